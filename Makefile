@@ -1,0 +1,31 @@
+# The two commands of the README. Everything else is CMake.
+BUILD      ?= build/release
+ASAN_BUILD ?= build/asan
+JOBS       ?= $(shell nproc)
+CMAKE_GEN  := -G Ninja
+
+.PHONY: play test deps build build-asan clean
+
+play: build
+	$(BUILD)/app/ringshot $(ARGS)
+
+test: build build-asan
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+deps:
+	@bash scripts/install-deps.sh
+
+build: deps
+	@cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@ln -sf $(BUILD)/compile_commands.json compile_commands.json
+	cmake --build $(BUILD) -j $(JOBS)
+
+# A second build of the libraries and tests with AddressSanitizer + UBSan.
+build-asan: deps
+	@cmake -S . -B $(ASAN_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	    -DRINGSHOT_SANITIZE=ON -DRINGSHOT_TESTS_ONLY=ON >/dev/null
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+
+clean:
+	rm -rf build compile_commands.json
