@@ -1,0 +1,149 @@
+#include "platform/content/AssetDatabase.h"
+
+#include "platform/content/ContentLoader.h"
+#include "platform/content/ObjectTemplate.h"
+#include "platform/content/TypeRegistry.h"
+#include "platform/services/Log.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace engine {
+namespace fs = std::filesystem;
+using json = nlohmann::json;
+
+namespace {
+
+struct Database {
+    std::string root = "assets";
+    std::map<std::string, std::unique_ptr<DataAsset>> loaded;
+    std::map<std::string, bool> failed;  // reported once
+    std::map<std::string, DataAsset*> loading;  // being read now: a reference back ends here
+};
+
+Database& Db() {
+    static Database db;
+    return db;
+}
+
+std::string FileOf(const std::string& path) { return (fs::path(Db().root) / (path + ".json")).string(); }
+
+bool IsSafePath(const std::string& path) {
+    if (path.empty() || path.front() == '/') return false;
+    for (const auto& part : fs::path(path))
+        if (part == "..") return false;
+    return true;
+}
+
+std::unique_ptr<DataAsset> Build(const std::string& path, const json& document, LoadContext& ctx, DataAsset*& placeholder) {
+    if (!document.is_object()) ctx.Fail("expected an object, found " + std::string(document.type_name()));
+    auto typeIt = document.find("type");
+    if (typeIt == document.end() || !typeIt->is_string()) ctx.Fail("expected a \"type\" naming the asset type");
+    const std::string typeName = typeIt->get<std::string>();
+    const TypeInfo* type = TypeRegistry::Find(typeName);
+    if (!type || !type->IsA(DataAsset::StaticType())) {
+        LoadContext::Scope scope(ctx, "type");
+        ctx.Fail("unknown asset type \"" + typeName + "\"");
+    }
+    std::unique_ptr<Object> created = type->Create();
+    std::unique_ptr<DataAsset> asset(static_cast<DataAsset*>(created.release()));
+    if (!asset) ctx.Fail("asset type \"" + typeName + "\" cannot be created");
+    asset->SetAssetPath(path);
+    asset->SetName(fs::path(path).filename().string());
+    placeholder = asset.get();
+    Db().loading[path] = placeholder;
+    if (auto* tpl = dynamic_cast<ObjectTemplate*>(asset.get())) {
+        auto roots = ContentLoader::BuildObjects(document, ctx);
+        if (roots.size() != 1) ctx.Fail("a template holds exactly one root object, found " + std::to_string(roots.size()));
+        tpl->SetRoot(std::move(roots.front()));
+        tpl->SetName(fs::path(path).filename().string());
+    } else if (auto fieldsIt = document.find("fields"); fieldsIt != document.end()) {
+        LoadContext::Scope scope(ctx, "fields");
+        ContentLoader::ReadFields(*asset, *fieldsIt, ctx);
+        ctx.ResolveDeferred();
+    }
+    return asset;
+}
+
+}  // namespace
+
+void AssetDatabase::SetRoot(std::string folder) { Db().root = std::move(folder); }
+const std::string& AssetDatabase::Root() { return Db().root; }
+
+DataAsset* AssetDatabase::Load(const std::string& path) {
+    Database& db = Db();
+    if (auto it = db.loaded.find(path); it != db.loaded.end()) return it->second.get();
+    if (auto it = db.loading.find(path); it != db.loading.end()) return it->second;
+    if (db.failed.count(path)) return nullptr;
+    const std::string file = FileOf(path);
+    auto fail = [&](const std::string& jsonPath, const std::string& message) -> DataAsset* {
+        Log::Error("Content error in {} at {}: {}", file, jsonPath, message);
+        db.failed[path] = true;
+        return nullptr;
+    };
+    if (!IsSafePath(path)) return fail("/", "asset paths stay inside the content folder");
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return fail("/", "file not found");
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    json document;
+    try {
+        document = json::parse(buffer.str());
+    } catch (const json::parse_error& e) {
+        return fail("/", std::string("not valid JSON: ") + e.what());
+    }
+    LoadContext ctx(file);
+    DataAsset* placeholder = nullptr;
+    try {
+        std::unique_ptr<DataAsset> asset = Build(path, document, ctx, placeholder);
+        db.loading.erase(path);
+        DataAsset* raw = asset.get();
+        db.loaded[path] = std::move(asset);
+        raw->OnLoaded();
+        return raw;
+    } catch (const ContentError& e) {
+        db.loading.erase(path);
+        return fail(e.jsonPath(), e.what());
+    }
+}
+
+std::vector<DataAsset*> AssetDatabase::LoadAll(const std::string& folder) {
+    std::vector<DataAsset*> assets;
+    const fs::path dir = fs::path(Db().root) / folder;
+    std::error_code ec;
+    if (!IsSafePath(folder) || !fs::is_directory(dir, ec)) return assets;
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir, ec))
+        if (entry.is_regular_file() && entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
+    std::sort(names.begin(), names.end());
+    for (const std::string& name : names)
+        if (DataAsset* asset = Load(folder + "/" + name)) assets.push_back(asset);
+    return assets;
+}
+
+bool AssetDatabase::Exists(const std::string& path) {
+    if (Db().loaded.count(path)) return true;
+    std::error_code ec;
+    return IsSafePath(path) && fs::exists(FileOf(path), ec);
+}
+
+DataAsset* AssetDatabase::Add(const std::string& path, std::unique_ptr<DataAsset> asset) {
+    DataAsset* raw = asset.get();
+    raw->SetAssetPath(path);
+    if (raw->Name().empty()) raw->SetName(fs::path(path).filename().string());
+    Db().loaded[path] = std::move(asset);
+    Db().failed.erase(path);
+    return raw;
+}
+
+void AssetDatabase::Clear() {
+    Db().loaded.clear();
+    Db().failed.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#pragma once
+// State of one content read: the JSON path for error messages, the ids of the objects built so
+// far, and references waiting for their targets.
+
+#include "platform/content/ContentError.h"
+#include "platform/core/ObjectTable.h"
+
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class Object;
+class DataAsset;
+
+class LoadContext {
+public:
+    explicit LoadContext(std::string file) : file_(std::move(file)) {}
+
+    const std::string& file() const { return file_; }
+    std::string Path() const;
+    /// Adds a path step for the duration of a scope.
+    class Scope {
+    public:
+        Scope(LoadContext& ctx, std::string step) : ctx_(ctx) { ctx_.path_.push_back(std::move(step)); }
+        ~Scope() { ctx_.path_.pop_back(); }
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        LoadContext& ctx_;
+    };
+    [[noreturn]] void Fail(const std::string& message) const { throw ContentError(Path(), message); }
+
+    /// Records an object under its id in the file.
+    void DefineId(long long id, Object* object);
+    Object* FindId(long long id) const;
+    /// Resolves a {"ref": id} once every object of the file exists.
+    void Defer(long long id, std::function<void(Object*)> assign);
+    /// Runs the deferred assignments; an unknown id is a fault at the path where it appeared.
+    void ResolveDeferred();
+
+    /// Loads a referenced asset ({"asset": "Path/Name"}); faults when it cannot be loaded.
+    DataAsset* LoadAsset(const std::string& path);
+
+private:
+    struct Deferred {
+        long long id;
+        std::string path;
+        std::function<void(Object*)> assign;
+    };
+    std::string file_;
+    std::vector<std::string> path_;
+    std::unordered_map<long long, ObjectHandle> ids_;
+    std::vector<Deferred> deferred_;
+};
+
+/// Old object -> its copy, for rewriting references inside a cloned template.
+class RemapContext {
+public:
+    void Add(const Object* original, Object* copy);
+    /// The copy of `original` when it was part of the clone, otherwise `original` itself.
+    Object* Map(Object* original) const;
+
+private:
+    std::unordered_map<const Object*, Object*> map_;
+};
+
+}  // namespace engine

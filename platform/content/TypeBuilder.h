@@ -1,0 +1,91 @@
+#pragma once
+// Registers the serialized fields and bindable methods of a type C:
+//   type.Field("speed", &Ball::speed).Method("OnHit", &Ball::OnHit);
+// Members of a base class can be registered too (&Base::member).
+
+#include "platform/content/FieldCodec.h"
+#include "platform/content/TypeInfo.h"
+
+#include <type_traits>
+
+namespace engine {
+
+namespace detail {
+
+template <typename A>
+std::decay_t<A> ArgumentAs(const MethodArgument& arg) {
+    using D = std::remove_cv_t<std::remove_reference_t<A>>;
+    if constexpr (std::is_same_v<D, bool>) {
+        if (auto* b = std::get_if<bool>(&arg)) return *b;
+        if (auto* i = std::get_if<int>(&arg)) return *i != 0;
+        return false;
+    } else if constexpr (std::is_integral_v<D> || std::is_enum_v<D>) {
+        if (auto* i = std::get_if<int>(&arg)) return static_cast<D>(*i);
+        if (auto* f = std::get_if<float>(&arg)) return static_cast<D>(*f);
+        if (auto* b = std::get_if<bool>(&arg)) return static_cast<D>(*b);
+        return D{};
+    } else if constexpr (std::is_floating_point_v<D>) {
+        if (auto* f = std::get_if<float>(&arg)) return static_cast<D>(*f);
+        if (auto* i = std::get_if<int>(&arg)) return static_cast<D>(*i);
+        return D{};
+    } else if constexpr (std::is_same_v<D, std::string>) {
+        if (auto* s = std::get_if<std::string>(&arg)) return *s;
+        return std::string();
+    } else if constexpr (std::is_pointer_v<D>) {
+        using P = std::remove_pointer_t<D>;
+        if (auto* h = std::get_if<ObjectHandle>(&arg)) return dynamic_cast<D>(ObjectTable::Resolve(*h));
+        return static_cast<P*>(nullptr);
+    } else {
+        return D{};  // payloads without data (Void)
+    }
+}
+
+}  // namespace detail
+
+template <typename C>
+class TypeBuilder {
+public:
+    explicit TypeBuilder(TypeInfo& info) : info_(info) {}
+
+    template <typename M, typename B>
+    TypeBuilder& Field(const char* name, M B::*member, std::uint32_t flags = kDefaultFieldFlags) {
+        static_assert(std::is_base_of_v<B, C>, "the member must belong to the type or a base");
+        FieldInfo f;
+        f.name = name;
+        f.flags = flags | (FieldCodec<M>::kHoldsReferences ? kObjectRef : 0u);
+        f.read = [member](Object& o, const json& j, LoadContext& ctx) {
+            FieldCodec<M>::Read(j, static_cast<C&>(o).*member, ctx);
+        };
+        f.write = [member](const Object& o) { return FieldCodec<M>::Write(static_cast<const C&>(o).*member); };
+        f.copy = [member](Object& dst, const Object& src) {
+            static_cast<C&>(dst).*member = static_cast<const C&>(src).*member;
+        };
+        if constexpr (FieldCodec<M>::kHoldsReferences)
+            f.remap = [member](Object& o, const RemapContext& map) { FieldCodec<M>::Remap(static_cast<C&>(o).*member, map); };
+        info_.AddField(std::move(f));
+        return *this;
+    }
+
+    template <typename B>
+    TypeBuilder& Method(const char* name, void (B::*method)()) {
+        static_assert(std::is_base_of_v<B, C>);
+        info_.AddMethod(MethodInfo{name, 0, [method](Object& o, const MethodArgument&) { (static_cast<C&>(o).*method)(); }});
+        return *this;
+    }
+
+    template <typename B, typename A>
+    TypeBuilder& Method(const char* name, void (B::*method)(A)) {
+        static_assert(std::is_base_of_v<B, C>);
+        info_.AddMethod(MethodInfo{name, 1, [method](Object& o, const MethodArgument& arg) {
+                                       (static_cast<C&>(o).*method)(detail::ArgumentAs<A>(arg));
+                                   }});
+        return *this;
+    }
+
+    TypeInfo& info() { return info_; }
+
+private:
+    TypeInfo& info_;
+};
+
+}  // namespace engine

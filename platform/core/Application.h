@@ -1,0 +1,83 @@
+#pragma once
+// One run of the engine: its scenes, call-moment bookkeeping, routines and plugged-in systems.
+// Static facades (Time, SceneManager access, Destroy) reach the current Application.
+
+#include "platform/core/EngineSystem.h"
+#include "platform/core/Lifecycle.h"
+#include "platform/core/SceneManager.h"
+#include "platform/time/RoutineScheduler.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Application {
+public:
+    Application();
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    /// The running application; there is exactly one while the engine runs.
+    static Application& Current();
+    static bool HasCurrent() { return current_ != nullptr; }
+
+    SceneManager& Scenes() { return scenes_; }
+    Lifecycle& Calls() { return lifecycle_; }
+    RoutineScheduler& Routines() { return routines_; }
+
+    void AddSystem(EngineSystem* system);
+    void RemoveSystem(EngineSystem* system);
+    const std::vector<EngineSystem*>& Systems() const { return systems_; }
+
+    /// Asks the frame loop to stop after the current frame.
+    static void Quit();
+    bool QuitRequested() const { return quitRequested_; }
+    /// Runs the quit steps once: OnApplicationQuit, system flushes, then every scene is destroyed.
+    void Shutdown();
+    bool IsShutDown() const { return shutDown_; }
+
+    /// True while the frame loop is inside a frame (scene loads are deferred to its end).
+    bool InFrame() const { return inFrame_; }
+    void SetInFrame(bool inFrame) { inFrame_ = inFrame; }
+    bool isHeadless = true;
+    bool isEditor = false;
+
+private:
+    SceneManager scenes_;
+    Lifecycle lifecycle_;
+    RoutineScheduler routines_;
+    std::vector<EngineSystem*> systems_;
+    bool quitRequested_ = false;
+    bool shutDown_ = false;
+    bool inFrame_ = false;
+    static inline Application* current_ = nullptr;
+};
+
+}  // namespace engine
+
+namespace engine {
+
+template <typename T>
+T* SceneObject::FindObjectOfType(bool includeInactive) {
+    if (!Application::HasCurrent()) return nullptr;
+    for (Scene* scene : Application::Current().Scenes().LoadedScenes())
+        for (SceneObject* root : scene->GetRootObjects())
+            if (T* found = root->GetComponentInChildren<T>(includeInactive)) return found;
+    return nullptr;
+}
+
+template <typename T>
+std::vector<T*> SceneObject::FindObjectsOfType(bool includeInactive) {
+    std::vector<T*> found;
+    if (!Application::HasCurrent()) return found;
+    for (Scene* scene : Application::Current().Scenes().LoadedScenes())
+        for (SceneObject* root : scene->GetRootObjects()) {
+            auto more = root->GetComponentsInChildren<T>(includeInactive);
+            found.insert(found.end(), more.begin(), more.end());
+        }
+    return found;
+}
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#include "platform/time/Time.h"
+
+namespace engine {
+
+Time::State Time::state_{};
+
+}  // namespace engine

@@ -1,0 +1,183 @@
+#include "platform/content/Instantiate.h"
+#include "platform/content/TypeBuilder.h"
+#include "platform/content/ObjectTemplate.h"
+#include "support/Probe.h"
+#include "support/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+namespace engine::testing {
+namespace {
+
+using Journal = std::vector<std::string>;
+
+class LifecycleTest : public ::testing::Test {
+protected:
+    void SetUp() override { Probe::Journal().clear(); }
+    /// A template "A" holding a probe, with a child "B" holding a probe.
+    std::unique_ptr<ObjectTemplate> MakeParentAndChild() {
+        auto tpl = ObjectTemplate::CreateEmpty("A");
+        tpl->root()->AddComponent<Probe>();
+        SceneObject* child = SceneObject::Create("B", &tpl->root()->GetTransform());
+        child->AddComponent<Probe>();
+        return tpl;
+    }
+    TestWorld world;
+};
+
+TEST_F(LifecycleTest, CallMomentsRunInTheDocumentedOrder) {
+    auto tpl = MakeParentAndChild();
+    SceneObject* survivor = world.Create("C");
+    survivor->AddComponent<Probe>();
+    SceneObject* a = Instantiate(*tpl);
+    a->SetName("A");
+    EXPECT_EQ(Probe::Journal(), (Journal{"C.Awake", "C.OnEnable", "A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable"}));
+
+    Probe::Journal().clear();
+    world.Step(1, 0.02);  // exactly one fixed step
+    EXPECT_EQ(Probe::Journal(), (Journal{"C.Start", "A.Start", "B.Start", "C.FixedUpdate", "A.FixedUpdate",
+                                         "B.FixedUpdate", "C.Update", "A.Update", "B.Update", "C.LateUpdate",
+                                         "A.LateUpdate", "B.LateUpdate"}));
+
+    Probe::Journal().clear();
+    world.Step(1, 0.005);  // no fixed step this frame
+    EXPECT_EQ(Probe::Journal(), (Journal{"C.Update", "A.Update", "B.Update", "C.LateUpdate", "A.LateUpdate",
+                                         "B.LateUpdate"}));
+
+    Probe::Journal().clear();
+    Object::Destroy(a);
+    EXPECT_EQ(Probe::Journal(), Journal{}) << "Destroy waits for the end of the frame";
+    world.Step(1, 0.005);
+    EXPECT_EQ(Probe::Journal(), (Journal{"C.Update", "A.Update", "B.Update", "C.LateUpdate", "A.LateUpdate",
+                                         "B.LateUpdate", "A.OnDisable", "B.OnDisable", "A.OnDestroy", "B.OnDestroy"}));
+
+    Probe::Journal().clear();
+    world.Shutdown();
+    EXPECT_EQ(Probe::Journal(), (Journal{"C.OnApplicationQuit", "C.OnDisable", "C.OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, InactiveObjectsWakeOnFirstActivationAndCascade) {
+    SceneObject* parent = world.Create("P");
+    parent->SetActive(false);
+    SceneObject* child = world.Create("Q", parent);
+    child->AddComponent<Probe>();
+    EXPECT_TRUE(Probe::Journal().empty()) << "no Awake under an inactive parent";
+    EXPECT_TRUE(child->activeSelf());
+    EXPECT_FALSE(child->activeInHierarchy());
+
+    parent->SetActive(true);
+    EXPECT_EQ(Probe::Journal(), (Journal{"Q.Awake", "Q.OnEnable"}));
+    world.Step(1, 0.005);
+    Probe::Journal().clear();
+
+    parent->SetActive(false);
+    parent->SetActive(true);
+    world.Step(1, 0.005);
+    EXPECT_EQ(Probe::Journal(), (Journal{"Q.OnDisable", "Q.OnEnable", "Q.Update", "Q.LateUpdate"}))
+        << "Awake and Start run once";
+}
+
+TEST_F(LifecycleTest, DisabledBehaviourIsAwakeButNotStartedUntilEnabled) {
+    SceneObject* o = world.Create("D");
+    o->SetActive(false);
+    Probe* probe = o->AddComponent<Probe>();
+    probe->SetEnabled(false);
+    o->SetActive(true);
+    world.Step(1, 0.005);
+    EXPECT_EQ(Probe::Journal(), (Journal{"D.Awake"}));
+    probe->SetEnabled(true);
+    world.Step(1, 0.005);
+    EXPECT_EQ(Probe::Journal(), (Journal{"D.Awake", "D.OnEnable", "D.Start", "D.Update", "D.LateUpdate"}));
+}
+
+class Ordered : public Probe {
+    RS_OBJECT(Ordered, Probe)
+public:
+    int order = 0;
+    int ExecutionOrder() const override { return order; }
+};
+RS_DEFINE(Ordered, "engine.testing") {}
+
+TEST_F(LifecycleTest, ExecutionOrderBreaksTiesInStartAndUpdate) {
+    world.Create("Late")->AddComponent<Probe>();
+    world.Create("Manager")->AddComponent<Ordered>()->order = -100;
+    Probe::Journal().clear();
+    world.Step(1, 0.01);
+    EXPECT_EQ(Probe::Journal(), (Journal{"Manager.Start", "Late.Start", "Manager.Update", "Late.Update",
+                                         "Manager.LateUpdate", "Late.LateUpdate"}));
+}
+
+/// Destroys a sibling, then itself, while the update pass is running.
+class Destroyer : public Behaviour {
+    RS_OBJECT(Destroyer, Behaviour)
+public:
+    Ref<SceneObject> victim;
+    void Update() override {
+        Object::DestroyImmediate(victim.Get());
+        Object::DestroyImmediate(&GetSceneObject());
+    }
+};
+RS_DEFINE(Destroyer, "engine.testing") {}
+
+TEST_F(LifecycleTest, DestroyingDuringAPassIsSafe) {
+    SceneObject* killer = world.Create("Killer");
+    auto* destroyer = killer->AddComponent<Destroyer>();
+    SceneObject* victim = world.Create("Victim");  // updates after the killer
+    victim->AddComponent<Probe>();
+    destroyer->victim = victim;
+    Ref<SceneObject> killerRef(killer), victimRef(victim);
+    Probe::Journal().clear();
+    world.Step(1, 0.005);
+    EXPECT_FALSE(killerRef);
+    EXPECT_FALSE(victimRef);
+    EXPECT_EQ(Probe::Journal(), (Journal{"Victim.Start", "Victim.OnDisable", "Victim.OnDestroy"}))
+        << "the victim's Update is skipped once it is gone";
+    world.Step(1, 0.005);  // lists are tidy again
+    EXPECT_EQ(world.app().Calls().UpdateListSize(Lifecycle::Pass::Update), 0u);
+}
+
+TEST_F(LifecycleTest, RefsReadEmptyOnceTheTargetIsDestroyed) {
+    SceneObject* o = world.Create("R");
+    Probe* probe = o->AddComponent<Probe>();
+    Ref<SceneObject> objectRef(o);
+    Ref<Probe> probeRef(probe);
+    Ref<Transform> transformRef(&o->GetTransform());
+    Object::Destroy(o);
+    EXPECT_TRUE(objectRef) << "still there until the end of the frame";
+    Object::Destroy(o);  // a second request is harmless
+    world.Step();
+    EXPECT_FALSE(objectRef);
+    EXPECT_FALSE(probeRef);
+    EXPECT_FALSE(transformRef);
+    EXPECT_EQ(probeRef.Get(), nullptr);
+
+    // A new object in the freed slot is not reached through the stale handle.
+    SceneObject* next = world.Create("Next");
+    EXPECT_FALSE(objectRef);
+    EXPECT_TRUE(Ref<SceneObject>(next));
+}
+
+TEST_F(LifecycleTest, DestroyingAComponentLeavesTheObject) {
+    SceneObject* o = world.Create("K");
+    Probe* probe = o->AddComponent<Probe>();
+    Ref<Probe> ref(probe);
+    Object::DestroyImmediate(probe);
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(o->GetComponent<Probe>(), nullptr);
+    EXPECT_EQ(Probe::Journal(), (Journal{"K.Awake", "K.OnEnable", "K.OnDisable", "K.OnDestroy"}));
+    Object::DestroyImmediate(&o->GetTransform());  // refused: the transform goes with its object
+    EXPECT_NE(o->GetComponent<Transform>(), nullptr);
+}
+
+TEST_F(LifecycleTest, DelayedDestroyWaitsForGameTime) {
+    SceneObject* o = world.Create("Later");
+    Ref<SceneObject> ref(o);
+    Object::Destroy(o, 0.5f);
+    world.StepSeconds(0.4);
+    EXPECT_TRUE(ref);
+    world.StepSeconds(0.2);
+    EXPECT_FALSE(ref);
+}
+
+}  // namespace
+}  // namespace engine::testing

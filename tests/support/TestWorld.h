@@ -1,0 +1,46 @@
+#pragma once
+// Runs the engine headless, frame by frame, with a fixed frame delta. Build small scenes in
+// code with Create(), then Step() through frames.
+
+#include "platform/core/Application.h"
+#include "platform/services/Log.h"
+#include "platform/time/FrameLoop.h"
+#include "platform/time/Time.h"
+
+#include <memory>
+#include <string>
+
+namespace engine::testing {
+
+class TestWorld {
+public:
+    TestWorld() : app_(std::make_unique<Application>()), loop_(*app_) { Log::SetConsoleEnabled(false); }
+    ~TestWorld() { app_.reset(); }
+    TestWorld(const TestWorld&) = delete;
+    TestWorld& operator=(const TestWorld&) = delete;
+
+    Application& app() { return *app_; }
+    FrameLoop& loop() { return loop_; }
+
+    /// Runs `frames` frames of `delta` real seconds each.
+    void Step(int frames = 1, double delta = FrameLoop::kHeadlessFrameDelta) {
+        for (int i = 0; i < frames; ++i) loop_.RunFrame(delta);
+    }
+    /// Runs frames until `seconds` of real time have passed.
+    void StepSeconds(double seconds, double delta = FrameLoop::kHeadlessFrameDelta) {
+        const int frames = static_cast<int>(seconds / delta + 0.5);
+        Step(frames, delta);
+    }
+
+    SceneObject* Create(const std::string& name, SceneObject* parent = nullptr) {
+        return SceneObject::Create(name, parent ? &parent->GetTransform() : nullptr);
+    }
+    /// Quits as the application would: quit steps, destroys, flush.
+    void Shutdown() { app_->Shutdown(); }
+
+private:
+    std::unique_ptr<Application> app_;
+    FrameLoop loop_;
+};
+
+}  // namespace engine::testing
