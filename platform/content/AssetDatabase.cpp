@@ -76,13 +76,20 @@ void AssetDatabase::SetRoot(std::string folder) { Db().root = std::move(folder);
 const std::string& AssetDatabase::Root() { return Db().root; }
 
 DataAsset* AssetDatabase::Load(const std::string& path) {
+    std::string error;
+    DataAsset* asset = LoadQuietly(path, error);
+    if (!asset && !error.empty()) Log::Error("{}", error);
+    return asset;
+}
+
+DataAsset* AssetDatabase::LoadQuietly(const std::string& path, std::string& error) {
     Database& db = Db();
     if (auto it = db.loaded.find(path); it != db.loaded.end()) return it->second.get();
     if (auto it = db.loading.find(path); it != db.loading.end()) return it->second;
-    if (db.failed.count(path)) return nullptr;
+    if (db.failed.count(path)) return nullptr;  // reported when it first failed
     const std::string file = FileOf(path);
     auto fail = [&](const std::string& jsonPath, const std::string& message) -> DataAsset* {
-        Log::Error("Content error in {} at {}: {}", file, jsonPath, message);
+        error = "Content error in " + file + " at " + jsonPath + ": " + message;
         db.failed[path] = true;
         return nullptr;
     };

@@ -26,6 +26,8 @@ public:
     static T* Load(const std::string& path) {
         return dynamic_cast<T*>(Load(path));
     }
+    /// Like Load, but leaves the report to the caller: on failure `error` says why.
+    static DataAsset* LoadQuietly(const std::string& path, std::string& error);
     /// Every asset directly in the folder, ordered by file name.
     static std::vector<DataAsset*> LoadAll(const std::string& folder);
     /// Whether a file exists for the path (nothing is loaded).

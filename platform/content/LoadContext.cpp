@@ -40,8 +40,9 @@ void LoadContext::ResolveDeferred() {
 }
 
 DataAsset* LoadContext::LoadAsset(const std::string& path) {
-    DataAsset* asset = AssetDatabase::Load(path);
-    if (!asset) Fail("asset \"" + path + "\" could not be loaded");
+    std::string error;
+    DataAsset* asset = AssetDatabase::LoadQuietly(path, error);
+    if (!asset) Fail("asset \"" + path + "\" could not be loaded" + (error.empty() ? "" : " (" + error + ")"));
     return asset;
 }
 

@@ -65,8 +65,11 @@ SceneObject* ObjectCloner::Place(std::unique_ptr<SceneObject> copy, Transform* p
     Scene& scene = parent && parent->GetSceneObject().scene() ? *parent->GetSceneObject().scene()
                                                               : Application::Current().Scenes().GetActiveScene();
     // Placed dormant first, so the pose is final before anything wakes.
-    scene.InsertRoot(std::move(copy));
-    if (parent) raw->GetTransform().SetParent(parent, false);
+    if (parent)
+        parent->GetSceneObject().AddChild(std::move(copy));
+    else
+        scene.InsertRoot(std::move(copy));
+    raw->GetTransform().SetLocalPosition(raw->GetTransform().localPosition());  // world pose follows the new parent
     if (rotation) raw->GetTransform().SetRotation(*rotation);
     if (position) raw->GetTransform().SetPosition(*position);
     const bool parentActive = !parent || parent->GetSceneObject().activeInHierarchy();

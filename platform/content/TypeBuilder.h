@@ -5,6 +5,7 @@
 
 #include "platform/content/FieldCodec.h"
 #include "platform/content/TypeInfo.h"
+#include "platform/content/TypeRegistry.h"
 
 #include <type_traits>
 

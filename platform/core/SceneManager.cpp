@@ -78,8 +78,7 @@ std::shared_ptr<AsyncOperation> SceneManager::Begin(int buildIndex, bool immedia
     auto operation = load.operation;
     const bool canRunNow = immediate && !(Application::HasCurrent() && Application::Current().InFrame());
     if (canRunNow) {
-        while (!StepLoad(load)) {
-        }
+        StepLoad(load);
     } else {
         pending_.push_back(std::move(load));
     }
@@ -87,7 +86,9 @@ std::shared_ptr<AsyncOperation> SceneManager::Begin(int buildIndex, bool immedia
 }
 
 bool SceneManager::StepLoad(PendingLoad& load) {
-    if (!load.loader->Done()) {
+    // An immediate load does every step now; an asynchronous one does one step per call.
+    do {
+        if (load.loader->Done()) break;
         if (!load.loader->Step(*load.staging)) {
             Log::Error("Scene '{}' failed to load", load.staging->name());
             load.operation->failed_ = true;
@@ -96,8 +97,8 @@ bool SceneManager::StepLoad(PendingLoad& load) {
             return true;
         }
         load.operation->progress_ = 0.9f * load.loader->Progress();
-        if (!load.immediate) return false;  // one step per frame
-    }
+        if (!load.immediate) return false;
+    } while (true);
     load.operation->progress_ = 0.9f;
     if (!load.immediate && !load.operation->allowSceneActivation) return false;
     Activate(load);
@@ -127,13 +128,7 @@ void SceneManager::Advance() {
     pending_.clear();
     std::vector<PendingLoad> unfinished;
     for (PendingLoad& load : current) {
-        bool finished = false;
-        if (load.immediate) {
-            while (!(finished = StepLoad(load))) {
-            }
-        } else {
-            finished = StepLoad(load);
-        }
+        const bool finished = StepLoad(load);
         if (!finished) unfinished.push_back(std::move(load));
     }
     for (PendingLoad& load : pending_) unfinished.push_back(std::move(load));

@@ -2,6 +2,7 @@
 
 #include "platform/content/TypeBuilder.h"
 #include "platform/content/TypeRegistry.h"
+#include "platform/core/Application.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 
@@ -173,6 +174,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     const glm::vec3 worldPos = position();
     const glm::quat worldRot = rotation();
     const glm::vec3 worldScale = lossyScale();
+    const bool wasActive = self.activeInHierarchy_;
 
     std::unique_ptr<SceneObject> owned = self.DetachFromParent();
     if (newParent) {
@@ -190,6 +192,14 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
                                 parentScale.z != 0 ? worldScale.z / parentScale.z : worldScale.z);
     }
     MarkMoved();
+    const bool nowActive =
+        self.IsLive() && self.activeSelf_ && (!newParent || newParent->GetSceneObject().activeInHierarchy_);
+    if (wasActive != nowActive && Application::HasCurrent()) {
+        if (nowActive)
+            Application::Current().Calls().Activate(self);
+        else
+            Application::Current().Calls().Deactivate(self);
+    }
 }
 
 int Transform::childCount() const { return static_cast<int>(GetSceneObject().children_.size()); }
