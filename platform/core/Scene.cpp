@@ -24,6 +24,8 @@ SceneObject* Scene::AddRoot(std::unique_ptr<SceneObject> object) {
     return raw;
 }
 
+SceneObject* Scene::CreateRoot(std::string name) { return AddRoot(SceneObject::CreateDetached(std::move(name))); }
+
 void Scene::InsertRoot(std::unique_ptr<SceneObject> object) {
     object->parent_ = nullptr;
     object->SetSceneRecursive(this);

@@ -24,6 +24,8 @@ public:
     std::vector<SceneObject*> GetRootObjects() const;
     std::size_t rootCount() const { return roots_.size(); }
 
+    /// Creates an empty root object in this scene (it wakes only if the scene is live).
+    SceneObject* CreateRoot(std::string name);
     /// Places an object built detached as a root of this scene; goes live if the scene is live.
     SceneObject* AddRoot(std::unique_ptr<SceneObject> object);
     /// Destroys every root object at once (disable and destroy steps run).

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "framework/events/BaseEvent.h"
+#include "platform/content/TypeRegistry.h"
+
+namespace ZarvoGame::EventBroadcastSystem::Events {
+
+/// A channel carrying a float.
+class FloatEvent : public BaseEvent<float> {
+    RS_OBJECT(FloatEvent, BaseEvent<float>)
+};
+
+}  // namespace ZarvoGame::EventBroadcastSystem::Events

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "framework/events/BaseEvent.h"
+#include "platform/content/TypeRegistry.h"
+
+namespace ZarvoGame::EventBroadcastSystem::Events {
+
+/// A channel carrying an integer.
+class IntEvent : public BaseEvent<int> {
+    RS_OBJECT(IntEvent, BaseEvent<int>)
+};
+
+}  // namespace ZarvoGame::EventBroadcastSystem::Events
