@@ -3,6 +3,8 @@
 // code with Create(), then Step() through frames.
 
 #include "platform/core/Application.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/ScriptedInputSource.h"
 #include "platform/services/Log.h"
 #include "platform/time/FrameLoop.h"
 #include "platform/time/Time.h"
@@ -14,12 +16,22 @@ namespace engine::testing {
 
 class TestWorld {
 public:
-    TestWorld() : app_(std::make_unique<Application>()), loop_(*app_) { Log::SetConsoleEnabled(false); }
+    TestWorld() : app_(std::make_unique<Application>()), loop_(*app_), inputSystem_(input_) {
+        Log::SetConsoleEnabled(false);
+        app_->AddSystem(&inputSystem_);
+    }
     ~TestWorld() { app_.reset(); }
     TestWorld(const TestWorld&) = delete;
     TestWorld& operator=(const TestWorld&) = delete;
 
     Application& app() { return *app_; }
+    /// Scripted touches, mouse and keys: queue them for a frame number (see NextFrame()).
+    ScriptedInputSource& input() { return input_; }
+    /// The number the next Step() will run as.
+    int NextFrame() const { return Time::frameCount() + 1; }
+    /// A tap (down this coming frame, up the one after) at normalised screen coordinates.
+    void Tap(float x, float y) { input_.Tap(NextFrame(), x, y); }
+    void PressKey(KeyCode key) { input_.KeyPress(NextFrame(), key); }
     FrameLoop& loop() { return loop_; }
 
     /// Runs `frames` frames of `delta` real seconds each.
@@ -41,6 +53,8 @@ public:
 private:
     std::unique_ptr<Application> app_;
     FrameLoop loop_;
+    ScriptedInputSource input_;
+    InputSystem inputSystem_;
 };
 
 }  // namespace engine::testing

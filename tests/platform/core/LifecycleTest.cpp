@@ -1,5 +1,6 @@
 #include "platform/content/Instantiate.h"
 #include "platform/content/TypeBuilder.h"
+#include "platform/input/Input.h"
 #include "platform/content/ObjectTemplate.h"
 #include "support/Probe.h"
 #include "support/TestWorld.h"
@@ -177,6 +178,40 @@ TEST_F(LifecycleTest, DelayedDestroyWaitsForGameTime) {
     EXPECT_TRUE(ref);
     world.StepSeconds(0.2);
     EXPECT_FALSE(ref);
+}
+
+}  // namespace
+}  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+class TapCounter : public Behaviour {
+    RS_OBJECT(TapCounter, Behaviour)
+public:
+    int began = 0;
+    int ended = 0;
+    void Update() override {
+        for (const Touch& t : Input::touches()) {
+            if (t.phase == TouchPhase::Began) ++began;
+            if (t.phase == TouchPhase::Ended) ++ended;
+        }
+    }
+};
+RS_DEFINE(TapCounter, "engine.testing") {}
+
+TEST(TestWorldInput, ScriptedTapsReachBehavioursInTheirFrames) {
+    TestWorld world;
+    auto* counter = world.Create("Counter")->AddComponent<TapCounter>();
+    world.Step();
+    world.Tap(0.5f, 0.5f);
+    world.Step();
+    EXPECT_EQ(counter->began, 1);
+    EXPECT_EQ(counter->ended, 0);
+    world.Step();
+    EXPECT_EQ(counter->ended, 1);
+    world.Step();
+    EXPECT_EQ(counter->began, 1);
 }
 
 }  // namespace

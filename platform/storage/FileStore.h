@@ -1,0 +1,29 @@
+#pragma once
+// Whole-file text IO in the data folder (the ring-state `cell.json` and the like).
+// Writes go to a temporary file that is flushed to disk and renamed over the old one,
+// so a reader (or the next run after a crash) sees the old or the new text, never a torn one.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class FileStore {
+public:
+    /// The whole text of `name`; nothing when the file does not exist (silent) or cannot be
+    /// read or the name is refused (logged).
+    static std::optional<std::string> ReadAllText(std::string_view name);
+    /// Replaces `name` with `text` atomically; false (logged) when it could not be written,
+    /// in which case the old file is untouched.
+    static bool WriteAllText(std::string_view name, std::string_view text);
+    /// Whether `name` exists in the data folder (false for a refused name).
+    static bool Exists(std::string_view name);
+    /// Deletes `name`; true when it is gone afterwards.
+    static bool Delete(std::string_view name);
+    /// Sets `name` aside as `NAME.corrupt-YYYYMMDD-HHMMSS` for a caller that found its content
+    /// unreadable; logs one error line with `reason`. True when it was moved.
+    static bool SetAsideCorrupt(std::string_view name, std::string_view reason);
+};
+
+}  // namespace engine
