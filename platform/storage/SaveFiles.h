@@ -9,6 +9,7 @@
 // shape loads as the default with one warning line.
 
 #include "platform/services/Log.h"
+#include "platform/content/ContentSaveCodec.h"
 #include "platform/storage/SaveCodec.h"
 
 #include <nlohmann/json.hpp>
