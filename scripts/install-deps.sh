@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libepoxy-dev libgl-dev
   libbullet-dev libglm-dev nlohmann-json3-dev libsqlite3-dev
   libspdlog-dev libfmt-dev libimgui-dev libstb-dev libsodium-dev
-  libfontconfig-dev fonts-dejavu-core
+  libfontconfig-dev fonts-dejavu-core fonts-dosis
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri
 )
