@@ -8,6 +8,7 @@ find_package(spdlog REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
+pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
 
 # glm ships a CMake config on Debian; fall back to the header path.
 find_package(glm QUIET)

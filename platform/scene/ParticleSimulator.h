@@ -1,0 +1,39 @@
+#pragma once
+// Advances every enabled particle system once per frame after Update (AfterUpdate), with the
+// scaled frame time or, for systems that ask, the unscaled one. One simulator serves the
+// process; it joins the running Application when the first system is enabled in it.
+
+#include "platform/core/EngineSystem.h"
+#include "platform/core/Ref.h"
+
+#include <vector>
+
+namespace engine {
+
+class Application;
+class ParticleSystem;
+
+class ParticleSimulator final : public EngineSystem {
+public:
+    /// The simulator, plugged into the running Application.
+    static ParticleSimulator& Instance();
+    /// The simulator without plugging it in.
+    static ParticleSimulator& Shared();
+
+    void Add(ParticleSystem* system);
+    void Remove(ParticleSystem* system);
+    /// Enabled systems it advances.
+    std::size_t SystemCount() const;
+
+    void AfterUpdate(float deltaTime, float unscaledDeltaTime) override;
+    void Quit() override;
+
+private:
+    ParticleSimulator() = default;
+    void EnsureRegistered();
+
+    std::vector<Ref<ParticleSystem>> systems_;
+    Application* app_ = nullptr;
+};
+
+}  // namespace engine
