@@ -2,6 +2,7 @@
 // A component is attached to one scene object and called by the engine at fixed moments.
 
 #include "platform/core/Object.h"
+#include "platform/core/Ref.h"
 
 #include <string>
 

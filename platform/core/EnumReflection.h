@@ -1,6 +1,6 @@
 #pragma once
 // Names and values of an enumeration at run time, read from the compiler's function signature,
-// so no hand-written table is needed per enumeration. Values in [kEnumMin, kEnumMax] are found.
+// so no hand-written table is needed per enumeration. Values in EnumRange<E> are found.
 
 #include <array>
 #include <optional>
@@ -14,6 +14,13 @@ namespace engine {
 
 inline constexpr int kEnumMin = -16;
 inline constexpr int kEnumMax = 96;
+
+/// The values searched for members; specialize for an enumeration with larger values.
+template <typename E>
+struct EnumRange {
+    static constexpr int min = kEnumMin;
+    static constexpr int max = kEnumMax;
+};
 
 namespace detail {
 
@@ -38,7 +45,7 @@ constexpr std::string_view EnumValueName() {
 
 template <typename E, int... I>
 constexpr auto EnumNamesTable(std::integer_sequence<int, I...>) {
-    return std::array<std::string_view, sizeof...(I)>{EnumValueName<E, static_cast<E>(I + kEnumMin)>()...};
+    return std::array<std::string_view, sizeof...(I)>{EnumValueName<E, static_cast<E>(I + EnumRange<E>::min)>()...};
 }
 
 }  // namespace detail
@@ -54,11 +61,11 @@ struct EnumInfo {
     /// Members in ascending value order.
     static const std::vector<Member>& Members() {
         static const std::vector<Member> members = [] {
-            constexpr auto table =
-                detail::EnumNamesTable<E>(std::make_integer_sequence<int, kEnumMax - kEnumMin + 1>{});
+            constexpr auto table = detail::EnumNamesTable<E>(
+                std::make_integer_sequence<int, EnumRange<E>::max - EnumRange<E>::min + 1>{});
             std::vector<Member> list;
             for (std::size_t i = 0; i < table.size(); ++i)
-                if (!table[i].empty()) list.push_back({table[i], static_cast<int>(i) + kEnumMin});
+                if (!table[i].empty()) list.push_back({table[i], static_cast<int>(i) + EnumRange<E>::min});
             return list;
         }();
         return members;

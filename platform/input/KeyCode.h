@@ -2,6 +2,8 @@
 // Keyboard keys as the engine names them. Values follow the classic engine layout
 // (printable keys keep their ASCII code), so a key can be used directly as an index.
 
+#include "platform/core/EnumReflection.h"
+
 #include <cstddef>
 
 namespace engine {
@@ -116,5 +118,12 @@ constexpr bool IsValidKeyCode(KeyCode key) {
     const int value = static_cast<int>(key);
     return value > 0 && static_cast<std::size_t>(value) < kKeyCodeCount;
 }
+
+/// Key names are read at run time (scripts, bindings) up to the largest key value.
+template <>
+struct EnumRange<KeyCode> {
+    static constexpr int min = 0;
+    static constexpr int max = 320;
+};
 
 }  // namespace engine

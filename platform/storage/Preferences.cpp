@@ -27,4 +27,6 @@ void Preferences::DeleteKey(std::string_view key) { Store().DeleteKey(key); }
 void Preferences::DeleteAll() { Store().DeleteAll(); }
 bool Preferences::Save() { return StorageSystem::Instance().Commit(); }
 
+std::map<std::string, PreferenceValue> Preferences::Entries() { return Store().Entries(); }
+
 }  // namespace engine

@@ -4,6 +4,9 @@
 // at Save() and at quit (see StorageSystem). A value keeps its type: GetInt of a key that
 // holds a float or a string returns the default.
 
+#include "platform/storage/PreferenceValue.h"
+
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -24,6 +27,8 @@ public:
     static void DeleteAll();
     /// Commits the pending changes now; false when writing failed (logged, retried later).
     static bool Save();
+    /// Every key with its value, ordered by key.
+    static std::map<std::string, PreferenceValue> Entries();
 };
 
 }  // namespace engine

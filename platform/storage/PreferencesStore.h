@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -29,6 +30,8 @@ public:
     /// The stored value, or null when the key is absent.
     const PreferenceValue* Find(std::string_view key) const;
     std::size_t Count() const { return values_.size(); }
+    /// Every key with its value, ordered by key (for state dumps and tools).
+    std::map<std::string, PreferenceValue> Entries() const { return {values_.begin(), values_.end()}; }
 
     /// Whether anything changed since the last commit.
     bool HasChanges() const { return clearAll_ || !changedKeys_.empty(); }

@@ -1,0 +1,103 @@
+#include "CommandLine.h"
+
+#include <charconv>
+
+namespace ringshot {
+namespace {
+
+template <typename T>
+bool ParseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+std::string UsageText() {
+    return R"(Usage: ringshot [options]
+
+Ringshot: a touch-screen brick shooter. Tap (or click) the field to fire.
+
+Options:
+  --help                 show this text and exit
+  --headless             no window and no audio; fixed 1/60 s frames, as fast as the machine runs
+  --frames N             quit normally (quit steps run, data saved) after N frames
+  --data-dir DIR         keep saved data in DIR (default $XDG_DATA_HOME/ringshot,
+                         or ~/.local/share/ringshot)
+  --seed N               seed the random source (runs with the same seed and input repeat)
+  --remote-config FILE   read remote configuration (a JSON object of strings) from FILE
+                         (default: remote_config.json in the data folder, when present)
+  --log FILE             also write the application log to FILE
+  --scene NAME           start in scene NAME instead of the splash scene
+  --script FILE          scripted input, one event a line (frames count from 1):
+                           FRAME tap X Y       touch down at FRAME, up the next frame
+                           FRAME hold X Y N    touch down for N frames
+                           FRAME press NAME    click the UI button whose object is named NAME
+                           FRAME key KEY       press a key (a letter, digit, Space, Return, Escape, ...)
+                           FRAME quit          quit normally
+                         X and Y run 0..1 from the top-left of the screen; '#' starts a comment
+  --dump-state FILE      at exit, write the game state as JSON to FILE
+  --screenshot FILE      save a PNG of the last rendered frame at exit (window mode)
+  --autoplay             tap the field 8 times a second and buy the cheapest affordable upgrade
+  --set-editor-pin       read a PIN for the tuning editor from standard input and store its digest
+)";
+}
+
+std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
+    Options options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&](const char* what) -> std::optional<std::string> {
+            if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
+                error = arg + " needs " + what;
+                return std::nullopt;
+            }
+            return args[++i];
+        };
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--autoplay") {
+            options.autoplay = true;
+        } else if (arg == "--set-editor-pin") {
+            options.setEditorPin = true;
+        } else if (arg == "--frames") {
+            auto v = value("a number of frames");
+            if (!v) return std::nullopt;
+            if (!ParseNumber(*v, options.frames) || options.frames <= 0) {
+                error = "--frames needs a positive number of frames, not \"" + *v + "\"";
+                return std::nullopt;
+            }
+        } else if (arg == "--seed") {
+            auto v = value("a number");
+            if (!v) return std::nullopt;
+            unsigned long long seed = 0;
+            if (!ParseNumber(*v, seed)) {
+                error = "--seed needs a non-negative whole number, not \"" + *v + "\"";
+                return std::nullopt;
+            }
+            options.seed = seed;
+        } else {
+            std::optional<std::string>* target = nullptr;
+            if (arg == "--data-dir") target = &options.dataDir;
+            else if (arg == "--remote-config") target = &options.remoteConfig;
+            else if (arg == "--log") target = &options.logFile;
+            else if (arg == "--scene") target = &options.scene;
+            else if (arg == "--script") target = &options.script;
+            else if (arg == "--dump-state") target = &options.dumpState;
+            else if (arg == "--screenshot") target = &options.screenshot;
+            if (!target) {
+                error = "unknown option \"" + arg + "\" (see --help)";
+                return std::nullopt;
+            }
+            auto v = value(arg == "--scene" ? "a scene name" : arg == "--data-dir" ? "a folder" : "a file");
+            if (!v) return std::nullopt;
+            *target = *v;
+        }
+    }
+    return options;
+}
+
+}  // namespace ringshot

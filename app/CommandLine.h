@@ -1,0 +1,31 @@
+#pragma once
+// The ringshot command line.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ringshot {
+
+struct Options {
+    bool help = false;
+    bool headless = false;
+    int frames = 0;  // 0: until the player quits
+    std::optional<std::string> dataDir;
+    std::optional<unsigned long long> seed;
+    std::optional<std::string> remoteConfig;
+    std::optional<std::string> logFile;
+    std::optional<std::string> scene;
+    std::optional<std::string> script;
+    std::optional<std::string> dumpState;
+    std::optional<std::string> screenshot;
+    bool autoplay = false;
+    bool setEditorPin = false;
+};
+
+/// Parses argv; on a bad argument returns nothing and sets `error`.
+std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
+/// The text of --help.
+std::string UsageText();
+
+}  // namespace ringshot

@@ -1,0 +1,131 @@
+#include "GameApp.h"
+
+#include "GameStateDump.h"
+#include "InputScript.h"
+#include "StateDump.h"
+#include "platform/content/AssetDatabase.h"
+#include "platform/content/JsonSceneLoader.h"
+#include "platform/core/Application.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/ScriptedInputSource.h"
+#include "platform/services/Log.h"
+#include "platform/services/Random.h"
+#include "platform/services/RemoteConfig.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/DataFolderLock.h"
+#include "platform/storage/StorageSystem.h"
+#include "platform/time/FrameLoop.h"
+#include "statemachine/StateMachineDemo.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#ifndef RINGSHOT_ASSETS_DIR
+#define RINGSHOT_ASSETS_DIR "assets"
+#endif
+
+namespace ringshot {
+namespace {
+
+std::string ContentFolder() {
+    if (const char* overridden = std::getenv("RINGSHOT_ASSETS")) return overridden;
+    return RINGSHOT_ASSETS_DIR;
+}
+
+std::optional<std::string> ReadFile(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    return buffer.str();
+}
+
+}  // namespace
+
+int GameApp::Run() {
+    if (options_.logFile && !engine::Log::AddFileSink(*options_.logFile)) {
+        std::cerr << "ringshot: cannot write the log file " << *options_.logFile << "\n";
+        return 2;
+    }
+    std::vector<ScriptEvent> script;
+    if (options_.script) {
+        auto text = ReadFile(*options_.script);
+        if (!text) {
+            std::cerr << "ringshot: cannot read the script " << *options_.script << "\n";
+            return 2;
+        }
+        std::string error;
+        auto parsed = ParseInputScript(*text, error);
+        if (!parsed) {
+            std::cerr << "ringshot: " << *options_.script << ": " << error << "\n";
+            return 2;
+        }
+        script = std::move(*parsed);
+    }
+
+    if (options_.dataDir) engine::DataFolder::SetRoot(*options_.dataDir);
+    engine::DataFolderLock lock = engine::DataFolderLock::TryAcquire(engine::DataFolder::Root());
+    if (!lock.IsHeld()) {
+        std::cerr << "ringshot: " << lock.Message() << "\n";
+        return 3;
+    }
+    if (options_.seed) engine::Random::Seed(*options_.seed);
+    if (options_.remoteConfig)
+        Vantrock::RemoteConfig::LoadFile(*options_.remoteConfig);
+    else
+        Vantrock::RemoteConfig::LoadFromDataFolder();
+
+    engine::StorageSystem& storage = engine::StorageSystem::Instance();
+    storage.Open();
+    engine::AssetDatabase::SetRoot(ContentFolder());
+
+    int status = 0;
+    {
+        engine::Application app;
+        app.isHeadless = options_.headless;
+        app.AddSystem(&storage);
+        engine::ScriptedInputSource scriptedInput;
+        engine::InputSystem inputSystem(scriptedInput);
+        app.AddSystem(&inputSystem);
+        InputScriptRunner scriptRunner(script, scriptedInput);
+        app.AddSystem(&scriptRunner);
+
+        engine::SceneManager& scenes = app.Scenes();
+        if (!engine::JsonSceneLoader::RegisterBuildList(scenes, ContentFolder())) {
+            std::cerr << "ringshot: the content in " << ContentFolder() << " could not be read (see the log)\n";
+            return 4;
+        }
+        scenes.RegisterScene("StateMachineDemo", [](engine::Scene& scene) { BuildStateMachineDemo(scene); });
+        const std::string first = options_.scene ? *options_.scene : scenes.SceneNameAt(0);
+        if (scenes.BuildIndexOf(first) < 0) {
+            std::cerr << "ringshot: there is no scene named \"" << first << "\"\n";
+            return 2;
+        }
+        if (!scenes.LoadScene(first)) return 4;
+
+        engine::FrameLoop loop(app);
+        engine::FrameLoop::RunOptions run;
+        run.headless = options_.headless;
+        run.maxFrames = options_.frames;
+        loop.Run(run);
+
+        // The scene is read as the player left it, before the quit steps tear it down; the
+        // preferences after them, so what the quit steps stored is in the report.
+        nlohmann::json dump;
+        if (options_.dumpState) {
+            AddGameStateSections();
+            dump = StateDump::Build();
+        }
+        app.Shutdown();
+        if (options_.dumpState) {
+            dump["prefs"] = StateDump::Preferences();
+            if (!StateDump::Write(*options_.dumpState, dump)) status = 5;
+        }
+    }
+    storage.Close();
+    return status;
+}
+
+}  // namespace ringshot

@@ -1,0 +1,128 @@
+#include "level/LevelManager.h"
+
+#include "menus/InputManager.h"
+#include "platform/content/Instantiate.h"
+#include "platform/services/Log.h"
+#include "platform/storage/Preferences.h"
+#include "utilities/ListExtensions.h"
+
+namespace Game::Scripts::LevelManagement {
+
+using engine::Preferences;
+using ZarvoGame::Utilities::Extensions::ListExtensions;
+
+RS_DEFINE(LevelManager, "Game.Scripts.LevelManagement") {
+    RegisterSingletonFields(type);
+    type.Field("currentLevelManager", &LevelManager::currentLevelManager, engine::kObjectRef)
+        .Method("LoadLevel", &LevelManager::LoadLevel)
+        .Method("RestartCurrentLevel", &LevelManager::RestartCurrentLevel)
+        .Method("LoadNextLevel", &LevelManager::LoadNextLevel)
+        .Method("StartCurrentLevelBeforeSuccess", &LevelManager::StartCurrentLevelBeforeSuccess)
+        .Method("StartCurrentLevelBeforeFail", &LevelManager::StartCurrentLevelBeforeFail)
+        .Method("SuccessCurrentLevel", &LevelManager::SuccessCurrentLevel)
+        .Method("FailCurrentLevel", &LevelManager::FailCurrentLevel);
+}
+
+void LevelManager::Start() {
+    _levelSettings = LevelSettings::Current();
+    if (!_levelSettings) {
+        engine::Log::Error("LevelSettings could not be loaded; no level can start");
+        return;
+    }
+    _levelSettings->SortLevelsIfRemoteConfigExist();
+    _displayingLevelIdx = Preferences::GetInt(DisplayingLevelKey, 1);
+    LoadLevel(Preferences::GetInt(CurrentLevelIndexKey, 0));
+}
+
+engine::ObjectTemplate* LevelManager::ChooseTemplate(int levelIdx) {
+    LevelSettings& settings = *_levelSettings;
+    const TemplateList& sorted = settings.sortedLevelTemplates;
+    if (levelIdx < static_cast<int>(sorted.size())) {
+        _isLevelRandomly = false;
+        return levelIdx >= 0 ? sorted[static_cast<std::size_t>(levelIdx)].Get() : nullptr;
+    }
+    _isLevelRandomly = true;
+    const TemplateList& pool =
+        settings.randomLevelTemplates.empty() ? settings.allLevelTemplates : settings.randomLevelTemplates;
+    if (pool.empty()) return nullptr;
+    // Avoid repeating the level just played while the pool offers another one.
+    TemplateList others;
+    for (const auto& tpl : pool)
+        if (tpl && tpl.Get() != _currentTemplate.Get()) others.push_back(tpl);
+    const TemplateList& drawFrom = others.empty() ? pool : others;
+    return ListExtensions::RandomElement(drawFrom).Get();
+}
+
+void LevelManager::LoadLevel(int levelIdx) {
+    if (!_levelSettings) _levelSettings = LevelSettings::Current();
+    if (!_levelSettings) return;
+    engine::ObjectTemplate* chosen = ChooseTemplate(levelIdx);
+    if (Level* current = _currentLevel.Get()) engine::Object::DestroyImmediate(&current->GetSceneObject());
+    ZarvoGame::Managers::InputManager::Instance()->didFirstTouch = false;
+    if (!chosen) chosen = ListExtensions::RandomElement(_levelSettings->allLevelTemplates).Get();
+    if (!chosen) {
+        engine::Log::Error("Level {} has no template to load", levelIdx);
+        return;
+    }
+    _currentTemplate = chosen;
+    engine::SceneObject* copy = engine::Instantiate(*chosen);
+    _currentLevel = copy ? copy->GetComponent<Level>() : nullptr;
+    if (copy && !_currentLevel) engine::Log::Error("Level template \"{}\" has no Level on its root", chosen->Name());
+    _currentLevelIdx = levelIdx;
+    Preferences::SetInt(CurrentLevelIndexKey, levelIdx);
+    Preferences::Save();
+}
+
+void LevelManager::RestartCurrentLevel() {
+    StopAllRoutines();
+    LoadLevel(_currentLevelIdx);
+}
+
+void LevelManager::LoadNextLevel() {
+    const int displaying = Preferences::GetInt(DisplayingLevelKey, 1) + 1;
+    _displayingLevelIdx = displaying;
+    Preferences::SetInt(DisplayingLevelKey, displaying);
+    const int next = Preferences::GetInt(CurrentLevelIndexKey, 0) + 1;
+    Preferences::SetInt(CurrentLevelIndexKey, next);
+    Preferences::Save();
+    LoadLevel(next);
+}
+
+void LevelManager::StartCurrentLevelBeforeSuccess() {
+    Level* level = _currentLevel.Get();
+    if (!level || level->state == Level::State::BeforeSuccess || !level->hasLevelBeforeSuccess) return;
+    level->state = Level::State::BeforeSuccess;
+    LevelEvents::Raise(level->levelEvents.onLevelBeforeSuccess);
+}
+
+void LevelManager::StartCurrentLevelBeforeFail() {
+    Level* level = _currentLevel.Get();
+    if (!level || level->state == Level::State::BeforeFail || !level->hasLevelBeforeFail) return;
+    level->state = Level::State::BeforeFail;
+    LevelEvents::Raise(level->levelEvents.onLevelBeforeFail);
+}
+
+void LevelManager::SuccessCurrentLevel() {
+    Level* level = _currentLevel.Get();
+    if (!level || level->state == Level::State::Succeed) return;
+    level->state = Level::State::Succeed;
+    LevelEvents::Raise(level->levelEvents.onLevelSuccess);
+}
+
+void LevelManager::FailCurrentLevel() {
+    Level* level = _currentLevel.Get();
+    if (!level || level->state == Level::State::Failed) return;
+    level->state = Level::State::Failed;
+    LevelEvents::Raise(level->levelEvents.onLevelFail);
+}
+
+engine::Routine LevelManager::FinishLevelAfter(float delay, Level::State newState) {
+    co_await engine::WaitForSeconds{delay};
+    Level* level = _currentLevel.Get();
+    if (!level) co_return;
+    level->state = newState;
+    if (newState == Level::State::Succeed) LevelEvents::Raise(level->levelEvents.onLevelSuccess);
+    if (newState == Level::State::Failed) LevelEvents::Raise(level->levelEvents.onLevelFail);
+}
+
+}  // namespace Game::Scripts::LevelManagement

@@ -1,0 +1,52 @@
+#pragma once
+// Loads the level template for the current index, owns the one level copy, and persists the
+// level index and the level number shown to the player.
+
+#include "framework/Singleton.h"
+#include "level/Level.h"
+#include "level/LevelSettings.h"
+
+namespace Game::Scripts::LevelManagement {
+
+class LevelManager : public ZarvoGame::Utilities::Singleton<LevelManager> {
+    RS_OBJECT(LevelManager, ZarvoGame::Utilities::Singleton<LevelManager>)
+public:
+    static constexpr const char* CurrentLevelIndexKey = "CurrentLevelIndex";
+    static constexpr const char* DisplayingLevelKey = "DisplayingLevel";
+
+    /// Set by the brick shooter's ring bookkeeping of the loaded level (reached by the HUD and the bricks).
+    engine::Ref<engine::Behaviour> currentLevelManager;
+
+    bool IsLevelRandomly() const { return _isLevelRandomly; }
+    Level* CurrentLevel() const { return _currentLevel.Get(); }
+    int CurrentLevelIdx() const { return _currentLevelIdx; }
+    int DisplayingLevelIdx() const { return _displayingLevelIdx; }
+    LevelSettings* levelSettings() const { return _levelSettings.Get(); }
+    /// The template the loaded level was copied from.
+    engine::ObjectTemplate* CurrentTemplate() const { return _currentTemplate.Get(); }
+
+    void Start() override;
+
+    void LoadLevel(int levelIdx);
+    void RestartCurrentLevel();
+    void LoadNextLevel();
+    void StartCurrentLevelBeforeSuccess();
+    void StartCurrentLevelBeforeFail();
+    void SuccessCurrentLevel();
+    void FailCurrentLevel();
+    /// A routine for the caller to run on the manager: after `delay` seconds, sets the state
+    /// and raises success or failure for those two states.
+    engine::Routine FinishLevelAfter(float delay, Level::State newState);
+
+private:
+    engine::ObjectTemplate* ChooseTemplate(int levelIdx);
+
+    bool _isLevelRandomly = false;
+    engine::Ref<Level> _currentLevel;
+    engine::Ref<engine::ObjectTemplate> _currentTemplate;
+    int _currentLevelIdx = 0;
+    int _displayingLevelIdx = 0;
+    engine::Ref<LevelSettings> _levelSettings;
+};
+
+}  // namespace Game::Scripts::LevelManagement

@@ -1,0 +1,84 @@
+#include "level/LevelSettings.h"
+
+#include "platform/content/Resources.h"
+#include "platform/content/TypeBuilder.h"
+#include "platform/services/Log.h"
+#include "platform/services/RemoteConfig.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Game::Scripts::LevelManagement {
+
+RS_DEFINE(LevelSettings, "Game.Scripts.LevelManagement") {
+    type.Field("totalLevelCount", &LevelSettings::totalLevelCount)
+        .Field("remoteLevelOrdersKey", &LevelSettings::remoteLevelOrdersKey)
+        .Field("levelTemplatesFolder", &LevelSettings::levelTemplatesFolder)
+        .Field("allLevelTemplates", &LevelSettings::allLevelTemplates)
+        .Field("editorSortedLevelTemplates", &LevelSettings::editorSortedLevelTemplates)
+        .Field("editorRandomLevelTemplates", &LevelSettings::editorRandomLevelTemplates)
+        .Method("LoadAllLevelTemplates", &LevelSettings::LoadAllLevelTemplates);
+}
+
+void LevelSettings::InitFields() {
+    _lookupTemplates.clear();
+    for (const auto& tpl : allLevelTemplates)
+        if (tpl) _lookupTemplates.emplace(tpl->Name(), tpl);  // a second entry of a name is rejected
+    sortedLevelTemplates = editorSortedLevelTemplates;
+    randomLevelTemplates = editorRandomLevelTemplates;
+}
+
+TemplateList LevelSettings::Lookup(const std::vector<std::string>& names) const {
+    TemplateList found;
+    for (const std::string& name : names)
+        if (auto it = _lookupTemplates.find(name); it != _lookupTemplates.end()) found.push_back(it->second);
+    return found;
+}
+
+void LevelSettings::SortLevelsIfRemoteConfigExist() {
+    const auto value = Vantrock::RemoteConfig::GetString(remoteLevelOrdersKey);
+    if (!value || value->empty()) return;
+    nlohmann::json document;
+    try {
+        document = nlohmann::json::parse(*value);
+    } catch (const nlohmann::json::parse_error&) {
+        engine::Log::Warning("Remote level order \"{}\" is not valid JSON; the authored order stays", remoteLevelOrdersKey);
+        return;
+    }
+    if (document.is_null()) return;
+    auto isNames = [&](const char* member) {
+        if (!document.contains(member) || !document[member].is_array()) return false;
+        for (const auto& name : document[member])
+            if (!name.is_string()) return false;
+        return true;
+    };
+    // Both arrays must be there, so a half-sent value cannot reorder the game.
+    if (!document.is_object() || !isNames("defaults") || !isNames("randoms")) {
+        engine::Log::Warning(
+            "Remote level order \"{}\" must be an object with the string arrays \"defaults\" and \"randoms\"; "
+            "the authored order stays",
+            remoteLevelOrdersKey);
+        return;
+    }
+    _remoteLevelOrders.defaults = document["defaults"].get<std::vector<std::string>>();
+    _remoteLevelOrders.randoms = document["randoms"].get<std::vector<std::string>>();
+    if (!_remoteLevelOrders.defaults.empty()) {
+        TemplateList sorted = Lookup(_remoteLevelOrders.defaults);
+        if (!sorted.empty()) sortedLevelTemplates = std::move(sorted);
+    }
+    if (!_remoteLevelOrders.randoms.empty()) {
+        TemplateList randoms = Lookup(_remoteLevelOrders.randoms);
+        if (!randoms.empty()) randomLevelTemplates = std::move(randoms);
+    }
+}
+
+void LevelSettings::LoadAllLevelTemplates() {
+    const std::size_t slash = levelTemplatesFolder.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? levelTemplatesFolder : levelTemplatesFolder.substr(slash + 1);
+    TemplateList found;
+    for (engine::ObjectTemplate* tpl : engine::Resources::LoadAll<engine::ObjectTemplate>(folder)) found.push_back(tpl);
+    allLevelTemplates = found;
+    _allLevelTemplates = found;
+    totalLevelCount = static_cast<int>(found.size());
+}
+
+}  // namespace Game::Scripts::LevelManagement

@@ -1,0 +1,21 @@
+#include "menus/LevelFailedPanel.h"
+
+#include "platform/content/TypeBuilder.h"
+
+namespace Game::Scripts::UI {
+
+RS_DEFINE(LevelFailedPanel, "Game.Scripts.UI") {
+    type.Field("levelText", &LevelFailedPanel::levelText)
+        .Method("TryAgainButtonTapped", &LevelFailedPanel::TryAgainButtonTapped)
+        .Method("UpdateLevelText", &LevelFailedPanel::UpdateLevelText);
+}
+
+void LevelFailedPanel::TryAgainButtonTapped() {
+    if (ILevelFailedPanel* l = listener.Get()) l->LevelFailedPanelTryAgainButtonTapped(*this);
+}
+
+void LevelFailedPanel::UpdateLevelText(const std::string& _levelText) {
+    if (engine::Text* t = levelText.Get()) t->SetText(_levelText);
+}
+
+}  // namespace Game::Scripts::UI

@@ -1,0 +1,23 @@
+#pragma once
+// Shown when a level is won: the next button.
+
+#include "menus/Panel.h"
+#include "menus/PanelListeners.h"
+#include "platform/ui/Text.h"
+
+#include <string>
+
+namespace Game::Scripts::UI {
+
+class LevelSucceededPanel : public Panel {
+    RS_OBJECT(LevelSucceededPanel, Panel)
+public:
+    engine::Ref<ILevelSucceededPanel> listener;
+    engine::Ref<engine::Text> levelText;
+
+    void NextButtonTapped();
+    /// Kept for the buttons that call it; the caption of this panel does not change.
+    void UpdateLevelText(const std::string& _levelText) { (void)_levelText; }
+};
+
+}  // namespace Game::Scripts::UI

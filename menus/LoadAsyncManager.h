@@ -1,0 +1,42 @@
+#pragma once
+// Loads a scene over several frames and reports its progress to a callback every frame.
+
+#include "framework/Singleton.h"
+#include "platform/core/SceneManager.h"
+
+#include <functional>
+#include <memory>
+
+namespace ZarvoGame::Managers {
+
+class LoadAsyncManager : public ZarvoGame::Utilities::Singleton<LoadAsyncManager> {
+    RS_OBJECT(LoadAsyncManager, ZarvoGame::Utilities::Singleton<LoadAsyncManager>)
+public:
+    /// progress 0..1 as the engine reports it, whether the load is done, the loaded scene (or null).
+    using LoadAsyncEvent = std::function<void(float progress, bool isDone, engine::Scene* loadedScene)>;
+
+    void Start() override;
+    void OnDestroy() override;
+    /// Starts the load as a routine on the manager; `loadAsyncEvent` is called every frame.
+    void LoadSceneAsync(int sceneIndex, LoadAsyncEvent loadAsyncEvent);
+    /// Adds a callback to the current load's.
+    void AddLoadAsyncEvent(LoadAsyncEvent callback);
+    void ClearLoadAsyncEvent() { _onLoadAsyncEvent.clear(); }
+    bool isDone() const { return _isDone; }
+    /// Progress of the current load, 0..1 (0 before one starts).
+    float progress() const { return _async ? _async->progress() : 0.0f; }
+
+private:
+    engine::Routine LoadScene(int sceneIndex);
+    void Report(float progress, bool isDone, engine::Scene* scene);
+    void OnCompleted(engine::AsyncOperation& operation);
+
+    bool _isDone = false;
+    engine::Scene* _scene = nullptr;  // only between the engine's notification and the final report
+    std::vector<LoadAsyncEvent> _onLoadAsyncEvent;
+    std::shared_ptr<engine::AsyncOperation> _async;
+    engine::Event<engine::Scene&, engine::LoadSceneMode>::Token sceneLoadedToken_ = 0;
+    engine::Event<engine::AsyncOperation&>::Token completedToken_ = 0;
+};
+
+}  // namespace ZarvoGame::Managers

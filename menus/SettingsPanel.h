@@ -1,0 +1,33 @@
+#pragma once
+// Sound and haptics switches with their off marks; opens and closes with an animation that
+// runs while the game is paused.
+
+#include "menus/Panel.h"
+#include "menus/PanelListeners.h"
+#include "platform/scene/Animator.h"
+#include "platform/ui/Image.h"
+
+namespace Game::Scripts::UI {
+
+class SettingsPanel : public Panel {
+    RS_OBJECT(SettingsPanel, Panel)
+public:
+    engine::Ref<engine::Image> hapticButtonImage;
+    engine::Ref<engine::Image> soundButtonImage;
+    engine::Ref<engine::Animator> animator;
+    engine::Ref<ISettingsPanel> listener;
+
+    void Display() override;
+    void CloseButtonTapped();
+    /// Bound to the end of the closing animation.
+    void IsFinishAnimation();
+    void HapticButtonTapped();
+    void SoundButtonTapped();
+
+private:
+    void UpdateHapticButton();
+    void UpdateSoundButton();
+    static void ShowOffMark(engine::Image* buttonImage, bool off);
+};
+
+}  // namespace Game::Scripts::UI

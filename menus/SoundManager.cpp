@@ -1,0 +1,25 @@
+#include "menus/SoundManager.h"
+
+#include "menus/PersistManager.h"
+
+namespace ZarvoGame::Managers {
+
+RS_DEFINE(SoundManager, "ZarvoGame.Managers") {
+    RegisterSingletonFields(type);
+    type.Field("sounds", &SoundManager::sounds).Method("PlaySound", &SoundManager::PlaySound);
+}
+
+void SoundManager::Start() { _audioSource = GetComponent<engine::AudioSource>(); }
+
+void SoundManager::PlaySound(const std::string& soundName) {
+    if (!PersistManager::Instance()->SoundsEnabled()) return;
+    engine::AudioSource* source = _audioSource.Get();
+    if (!source) source = GetComponent<engine::AudioSource>();  // a manager made by Instance has none before Start
+    for (const SoundItem& item : sounds) {
+        if (item.name != soundName) continue;
+        if (source && item.source) source->PlayOneShot(item.source.Get());
+        return;
+    }
+}
+
+}  // namespace ZarvoGame::Managers

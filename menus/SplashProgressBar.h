@@ -1,0 +1,17 @@
+#pragma once
+// Shows the splash scene's load progress in a filled image.
+
+#include "platform/content/TypeRegistry.h"
+#include "platform/core/Behaviour.h"
+#include "platform/ui/Image.h"
+
+namespace Game::Scripts::UI {
+
+class SplashProgressBar : public engine::Behaviour {
+    RS_OBJECT(SplashProgressBar, engine::Behaviour)
+public:
+    engine::Ref<engine::Image> fill;
+    void Update() override;
+};
+
+}  // namespace Game::Scripts::UI

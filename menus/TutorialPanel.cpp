@@ -1,0 +1,9 @@
+#include "menus/TutorialPanel.h"
+
+#include "platform/content/TypeBuilder.h"
+
+namespace Game::Scripts::UI {
+
+RS_DEFINE(TutorialPanel, "Game.Scripts.UI") {}
+
+}  // namespace Game::Scripts::UI

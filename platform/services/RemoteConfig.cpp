@@ -1,0 +1,56 @@
+#include "platform/services/RemoteConfig.h"
+
+#include "platform/services/Log.h"
+#include "platform/storage/DataFolder.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace Vantrock {
+namespace {
+std::map<std::string, std::string>& Values() {
+    static std::map<std::string, std::string> values;
+    return values;
+}
+}  // namespace
+
+void RemoteConfig::LoadFile(const std::string& file) {
+    Values().clear();
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return;
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    nlohmann::json document;
+    try {
+        document = nlohmann::json::parse(buffer.str());
+    } catch (const nlohmann::json::parse_error& e) {
+        engine::Log::Warning("Remote configuration {} is not valid JSON and was ignored: {}", file, e.what());
+        return;
+    }
+    if (!document.is_object()) {
+        engine::Log::Warning("Remote configuration {} must be a JSON object of strings and was ignored", file);
+        return;
+    }
+    for (auto it = document.begin(); it != document.end(); ++it)
+        Values()[it.key()] = it->is_string() ? it->get<std::string>() : it->dump();
+}
+
+void RemoteConfig::LoadFromDataFolder() {
+    if (auto path = engine::DataFolder::Resolve(kDefaultFileName)) LoadFile(path->string());
+}
+
+void RemoteConfig::Clear() { Values().clear(); }
+
+void RemoteConfig::Set(const std::string& key, const std::string& value) { Values()[key] = value; }
+
+std::optional<std::string> RemoteConfig::GetString(const std::string& key, std::optional<std::string> defaultValue) {
+    auto it = Values().find(key);
+    if (it == Values().end()) return defaultValue;
+    return it->second;
+}
+
+}  // namespace Vantrock

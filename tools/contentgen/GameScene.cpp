@@ -1,0 +1,227 @@
+// The Game scene: managers wired to the level channels, the camera, and the canvas with the
+// HUD and the settings, level-succeeded, level-failed, tutorial and editor panels.
+#include "GameContent.h"
+#include "UiBuilder.h"
+
+namespace contentgen {
+namespace {
+
+using palette::kCard;
+using palette::kInk;
+using palette::kShade;
+using palette::kWhite;
+
+json Calls(std::initializer_list<json> calls) {
+    json list = json::array();
+    for (const json& call : calls) list.push_back(call);
+    return list;
+}
+
+void Listen(ContentDocument& doc, Id parent, const std::string& channel, json calls) {
+    const Id holder = doc.Object(channel + "Listener", parent);
+    doc.Component(holder, "GameEventListener",
+                  {{"gameEvent", ContentDocument::Asset("Events/" + channel)}, {"boundEventResponse", std::move(calls)}});
+}
+
+/// A hidden full-screen panel object, dimming the game behind it when asked.
+Id PanelRoot(ContentDocument& doc, UiBuilder& ui, Id canvas, const std::string& name, bool dim) {
+    const Id id = dim ? ui.Image(canvas, name, Place::Fill(), kShade) : ui.Rect(canvas, name, Place::Fill());
+    doc.Set(id, "active", false);
+    return id;
+}
+
+/// A white rounded card in the middle of a panel, with a title.
+Id Card(UiBuilder& ui, Id panel, const std::string& title, float height) {
+    const Id card = ui.Image(panel, "Card", Place::At(0.5f, 0.5f, 0, 0, 860, height), kCard, "", 64);
+    ui.Text(card, "Title", Place::At(0.5f, 1, 0, -120, 780, 140), title, 96, kInk);
+    return card;
+}
+
+/// A round switch whose first child is the off mark drawn over it; returns the Image's id.
+Id SwitchButton(ContentDocument& doc, UiBuilder& ui, Id parent, const std::string& name, float x,
+                const std::string& icon, const std::string& caption, json onClick) {
+    const Id button = ui.Image(parent, name, Place::At(0.5f, 0.5f, x, 60, 250, 250), palette::kBlue, "", 125);
+    const Id image = ui.lastImage();
+    doc.Component(button, "Button", {{"onClick", std::move(onClick)}, {"targetGraphic", ContentDocument::Ref(image)}});
+    const Id off = ui.Image(button, "OffMark", Place::At(0.5f, 0.5f, 0, 0, 230, 230), palette::kRed, "cross", 0, false);
+    doc.Set(off, "active", false);
+    ui.Text(button, "Icon", Place::Fill(), icon, 110, kWhite);
+    ui.Text(button, "Caption", Place::At(0.5f, 0, 0, -80, 380, 90), caption, 54, kInk);
+    return image;
+}
+
+void AddManagers(ContentDocument& doc, Id& menuManager) {
+    const Id managers = doc.Object("Managers");
+    doc.Component(managers, "GameManager");
+    doc.Component(managers, "LevelManager");
+    menuManager = doc.Component(managers, "MenuManager");
+    const Id inputManager =
+        doc.Component(managers, "InputManager", {{"onFirstTouch", ContentDocument::Asset("Events/OnFirstTouch")}});
+    const Id feedbackManager = doc.Component(managers, "FeedbackManager");
+    doc.Component(managers, "PersistManager");
+    doc.Component(managers, "AudioSource", {{"mixer", ContentDocument::Asset("Audio/MainMixer")}});
+    doc.Component(managers, "SoundManager",
+                  {{"sounds", Calls({json{{"name", "click"}, {"source", ContentDocument::Asset("Audio/click")}},
+                                     json{{"name", "ShootSound"}, {"source", ContentDocument::Asset("Audio/ShootSound")}}})}});
+    const Id analytics = doc.Component(managers, "AnalyticsManager");
+    doc.Component(managers, "LanguageManager");
+    const Id uiController = doc.Component(managers, "UIController");
+    using C = ContentDocument;
+    Listen(doc, managers, "OnLevelLoad",
+           Calls({C::Call(menuManager, "OnLevelLoad"), C::Call(uiController, "OnLevelLoad"),
+                  C::Call(inputManager, "OnLevelLoad"), C::Call(analytics, "OnLevelLoad")}));
+    Listen(doc, managers, "OnLevelStart", Calls({C::Call(menuManager, "OnLevelStart")}));
+    Listen(doc, managers, "OnLevelSuccess",
+           Calls({C::Call(menuManager, "OnLevelSuccess"), C::Call(feedbackManager, "OnLevelSuccess"),
+                  C::Call(analytics, "OnLevelSuccess")}));
+    Listen(doc, managers, "OnLevelFail",
+           Calls({C::Call(menuManager, "OnLevelFail"), C::Call(feedbackManager, "OnLevelFail"),
+                  C::Call(analytics, "OnLevelFail")}));
+}
+
+void AddCamera(ContentDocument& doc) {
+    const Id rig = doc.Object("CameraRig");
+    const Id camera = doc.Object("Main Camera", rig);
+    doc.Set(camera, "tag", "MainCamera");
+    doc.Set(camera, "position", {0, 11, -8.5});
+    doc.Set(camera, "rotation", {52, 0, 0});
+    doc.Component(camera, "Camera", {{"fieldOfView", 50.0}});
+}
+
+Id AddHud(ContentDocument& doc, UiBuilder& ui, Id canvas) {
+    using C = ContentDocument;
+    const Id hud = ui.Rect(canvas, "GamePanel", Place::Fill());
+    doc.Set(hud, "active", false);
+    const Id panel = doc.Component(hud, "GamePanel");
+
+    const Id pill = ui.Image(hud, "LevelCaption", Place::At(0, 1, 250, -130, 400, 136), kCard, "", 68);
+    ui.Text(pill, "LevelText", Place::Fill(), "LEVEL 1", 66, palette::kPurple);
+    doc.SetField(panel, "levelIndexText", C::Ref(ui.lastComponent()));
+
+    const Id settings = ui.Button(hud, "SettingsButton", Place::At(1, 1, -130, -130, 156, 156), palette::kPurple, "",
+                                  Calls({C::Call(panel, "SettingsButtonTapped")}));
+    doc.SetField(panel, "settingsButton", C::Ref(ui.lastComponent()));
+    ui.Image(settings, "Gear", Place::At(0.5f, 0.5f, 0, 0, 110, 110), kWhite, "gear", 0, false);
+
+    // The level indicator: this level's number, the track, the next level's number.
+    const Id bar = ui.Rect(hud, "LevelProgressBar", Place::At(0.5f, 1, 0, -300, 780, 96));
+    const Id progress = doc.Component(bar, "LevelProgressBar");
+    doc.SetField(panel, "levelProgressBar", C::Ref(progress));
+    const Id current = ui.Image(bar, "CurrentLevel", Place::At(0, 0.5f, 48, 0, 96, 96), palette::kGreen, "", 48, false);
+    ui.Text(current, "Number", Place::Fill(), "1", 54, kWhite);
+    doc.SetField(progress, "currentLevelIndexText", C::Ref(ui.lastComponent()));
+    const Id next = ui.Image(bar, "NextLevel", Place::At(1, 0.5f, -48, 0, 96, 96), kCard, "", 48, false);
+    ui.Text(next, "Number", Place::Fill(), "2", 54, palette::kPurple);
+    doc.SetField(progress, "nextLevelIndexText", C::Ref(ui.lastComponent()));
+    const Id track = ui.Image(bar, "Track", Place::At(0.5f, 0.5f, 0, 0, 540, 40), palette::kTrack, "", 20, false);
+    const Id fill = ui.Image(track, "Fill", Place::Fill(), palette::kGreen, "", 20, false);
+    const Id slider = doc.Component(track, "Slider",
+                                    {{"fillRect", C::Ref(fill)}, {"interactable", false}, {"value", 0.06}});
+    doc.SetField(progress, "slider", C::Ref(slider));
+
+    // Held by the tuning editor; invisible but hit-testable in the top middle.
+    const Id editor = ui.Button(hud, "EditorButton", Place::At(0.5f, 1, 0, -70, 260, 140), "#FFFFFF00", "",
+                                Calls({C::Call(panel, "EditorButtonTapped")}));
+    doc.SetField(panel, "editorButton", C::Ref(editor));
+
+    const Id badge = ui.Image(hud, "DeviceTest", Place::At(0, 0, 120, 60, 180, 64), palette::kRed, "", 32, false);
+    ui.Text(badge, "Caption", Place::Fill(), "TEST", 40, kWhite);
+    doc.Set(badge, "active", false);
+    doc.SetField(panel, "deviceTest", C::Ref(badge));
+    return panel;
+}
+
+Id AddSettingsPanel(ContentDocument& doc, UiBuilder& ui, Id canvas) {
+    using C = ContentDocument;
+    const Id root = PanelRoot(doc, ui, canvas, "SettingsPanel", true);
+    const Id panel = doc.Component(root, "SettingsPanel");
+    const Id card = Card(ui, root, "SETTINGS", 900);
+    const Id animator = doc.Component(
+        card, "Animator",
+        {{"clips", Calls({json{{"trigger", "Open"}, {"duration", 0.3}, {"scaleFrom", {0.6, 0.6, 1}}, {"overshoot", true}},
+                          json{{"trigger", "Close"},
+                               {"duration", 0.18},
+                               {"scaleTo", {0.6, 0.6, 1}},
+                               {"onFinished", Calls({C::Call(panel, "IsFinishAnimation")})}}})}});
+    doc.SetField(panel, "animator", C::Ref(animator));
+    doc.SetField(panel, "soundButtonImage",
+                 C::Ref(SwitchButton(doc, ui, card, "SoundButton", -170, "♪", "SOUND", Calls({C::Call(panel, "SoundButtonTapped")}))));
+    doc.SetField(panel, "hapticButtonImage",
+                 C::Ref(SwitchButton(doc, ui, card, "HapticButton", 170, "≋", "VIBRATION",
+                                     Calls({C::Call(panel, "HapticButtonTapped")}))));
+    ui.Button(card, "CloseButton", Place::At(0.5f, 0, 0, 130, 520, 150), palette::kGreen, "CLOSE",
+              Calls({C::Call(panel, "CloseButtonTapped")}));
+    return panel;
+}
+
+Id AddSucceededPanel(ContentDocument& doc, UiBuilder& ui, Id canvas) {
+    using C = ContentDocument;
+    const Id root = PanelRoot(doc, ui, canvas, "LevelSucceededPanel", true);
+    const Id panel = doc.Component(root, "LevelSucceededPanel");
+    const Id card = Card(ui, root, "GREAT!", 820);
+    for (int i = -1; i <= 1; ++i)
+        ui.Image(card, "Star", Place::At(0.5f, 0.5f, 200.0f * i, 90.0f - (i == 0 ? -30.0f : 0.0f), i == 0 ? 210 : 170, i == 0 ? 210 : 170),
+                 palette::kGold, "star", 0, false);
+    ui.Text(card, "LevelText", Place::At(0.5f, 0.5f, 0, -110, 760, 90), "LEVEL COMPLETE", 60, kInk);
+    doc.SetField(panel, "levelText", C::Ref(ui.lastComponent()));
+    ui.Button(card, "NextButton", Place::At(0.5f, 0, 0, 130, 560, 160), palette::kGreen, "NEXT",
+              Calls({C::Call(panel, "NextButtonTapped")}), 76);
+    return panel;
+}
+
+Id AddFailedPanel(ContentDocument& doc, UiBuilder& ui, Id canvas) {
+    using C = ContentDocument;
+    const Id root = PanelRoot(doc, ui, canvas, "LevelFailedPanel", true);
+    const Id panel = doc.Component(root, "LevelFailedPanel");
+    const Id card = Card(ui, root, "OH NO!", 760);
+    ui.Text(card, "LevelText", Place::At(0.5f, 0.5f, 0, 20, 760, 90), "LEVEL FAILED", 60, kInk);
+    doc.SetField(panel, "levelText", C::Ref(ui.lastComponent()));
+    ui.Button(card, "TryAgainButton", Place::At(0.5f, 0, 0, 130, 560, 160), palette::kOrange, "TRY AGAIN",
+              Calls({C::Call(panel, "TryAgainButtonTapped")}), 72);
+    return panel;
+}
+
+Id AddTutorialPanel(ContentDocument& doc, UiBuilder& ui, Id canvas) {
+    const Id root = PanelRoot(doc, ui, canvas, "TutorialPanel", false);
+    const Id panel = doc.Component(root, "TutorialPanel");
+    ui.Text(root, "Caption", Place::At(0.5f, 0, 0, 560, 900, 140), "TAP TO PLAY", 100, kWhite);
+    ui.Image(root, "Hand", Place::At(0.5f, 0, 60, 360, 190, 190), kWhite, "hand", 0, false);
+    return panel;
+}
+
+Id AddEditorPanel(ContentDocument& doc, UiBuilder& ui, Id canvas) {
+    using C = ContentDocument;
+    const Id root = PanelRoot(doc, ui, canvas, "EditorPanel", true);
+    const Id panel = doc.Component(root, "EditorPanel");
+    const Id card = Card(ui, root, "EDITOR", 700);
+    ui.Text(card, "Hint", Place::At(0.5f, 0.5f, 0, 20, 760, 90), "tuning tools", 56, kInk, "MiddleCenter", false);
+    ui.Button(card, "CloseButton", Place::At(0.5f, 0, 0, 130, 520, 150), palette::kPurple, "CLOSE",
+              Calls({C::Call(panel, "CloseButtonTapped")}));
+    return panel;
+}
+
+}  // namespace
+
+void AddGameScene(ContentFiles& files) {
+    using C = ContentDocument;
+    ContentDocument doc;
+    UiBuilder ui(doc);
+    Id menuManager = 0;
+    AddManagers(doc, menuManager);
+    AddCamera(doc);
+    const Id events = doc.Object("EventSystem");
+    doc.Component(events, "UiEventDispatcher");
+    const Id canvas = doc.Object("Canvas");
+    doc.Component(canvas, "RectTransform");
+    doc.Component(canvas, "Canvas", {{"referenceResolution", {1080, 1920}}});
+    // Panels later in the list draw on top.
+    doc.SetField(menuManager, "gamePanel", C::Ref(AddHud(doc, ui, canvas)));
+    doc.SetField(menuManager, "tutorialPanel", C::Ref(AddTutorialPanel(doc, ui, canvas)));
+    doc.SetField(menuManager, "levelSucceededPanel", C::Ref(AddSucceededPanel(doc, ui, canvas)));
+    doc.SetField(menuManager, "levelFailedPanel", C::Ref(AddFailedPanel(doc, ui, canvas)));
+    doc.SetField(menuManager, "settingsPanel", C::Ref(AddSettingsPanel(doc, ui, canvas)));
+    doc.SetField(menuManager, "editorPanel", C::Ref(AddEditorPanel(doc, ui, canvas)));
+    files["Scenes/Game.json"] = Format(doc.ToJson());
+}
+
+}  // namespace contentgen
