@@ -2,6 +2,11 @@
 
 #include "GameStateDump.h"
 #include "InputScript.h"
+#include "WindowSystem.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/scene/Camera.h"
+#include "platform/services/LogConsole.h"
 #include "StateDump.h"
 #include "platform/content/AssetDatabase.h"
 #include "platform/content/JsonSceneLoader.h"
@@ -81,15 +86,38 @@ int GameApp::Run() {
     storage.Open();
     engine::AssetDatabase::SetRoot(ContentFolder());
 
+    engine::LogConsole::Main();  // catches the start-up lines
     int status = 0;
     {
         engine::Application app;
         app.isHeadless = options_.headless;
         app.AddSystem(&storage);
-        engine::ScriptedInputSource scriptedInput;
-        engine::InputSystem inputSystem(scriptedInput);
+        engine::AudioSettings audioSettings;
+        audioSettings.headless = options_.headless;
+        engine::AudioSystem audio(audioSettings);
+        app.AddSystem(&audio);
+        audio.SetNamedSoundMixer(engine::AssetDatabase::Load<engine::AudioMixer>("Audio/MainMixer"));
+
+        // Scripted events and (in a window) the player's own input reach the engine through one source.
+        engine::ScriptedInputSource input;
+        std::unique_ptr<WindowSystem> window;
+        if (!options_.headless) {
+            std::string error;
+            window = WindowSystem::Open(input, error);
+            if (!window) {
+                std::cerr << "ringshot: cannot open the game window: " << error << "\n"
+                          << "ringshot: use --headless to run without a display\n";
+                return 6;
+            }
+            app.AddSystem(window.get());
+            input.SetTouchSupported(SdlEventTranslator::TouchSupported());
+            input.ResizeScreen(1, engine::Camera::screenWidth(), engine::Camera::screenHeight());
+        } else {
+            engine::Camera::SetScreenSize(1080, 1920);  // the scripted screen
+        }
+        engine::InputSystem inputSystem(input);
         app.AddSystem(&inputSystem);
-        InputScriptRunner scriptRunner(script, scriptedInput);
+        InputScriptRunner scriptRunner(script, input);
         app.AddSystem(&scriptRunner);
 
         engine::SceneManager& scenes = app.Scenes();
@@ -117,6 +145,15 @@ int GameApp::Run() {
         if (options_.dumpState) {
             AddGameStateSections();
             dump = StateDump::Build();
+        }
+        if (options_.screenshot) {
+            std::string error;
+            if (!window) {
+                std::cerr << "ringshot: --screenshot needs the window (it is ignored with --headless)\n";
+            } else if (!window->SaveScreenshot(*options_.screenshot, error)) {
+                std::cerr << "ringshot: the screenshot could not be saved: " << error << "\n";
+                status = 5;
+            }
         }
         app.Shutdown();
         if (options_.dumpState) {

@@ -24,6 +24,8 @@ public:
     void Remove(ParticleSystem* system);
     /// Enabled systems it advances.
     std::size_t SystemCount() const;
+    /// The systems it advances (entries of destroyed systems read empty).
+    const std::vector<Ref<ParticleSystem>>& Systems() const { return systems_; }
 
     void AfterUpdate(float deltaTime, float unscaledDeltaTime) override;
     void Quit() override;

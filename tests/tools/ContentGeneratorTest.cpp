@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -16,7 +17,12 @@ TEST(ContentGenerator, CommittedFilesMatchARegeneration) {
         ASSERT_TRUE(in) << file << " is missing: run ringshot_contentgen assets";
         std::stringstream committed;
         committed << in.rdbuf();
-        EXPECT_EQ(committed.str(), text) << file << " differs: run ringshot_contentgen assets";
+        const std::string old = committed.str();
+        if (old == text) continue;
+        const auto at = std::mismatch(old.begin(), old.end(), text.begin(), text.end()).first - old.begin();
+        const auto line = std::count(old.begin(), old.begin() + at, '\n') + 1;
+        ADD_FAILURE() << file << " differs from a regeneration at line " << line
+                      << ": run ringshot_contentgen assets";
     }
 }
 

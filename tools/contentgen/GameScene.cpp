@@ -45,7 +45,7 @@ Id SwitchButton(ContentDocument& doc, UiBuilder& ui, Id parent, const std::strin
     doc.Component(button, "Button", {{"onClick", std::move(onClick)}, {"targetGraphic", ContentDocument::Ref(image)}});
     const Id off = ui.Image(button, "OffMark", Place::At(0.5f, 0.5f, 0, 0, 230, 230), palette::kRed, "cross", 0, false);
     doc.Set(off, "active", false);
-    ui.Text(button, "Icon", Place::Fill(), icon, 110, kWhite);
+    ui.Text(button, "Icon", Place::Fill(), icon, 84, kWhite);
     ui.Text(button, "Caption", Place::At(0.5f, 0, 0, -80, 380, 90), caption, 54, kInk);
     return image;
 }
@@ -145,9 +145,9 @@ Id AddSettingsPanel(ContentDocument& doc, UiBuilder& ui, Id canvas) {
                                {"onFinished", Calls({C::Call(panel, "IsFinishAnimation")})}}})}});
     doc.SetField(panel, "animator", C::Ref(animator));
     doc.SetField(panel, "soundButtonImage",
-                 C::Ref(SwitchButton(doc, ui, card, "SoundButton", -170, "♪", "SOUND", Calls({C::Call(panel, "SoundButtonTapped")}))));
+                 C::Ref(SwitchButton(doc, ui, card, "SoundButton", -170, "SFX", "SOUND", Calls({C::Call(panel, "SoundButtonTapped")}))));
     doc.SetField(panel, "hapticButtonImage",
-                 C::Ref(SwitchButton(doc, ui, card, "HapticButton", 170, "≋", "VIBRATION",
+                 C::Ref(SwitchButton(doc, ui, card, "HapticButton", 170, "VIB", "VIBRATION",
                                      Calls({C::Call(panel, "HapticButtonTapped")}))));
     ui.Button(card, "CloseButton", Place::At(0.5f, 0, 0, 130, 520, 150), palette::kGreen, "CLOSE",
               Calls({C::Call(panel, "CloseButtonTapped")}));

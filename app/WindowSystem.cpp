@@ -1,0 +1,57 @@
+#include "WindowSystem.h"
+
+#include "platform/core/Application.h"
+#include "platform/devtools/LogConsoleWindow.h"
+#include "platform/input/RawInputEvent.h"
+#include "platform/scene/Camera.h"
+#include "platform/services/LogConsole.h"
+
+namespace ringshot {
+
+std::unique_ptr<WindowSystem> WindowSystem::Open(engine::InputSource& input, std::string& error) {
+    std::unique_ptr<WindowSystem> system(new WindowSystem(input));
+    system->window_ = engine::Window::Open(engine::WindowSettings{}, &error);
+    if (!system->window_) return nullptr;
+    system->renderer_ = engine::Renderer::Create(*system->window_, engine::RendererSettings{}, &error);
+    if (!system->renderer_) return nullptr;
+    system->scene_ = std::make_unique<SceneRenderer>(*system->renderer_);
+    system->imgui_.Init(system->window_->Handle(), SDL_GL_GetCurrentContext());
+    const glm::ivec2 size = system->window_->DrawableSize();
+    system->input_.Push(engine::RawInputEvent::ScreenResize(size.x, size.y));
+    engine::Camera::SetScreenSize(size.x, size.y);
+    return system;
+}
+
+WindowSystem::~WindowSystem() { imgui_.Shutdown(); }
+
+void WindowSystem::PollInput() {
+    const glm::ivec2 windowSize = window_->WindowSize();
+    const glm::ivec2 drawable = window_->DrawableSize();
+    window_->PollEvents([&](const SDL_Event& event) {
+        if (imgui_.ProcessEvent(event)) return;  // the console has the pointer or keyboard
+        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_BACKQUOTE) engine::LogConsole::Main().Toggle();
+        translator_.Translate(event, windowSize.x, windowSize.y, drawable.x, drawable.y);
+    });
+    if (window_->QuitRequested()) engine::Application::Quit();
+}
+
+void WindowSystem::Render() {
+    const glm::ivec2 drawable = window_->DrawableSize();
+    scene_->Build(frame_, drawable.x, drawable.y);
+    renderer_->Draw(frame_);
+    imgui_.NewFrame();
+    engine::DrawLogConsoleWindow(engine::LogConsole::Main());
+    imgui_.Render();
+    window_->SwapBuffers();
+    drewFrame_ = true;
+}
+
+bool WindowSystem::SaveScreenshot(const std::string& file, std::string& error) const {
+    if (!drewFrame_) {
+        error = "no frame was drawn";
+        return false;
+    }
+    return renderer_->SaveScreenshot(file, &error);
+}
+
+}  // namespace ringshot
