@@ -1,0 +1,107 @@
+// The game driven through its command line, headless, from a fresh data folder.
+#include "app/GameRun.h"
+
+#include <gtest/gtest.h>
+
+namespace ringshot::testing {
+namespace {
+
+using nlohmann::json;
+
+// Level 1 of the practice levels is won with four taps on the field once it has started.
+const char* kWinFirstLevel = "30 tap 0.5 0.5\n40 tap 0.5 0.5\n50 tap 0.5 0.5\n60 tap 0.5 0.5\n";
+
+std::vector<json> Lines(const std::string& jsonl) {
+    std::vector<json> lines;
+    std::istringstream in(jsonl);
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty()) lines.push_back(json::parse(line));
+    return lines;
+}
+
+TEST(GameFlow, FirstLevelStartsWinsAndTheNextButtonLoadsTheSecond) {
+    GameRun game;
+    auto loaded = game.Run("", 20);
+    ASSERT_EQ(loaded.exitCode, 0) << loaded.output;
+    EXPECT_EQ(loaded.state["prefs"]["CurrentLevelIndex"], 0);
+    EXPECT_EQ(loaded.state["level"]["state"], "Loaded");
+    EXPECT_EQ(loaded.state["panels"], json({"GamePanel", "TutorialPanel"}));
+
+    auto won = game.Run(kWinFirstLevel, 80);
+    EXPECT_EQ(won.state["level"]["state"], "Succeed");
+    EXPECT_EQ(won.state["panels"], json({"LevelSucceededPanel"}));
+
+    auto next = game.Run(std::string(kWinFirstLevel) + "80 press NextButton\n", 90);
+    EXPECT_EQ(next.state["level"]["index"], 1);
+    EXPECT_EQ(next.state["level"]["template"], "Level 2");
+    EXPECT_EQ(next.state["prefs"]["DisplayingLevel"], 2);
+    EXPECT_EQ(next.state["prefs"]["CurrentLevelIndex"], 1);
+    EXPECT_EQ(next.state["panels"], json({"GamePanel", "TutorialPanel"}));
+
+    // Each run reports its starts and completions with the number shown to the player.
+    std::vector<std::pair<std::string, int>> reports;
+    for (const json& line : Lines(game.DataFile("analytics.jsonl"))) reports.emplace_back(line["event"], line["level"]);
+    const std::vector<std::pair<std::string, int>> expected{
+        {"level_started", 1},                                                 // first run
+        {"level_started", 1}, {"level_completed", 1},                         // second run
+        {"level_started", 1}, {"level_completed", 1}, {"level_started", 2}};  // third run: level 1 again, then next
+    EXPECT_EQ(reports, expected);
+}
+
+TEST(GameFlow, ATouchOnAButtonDoesNotStartTheLevelButOneOnTheFieldDoes) {
+    GameRun game;
+    // The settings button sits at the top right; its first tap opens the settings panel.
+    auto onButton = game.Run("30 tap 0.88 0.068\n", 40);
+    EXPECT_EQ(onButton.state["level"]["state"], "Loaded");
+    EXPECT_EQ(onButton.state["panels"], json({"GamePanel", "SettingsPanel"}));
+    auto onField = game.Run("30 tap 0.5 0.55\n", 40);
+    EXPECT_EQ(onField.state["level"]["state"], "Started");
+    EXPECT_EQ(onField.state["panels"], json({"GamePanel"}));
+}
+
+TEST(GameFlow, SettingsPauseAndTheirSwitchesSurviveARestart) {
+    GameRun game;
+    auto open = game.Run("30 press SettingsButton\n40 press SoundButton\n", 50);
+    EXPECT_EQ(open.state["timeScale"], 0.0);
+    EXPECT_EQ(open.state["prefs"]["SoundsEnabled"], 0);
+    EXPECT_EQ(open.state["panels"], json({"GamePanel", "SettingsPanel"}));
+
+    // Closing before the first touch brings the tutorial back; the switch is still off.
+    auto closed = game.Run("30 press SettingsButton\n40 press CloseButton\n", 80);
+    EXPECT_EQ(closed.state["timeScale"], 1.0);
+    EXPECT_EQ(closed.state["prefs"]["SoundsEnabled"], 0);
+    EXPECT_EQ(closed.state["panels"], json({"GamePanel", "TutorialPanel"}));
+}
+
+TEST(GameFlow, ARemoteOrderReordersTheLevelsAndABrokenOneIsIgnoredWithAWarning) {
+    GameRun game;
+    const std::string remote = (game.work().path() / "remote.json").string();
+    std::ofstream(remote) << R"({"level_orders": "{\"defaults\": [\"Level 3\", \"Level 1\"], \"randoms\": []}"})";
+    auto reordered = game.Run("", 10, "--headless --remote-config '" + remote + "'");
+    EXPECT_EQ(reordered.state["level"]["template"], "Level 3");
+
+    GameRun other;
+    const std::string broken = (other.work().path() / "remote.json").string();
+    std::ofstream(broken) << R"({"level_orders": "{\"defaults\": [\"Level 3\""})";
+    auto kept = other.Run("", 10, "--headless --remote-config '" + broken + "'");
+    EXPECT_EQ(kept.exitCode, 0);
+    EXPECT_EQ(kept.state["level"]["template"], "Level 1");
+    std::istringstream log(kept.log);
+    int warnings = 0;
+    for (std::string line; std::getline(log, line);)
+        if (line.find("[warning]") != std::string::npos && line.find("level_orders") != std::string::npos) ++warnings;
+    EXPECT_EQ(warnings, 1) << kept.log;
+}
+
+TEST(GameFlow, BadArgumentsAndScriptsStopWithAMessage) {
+    GameRun game;
+    auto badScript = game.Run("10 tap 0.5\n", 10);
+    EXPECT_NE(badScript.exitCode, 0);
+    EXPECT_NE(badScript.output.find("script line 1 is not a valid event"), std::string::npos) << badScript.output;
+    auto badScene = game.Run("", 10, "--headless --scene Nowhere");
+    EXPECT_NE(badScene.exitCode, 0);
+    EXPECT_NE(badScene.output.find("no scene named \"Nowhere\""), std::string::npos) << badScene.output;
+}
+
+}  // namespace
+}  // namespace ringshot::testing

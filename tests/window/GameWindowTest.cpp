@@ -1,0 +1,57 @@
+// The real binary in a window: the HUD over the first level, saved as a screenshot.
+#include "app/GameRun.h"
+#include "tests/render/XvfbServer.h"
+
+#include <gtest/gtest.h>
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb/stb_image.h>
+
+namespace ringshot::testing {
+namespace {
+
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgb;
+    /// The colour at a point given in 0..1 from the top-left.
+    std::array<int, 3> At(float x, float y) const {
+        const int px = std::min(width - 1, static_cast<int>(x * width));
+        const int py = std::min(height - 1, static_cast<int>(y * height));
+        const unsigned char* p = &rgb[(static_cast<std::size_t>(py) * width + px) * 3];
+        return {p[0], p[1], p[2]};
+    }
+};
+
+Picture Load(const std::string& file) {
+    Picture picture;
+    int channels = 0;
+    unsigned char* data = stbi_load(file.c_str(), &picture.width, &picture.height, &channels, 3);
+    if (data) {
+        picture.rgb.assign(data, data + static_cast<std::size_t>(picture.width) * picture.height * 3);
+        stbi_image_free(data);
+    }
+    return picture;
+}
+
+TEST(GameWindow, TheHudShowsOverTheFirstLevel) {
+    std::string reason;
+    if (!engine::test::XvfbServer::EnsureDisplay(&reason)) GTEST_SKIP() << reason;
+    GameRun game;
+    const std::string shot = std::string(RINGSHOT_WINDOW_OUTPUT_DIR) + "/game_first_level.png";
+    std::remove(shot.c_str());
+    auto run = game.Run("", 90, "--screenshot '" + shot + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.state["panels"], nlohmann::json({"GamePanel", "TutorialPanel"}));
+
+    const Picture picture = Load(shot);
+    ASSERT_GT(picture.width, 0) << "no screenshot at " << shot;
+    EXPECT_LT(picture.width, picture.height) << "portrait";
+    const auto sky = picture.At(0.5f, 0.2f);
+    EXPECT_GT(sky[2], sky[0]) << "a blue sky behind the level";
+    const auto pill = picture.At(0.08f, 0.068f);
+    EXPECT_GT(pill[0] + pill[1] + pill[2], 3 * 235) << "the white level caption at the top left";
+    const auto gear = picture.At(0.83f, 0.09f);
+    EXPECT_GT(gear[2], gear[1] + 60) << "the purple settings button at the top right";
+}
+
+}  // namespace
+}  // namespace ringshot::testing
