@@ -39,8 +39,6 @@ Options:
                          X and Y run 0..1 from the top-left of the screen; '#' starts a comment
   --dump-state FILE      at exit, write the game state as JSON to FILE
   --screenshot FILE      save a PNG of the last rendered frame at exit (window mode)
-  --autoplay             tap the field 8 times a second and buy the cheapest affordable upgrade
-  --set-editor-pin       read a PIN for the tuning editor from standard input and store its digest
 )";
 }
 
@@ -59,10 +57,6 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             options.help = true;
         } else if (arg == "--headless") {
             options.headless = true;
-        } else if (arg == "--autoplay") {
-            options.autoplay = true;
-        } else if (arg == "--set-editor-pin") {
-            options.setEditorPin = true;
         } else if (arg == "--frames") {
             auto v = value("a number of frames");
             if (!v) return std::nullopt;

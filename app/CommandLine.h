@@ -19,8 +19,6 @@ struct Options {
     std::optional<std::string> script;
     std::optional<std::string> dumpState;
     std::optional<std::string> screenshot;
-    bool autoplay = false;
-    bool setEditorPin = false;
 };
 
 /// Parses argv; on a bad argument returns nothing and sets `error`.

@@ -10,7 +10,7 @@ TEST(CommandLine, ReadsEveryOption) {
     std::string error;
     auto options = ParseCommandLine({"--headless", "--frames", "120", "--data-dir", "/tmp/d", "--seed", "42",
                                      "--remote-config", "r.json", "--log", "l.txt", "--scene", "Game", "--script",
-                                     "s.txt", "--dump-state", "d.json", "--screenshot", "p.png", "--autoplay"},
+                                     "s.txt", "--dump-state", "d.json", "--screenshot", "p.png"},
                                     error);
     ASSERT_TRUE(options) << error;
     EXPECT_TRUE(options->headless);
@@ -19,7 +19,6 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(options->seed, 42u);
     EXPECT_EQ(options->scene, "Game");
     EXPECT_EQ(options->dumpState, "d.json");
-    EXPECT_TRUE(options->autoplay);
 }
 
 TEST(CommandLine, BadArgumentsAreRefusedWithAReason) {
@@ -41,7 +40,7 @@ TEST(CommandLine, BadArgumentsAreRefusedWithAReason) {
 TEST(CommandLine, HelpNamesEveryOption) {
     const std::string usage = UsageText();
     for (const char* option : {"--headless", "--frames", "--data-dir", "--seed", "--remote-config", "--log", "--scene",
-                               "--script", "--dump-state", "--screenshot", "--autoplay", "--set-editor-pin", "--help"})
+                               "--script", "--dump-state", "--screenshot", "--help"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

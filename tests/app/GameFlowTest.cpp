@@ -105,3 +105,34 @@ TEST(GameFlow, BadArgumentsAndScriptsStopWithAMessage) {
 
 }  // namespace
 }  // namespace ringshot::testing
+
+namespace ringshot::testing {
+namespace {
+
+/// The log's message texts, without time stamps and levels.
+std::vector<std::string> Messages(const std::string& log) {
+    std::vector<std::string> messages;
+    std::istringstream in(log);
+    for (std::string line; std::getline(in, line);) {
+        const auto end = line.find("] ", line.find("] ") + 2);
+        if (end != std::string::npos) messages.push_back(line.substr(end + 2));
+    }
+    return messages;
+}
+
+TEST(StateMachineDemo, KeysDriveTheActorThroughItsStates) {
+    GameRun game;
+    auto run = game.Run("10 key W\n20 key R\n30 key D\n40 key S\n", 50, "--headless --scene StateMachineDemo");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::vector<std::string> changes;
+    for (const std::string& m : Messages(run.log))
+        if (m == "Starting Bob" || m == "Setting walk" || m == "EnterRun" || m == "I am so dead right now" ||
+            m == "I am back from the dead")
+            if (changes.empty() || changes.back() != m) changes.push_back(m);
+    EXPECT_EQ(changes, (std::vector<std::string>{"Starting Bob", "Setting walk", "EnterRun", "I am so dead right now",
+                                                 "I am back from the dead", "Starting Bob"}))
+        << run.log;
+}
+
+}  // namespace
+}  // namespace ringshot::testing
