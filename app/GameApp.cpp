@@ -5,6 +5,8 @@
 #include "WindowSystem.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/audio/SdlControllerRumble.h"
+#include "platform/services/Haptics.h"
 #include "platform/scene/Camera.h"
 #include "platform/services/LogConsole.h"
 #include "StateDump.h"
@@ -20,7 +22,7 @@
 #include "platform/storage/DataFolderLock.h"
 #include "platform/storage/StorageSystem.h"
 #include "platform/time/FrameLoop.h"
-#include "statemachine/StateMachineDemo.h"
+#include "StateMachineDemo.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -101,6 +103,7 @@ int GameApp::Run() {
         // Scripted events and (in a window) the player's own input reach the engine through one source.
         engine::ScriptedInputSource input;
         std::unique_ptr<WindowSystem> window;
+        std::unique_ptr<engine::SdlControllerRumble> rumble;
         if (!options_.headless) {
             std::string error;
             window = WindowSystem::Open(input, error);
@@ -112,6 +115,12 @@ int GameApp::Run() {
             app.AddSystem(window.get());
             input.SetTouchSupported(SdlEventTranslator::TouchSupported());
             input.ResizeScreen(1, engine::Camera::screenWidth(), engine::Camera::screenHeight());
+            // A game controller, when one is plugged in, stands in for the phone's vibration motor.
+            std::string rumbleError;
+            if ((rumble = engine::SdlControllerRumble::Open(rumbleError))) {
+                app.AddSystem(rumble.get());
+                engine::Haptics::SetOutput(rumble.get());
+            }
         } else {
             engine::Camera::SetScreenSize(1080, 1920);  // the scripted screen
         }
@@ -156,6 +165,7 @@ int GameApp::Run() {
             }
         }
         app.Shutdown();
+        engine::Haptics::SetOutput(nullptr);
         if (options_.dumpState) {
             dump["prefs"] = StateDump::Preferences();
             if (!StateDump::Write(*options_.dumpState, dump)) status = 5;

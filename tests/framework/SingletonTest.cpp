@@ -103,7 +103,9 @@ TEST_P(DispatcherCheckTest, ExactlyTwoDispatchersLoseTheSecondAtTheEndOfTheFrame
     world.Step();
     const auto left = SceneObject::FindObjectsOfType<UiEventDispatcher>();
     EXPECT_EQ(left.size(), static_cast<std::size_t>(GetParam().remaining));
-    if (GetParam().count == 2) EXPECT_EQ(left[0]->GetSceneObject().Name(), "Dispatcher0");
+    if (GetParam().count == 2) {
+        EXPECT_EQ(left[0]->GetSceneObject().Name(), "Dispatcher0");
+    }
 }
 INSTANTIATE_TEST_SUITE_P(Counts, DispatcherCheckTest,
                          ::testing::Values(DispatcherCase{1, 1}, DispatcherCase{2, 1}, DispatcherCase{3, 3}));

@@ -1,4 +1,4 @@
-#include "statemachine/StateMachineDemo.h"
+#include "app/StateMachineDemo.h"
 
 #include "platform/core/Application.h"
 #include "statemachine/Example/BobScript.h"

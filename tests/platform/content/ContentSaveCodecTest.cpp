@@ -54,8 +54,11 @@ TEST(ContentSaveCodec, AssetReferencesComeBackAsTheSameAssetAfterARestart) {
     Log::SetConsoleEnabled(false);
     SaveFiles::SaveJson("broken", nlohmann::json{{"palette", {{"asset", "Palettes/Gone"}}}}, "Player");
     SaveFiles::SaveJson("shape", nlohmann::json{{"level", "three"}}, "Player");
-    EXPECT_EQ(SaveFiles::Load("broken", "Player", Loadout{7}).level, 7);
-    EXPECT_EQ(SaveFiles::Load("shape", "Player", Loadout{8}).level, 8);
+    Loadout seven, eight;
+    seven.level = 7;
+    eight.level = 8;
+    EXPECT_EQ(SaveFiles::Load("broken", "Player", seven).level, 7);
+    EXPECT_EQ(SaveFiles::Load("shape", "Player", eight).level, 8);
     EXPECT_EQ(capture.Texts(LogLevel::Warning).size(), 2u);
     StorageSystem::Instance().Close();
     AssetDatabase::Clear();

@@ -1,0 +1,90 @@
+#include "StateMachineDemo.h"
+
+#include "platform/core/Scene.h"
+#include "platform/input/KeyTrigger.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+#include "shooter/ToggleRagdoll.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/MeshRenderer.h"
+#include "platform/scene/TextLabel.h"
+#include "statemachine/Example/BobScript.h"
+#include "statemachine/Example/BobStateLabel.h"
+
+void BuildStateMachineDemo(engine::Scene& scene) {
+    using namespace ZarvoGame::FiniteStateMachineSystem::Example;
+    engine::SceneObject* camera = scene.CreateRoot("Main Camera");
+    camera->SetTag(engine::Camera::kMainCameraTag);
+    camera->GetTransform().SetPosition({0, 3.0f, -9.0f});
+    camera->GetTransform().SetEulerAngles({12, 0, 0});
+    camera->AddComponent<engine::Camera>();
+
+    engine::SceneObject* ground = scene.CreateRoot("Ground");
+    auto* floor = ground->AddComponent<engine::MeshRenderer>();
+    floor->mesh = engine::PrimitiveMesh::Cylinder;
+    floor->size = {6, 0.05f, 6};
+    floor->color = engine::Color::Hex(0xFFFFFF);
+
+    engine::SceneObject* bobObject = scene.CreateRoot("Bob");
+    bobObject->GetTransform().SetPosition({0, 0.62f, 0});
+    auto* body = bobObject->AddComponent<engine::MeshRenderer>();
+    body->mesh = engine::PrimitiveMesh::Capsule;
+    body->size = {0.8f, 0.6f, 0.8f};
+    auto* bob = bobObject->AddComponent<BobScript>();
+
+    engine::SceneObject* labelObject = scene.CreateRoot("StateLabel");
+    labelObject->GetTransform().SetPosition({0, 2.1f, 0});
+    auto* label = labelObject->AddComponent<engine::TextLabel>();
+    label->size = 0.6f;
+    label->outlineColor = engine::Color::Hex(0x3B2A6B);
+    auto* shower = labelObject->AddComponent<BobStateLabel>();
+    shower->bob = bob;
+    shower->label = label;
+    shower->body = body;
+
+    // A little figure beside Bob that collapses into a ragdoll when T is pressed.
+    engine::SceneObject* figure = scene.CreateRoot("Figure");
+    figure->GetTransform().SetPosition({1.7f, 0, 0});
+    figure->GetTransform().SetEulerAngles({0, 0, -25});  // leans, so it topples once it goes limp
+    auto* ragdoll = figure->AddComponent<ZarvoGame::ToggleRagdoll>();
+    auto* whole = figure->AddComponent<engine::BoxCollider>();
+    whole->SetSize({0.9f, 2.0f, 0.5f});
+    whole->SetCenter({0, 1.0f, 0});
+    ragdoll->mainCol = whole;
+    struct Limb {
+        const char* name;
+        glm::vec3 position, size;
+        unsigned colour;
+    };
+    const Limb limbs[] = {{"Head", {0, 1.75f, 0}, {0.42f, 0.42f, 0.42f}, 0xFFC93C},
+                          {"Torso", {0, 1.15f, 0}, {0.6f, 0.7f, 0.35f}, 0xF2546A},
+                          {"LeftLeg", {-0.16f, 0.4f, 0}, {0.22f, 0.75f, 0.25f}, 0x3FA8F5},
+                          {"RightLeg", {0.16f, 0.4f, 0}, {0.22f, 0.75f, 0.25f}, 0x3FA8F5}};
+    for (const Limb& limb : limbs) {
+        engine::SceneObject* part = engine::SceneObject::Create(limb.name, &figure->GetTransform());
+        part->GetTransform().SetLocalPosition(limb.position);
+        auto* look = part->AddComponent<engine::MeshRenderer>();
+        look->mesh = limb.name[0] == 'H' ? engine::PrimitiveMesh::Sphere : engine::PrimitiveMesh::Cube;
+        look->size = limb.size;
+        look->color = engine::Color::Hex(limb.colour);
+        auto* body = part->AddComponent<engine::Rigidbody>();
+        body->SetIsKinematic(true);
+        auto* collider = part->AddComponent<engine::BoxCollider>();
+        collider->SetSize(limb.size);
+        collider->SetEnabled(false);
+        ragdoll->listOfBodies.push_back(body);
+        ragdoll->listOfColliders.push_back(collider);
+    }
+    auto* toggle = figure->AddComponent<engine::KeyTrigger>();
+    toggle->key = engine::KeyCode::T;
+    toggle->onPressed.AddCall(ragdoll, "RagdollActive");
+    ground->AddComponent<engine::BoxCollider>()->SetSize({7, 0.05f, 7});
+
+    engine::SceneObject* help = scene.CreateRoot("Keys");
+    help->GetTransform().SetPosition({0, 3.6f, 0});
+    auto* keys = help->AddComponent<engine::TextLabel>();
+    keys->text = "W walk  R run  A attack  D die  S revive  P pause  T ragdoll";
+    keys->size = 0.22f;
+    keys->outlineColor = engine::Color::Hex(0x3B2A6B);
+}

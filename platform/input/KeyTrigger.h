@@ -1,0 +1,21 @@
+#pragma once
+// Calls its bound responses when a key goes down: a keyboard shortcut set up in content.
+
+#include "platform/content/Callbacks.h"
+#include "platform/content/TypeRegistry.h"
+#include "platform/core/Behaviour.h"
+#include "platform/input/KeyCode.h"
+#include "platform/ui/NoPayload.h"
+
+namespace engine {
+
+class KeyTrigger : public Behaviour {
+    RS_OBJECT(KeyTrigger, Behaviour)
+public:
+    KeyCode key = KeyCode::None;
+    Callbacks<NoPayload> onPressed;
+
+    void Update() override;
+};
+
+}  // namespace engine

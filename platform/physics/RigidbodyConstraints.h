@@ -1,0 +1,76 @@
+#pragma once
+// Freeze flags of a Rigidbody: a bit set, one bit per world axis of motion and of rotation.
+// In content a value is a member name, several names joined by '|' ("FreezePositionY|FreezeRotation"),
+// an array of names, or the plain number.
+
+#include "platform/content/FieldCodec.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+enum class RigidbodyConstraints : std::int32_t {
+    None = 0,
+    FreezePositionX = 2,
+    FreezePositionY = 4,
+    FreezePositionZ = 8,
+    FreezeRotationX = 16,
+    FreezeRotationY = 32,
+    FreezeRotationZ = 64,
+    FreezePosition = 14,
+    FreezeRotation = 112,
+    FreezeAll = 126,
+};
+
+constexpr RigidbodyConstraints operator|(RigidbodyConstraints a, RigidbodyConstraints b) {
+    return static_cast<RigidbodyConstraints>(static_cast<std::int32_t>(a) | static_cast<std::int32_t>(b));
+}
+constexpr RigidbodyConstraints operator&(RigidbodyConstraints a, RigidbodyConstraints b) {
+    return static_cast<RigidbodyConstraints>(static_cast<std::int32_t>(a) & static_cast<std::int32_t>(b));
+}
+constexpr RigidbodyConstraints operator~(RigidbodyConstraints a) {
+    return static_cast<RigidbodyConstraints>(~static_cast<std::int32_t>(a) & static_cast<std::int32_t>(RigidbodyConstraints::FreezeAll));
+}
+constexpr RigidbodyConstraints& operator|=(RigidbodyConstraints& a, RigidbodyConstraints b) { return a = a | b; }
+constexpr RigidbodyConstraints& operator&=(RigidbodyConstraints& a, RigidbodyConstraints b) { return a = a & b; }
+/// True when every flag of `flags` is set in `value`.
+constexpr bool HasAll(RigidbodyConstraints value, RigidbodyConstraints flags) { return (value & flags) == flags; }
+
+/// The names of the flags, and the text form used in content.
+class RigidbodyConstraintsNames {
+public:
+    /// "None", a single member name, or the set flags joined by '|'.
+    static std::string Text(RigidbodyConstraints value);
+    /// Parses names joined by '|' (spaces allowed); false for an unknown name.
+    static bool Parse(std::string_view text, RigidbodyConstraints& value);
+};
+
+template <>
+struct FieldCodec<RigidbodyConstraints> {
+    static constexpr bool kHoldsReferences = false;
+    static void Read(const json& j, RigidbodyConstraints& value, LoadContext& ctx) {
+        if (j.is_number_integer()) {
+            value = static_cast<RigidbodyConstraints>(j.get<std::int32_t>()) & RigidbodyConstraints::FreezeAll;
+        } else if (j.is_string()) {
+            if (!RigidbodyConstraintsNames::Parse(j.get<std::string>(), value))
+                ctx.Fail("unknown constraint flags \"" + j.get<std::string>() + "\"");
+        } else if (j.is_array()) {
+            RigidbodyConstraints all = RigidbodyConstraints::None;
+            for (const json& item : j) {
+                RigidbodyConstraints one;
+                if (!item.is_string() || !RigidbodyConstraintsNames::Parse(item.get<std::string>(), one))
+                    ctx.Fail("unknown constraint flag " + item.dump());
+                all |= one;
+            }
+            value = all;
+        } else {
+            ctx.Fail("expected constraint flag names or an integer, found " + JsonKind(j));
+        }
+    }
+    static json Write(const RigidbodyConstraints& value) { return RigidbodyConstraintsNames::Text(value); }
+    static void Remap(RigidbodyConstraints&, const RemapContext&) {}
+};
+
+}  // namespace engine

@@ -1,0 +1,151 @@
+#include "PhysicsScene.h"
+
+#include "platform/services/Log.h"
+
+#include <glm/gtx/quaternion.hpp>
+
+namespace engine::testing {
+namespace {
+
+class RigidbodyTest : public PhysicsScene {};
+
+TEST_F(RigidbodyTest, BallDroppedOnStaticBoxComesToRestOnIt) {
+    Box("Ground", {0, -0.5f, 0}, {10, 1, 10});
+    SceneObject* ball = Ball("Ball", {0, 3, 0}, 0.5f, /*gravity*/ true);
+    Steps(150);
+    EXPECT_NEAR(PositionOf(ball).y, 0.5f, 0.02f) << "resting on the top face";
+    EXPECT_NEAR(PositionOf(ball).x, 0.0f, 1e-3f);
+    EXPECT_LT(glm::length(BodyOf(ball).velocity()), 0.05f);
+}
+
+TEST_F(RigidbodyTest, GravityFollowsTheWorldVectorAndTheSwitch) {
+    Physics::SetGravity({0, 0, -2});
+    SceneObject* falling = Ball("Falling", {0, 0, 0});
+    BodyOf(falling).SetUseGravity(true);
+    SceneObject* floating = Ball("Floating", {5, 0, 0});
+    Steps(50);  // one second
+    EXPECT_NEAR(PositionOf(falling).z, -1.0f, 0.05f) << "s = g t^2 / 2";
+    EXPECT_NEAR(PositionOf(falling).y, 0.0f, 1e-4f);
+    EXPECT_NEAR(glm::length(PositionOf(floating) - glm::vec3(5, 0, 0)), 0.0f, 1e-5f);
+    EXPECT_EQ(Physics::gravity(), glm::vec3(0, 0, -2));
+}
+
+TEST_F(RigidbodyTest, FrozenRotationKeepsABoxUprightWhileItSlidesOffAnEdge) {
+    Box("Ledge", {0, -0.5f, 0}, {2, 1, 6});
+    auto make = [&](const std::string& name, float z, RigidbodyConstraints constraints) {
+        SceneObject* box = Box(name, {0.4f, 0.5f, z}, {1, 1, 1});
+        box->GetComponent<BoxCollider>()->SetMaterial(Bouncy());  // frictionless
+        Rigidbody* body = box->AddComponent<Rigidbody>();
+        body->SetConstraints(constraints);
+        body->SetVelocity({2, 0, 0});
+        return box;
+    };
+    SceneObject* free = make("Free", -1.5f, RigidbodyConstraints::None);
+    SceneObject* upright = make("Upright", 1.5f, RigidbodyConstraints::FreezeRotation);
+    float freeTilt = 0, uprightTilt = 0;
+    for (int i = 0; i < 60; ++i) {
+        Steps(1);
+        freeTilt = std::max(freeTilt, glm::degrees(glm::angle(free->GetTransform().rotation())));
+        uprightTilt = std::max(uprightTilt, glm::degrees(glm::angle(upright->GetTransform().rotation())));
+    }
+    EXPECT_GT(freeTilt, 10.0f) << "a box sliding over the edge tips over it";
+    EXPECT_LT(uprightTilt, 0.01f);
+    EXPECT_LT(PositionOf(upright).y, 0.0f) << "it still falls";
+    EXPECT_GT(PositionOf(upright).x, 1.5f);
+}
+
+TEST_F(RigidbodyTest, FrozenPositionAxesIgnoreVelocityAlongThem) {
+    SceneObject* ball = Ball("Ball", {0, 0, 0});
+    BodyOf(ball).SetConstraints(RigidbodyConstraints::FreezePositionX | RigidbodyConstraints::FreezePositionY);
+    BodyOf(ball).SetVelocity({3, 3, 3});
+    Steps(25);
+    EXPECT_NEAR(PositionOf(ball).x, 0.0f, 1e-5f);
+    EXPECT_NEAR(PositionOf(ball).y, 0.0f, 1e-5f);
+    EXPECT_NEAR(PositionOf(ball).z, 1.5f, 1e-3f);
+}
+
+TEST_F(RigidbodyTest, ForceModesScaleByMassOrNot) {
+    struct Case {
+        ForceMode mode;
+        float expectedSpeed;  // after one step, mass 2, vector (4, 0, 0)
+    };
+    const Case cases[] = {
+        {ForceMode::Force, 4.0f / 2.0f * 0.02f},
+        {ForceMode::Acceleration, 4.0f * 0.02f},
+        {ForceMode::Impulse, 4.0f / 2.0f},
+        {ForceMode::VelocityChange, 4.0f},
+    };
+    for (const Case& c : cases) {
+        SceneObject* ball = Ball("Ball", {0, 0, 0});
+        BodyOf(ball).SetMass(2.0f);
+        Steps(1);
+        BodyOf(ball).AddForce({4, 0, 0}, c.mode);
+        Steps(1);
+        EXPECT_NEAR(BodyOf(ball).velocity().x, c.expectedSpeed, 1e-4f) << static_cast<int>(c.mode);
+        Object::DestroyImmediate(ball);
+    }
+}
+
+TEST_F(RigidbodyTest, KinematicBodyFollowsMovePositionAndPushesWhatItMeets) {
+    SceneObject* pusher = Box("Pusher", {-2, 0, 0}, {1, 1, 1});
+    Rigidbody* body = pusher->AddComponent<Rigidbody>();
+    body->SetIsKinematic(true);
+    SceneObject* ball = Ball("Ball", {0, 0, 0}, 0.25f);
+    for (int i = 1; i <= 50; ++i) {
+        body->MovePosition({-2.0f + 0.05f * static_cast<float>(i), 0, 0});
+        Steps(1);
+    }
+    EXPECT_NEAR(PositionOf(pusher).x, 0.5f, 1e-4f) << "the transform follows the moves";
+    EXPECT_NEAR(body->velocity().x, 2.5f, 0.01f) << "0.05 per 0.02 s";
+    EXPECT_GT(PositionOf(ball).x, 1.2f) << "pushed ahead of the box";
+}
+
+TEST_F(RigidbodyTest, KinematicBodyMovedByItsTransformTeleports) {
+    SceneObject* wall = Box("Wall", {0, 0, 0}, {1, 1, 1});
+    Rigidbody* body = wall->AddComponent<Rigidbody>();
+    body->SetIsKinematic(true);
+    Steps(1);
+    wall->GetTransform().SetPosition({3, 0, 0});
+    Steps(1);
+    EXPECT_NEAR(body->position().x, 3.0f, 1e-5f);
+    EXPECT_NEAR(glm::length(body->velocity()), 0.0f, 1e-5f);
+    EXPECT_TRUE(Physics::Raycast({3, 5, 0}, {0, -1, 0}).has_value());
+}
+
+TEST_F(RigidbodyTest, DynamicBodyMovedByCodeIsPlacedThereAndKeepsItsVelocity) {
+    SceneObject* ball = Ball("Ball", {0, 0, 0});
+    BodyOf(ball).SetVelocity({1, 0, 0});
+    Steps(1);
+    ball->GetTransform().SetPosition({10, 0, 0});
+    Steps(1);
+    EXPECT_NEAR(PositionOf(ball).x, 10.02f, 1e-4f);
+    EXPECT_NEAR(BodyOf(ball).velocity().x, 1.0f, 1e-5f);
+}
+
+TEST_F(RigidbodyTest, SleepStopsABodyUntilItIsWoken) {
+    SceneObject* ball = Ball("Ball", {0, 0, 0}, 0.25f, true);
+    Steps(2);
+    BodyOf(ball).Sleep();
+    EXPECT_TRUE(BodyOf(ball).IsSleeping());
+    const float y = PositionOf(ball).y;
+    Steps(10);
+    EXPECT_EQ(PositionOf(ball).y, y);
+    BodyOf(ball).WakeUp();
+    Steps(10);
+    EXPECT_LT(PositionOf(ball).y, y - 0.01f);
+}
+
+TEST_F(RigidbodyTest, BadSettingsAreRefusedWithAMessage) {
+    LogCapture log;
+    SceneObject* ball = Ball("Ball", {0, 0, 0});
+    BodyOf(ball).SetMass(-1.0f);
+    BodyOf(ball).SetMass(0.0f);
+    EXPECT_EQ(BodyOf(ball).mass(), 1.0f);
+    EXPECT_EQ(log.Texts(LogLevel::Warning).size(), 2u);
+    BodyOf(ball).SetVelocity({std::numeric_limits<float>::quiet_NaN(), 0, 0});
+    Steps(1);
+    EXPECT_FALSE(std::isnan(PositionOf(ball).x));
+}
+
+}  // namespace
+}  // namespace engine::testing
