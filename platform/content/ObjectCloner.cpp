@@ -69,7 +69,6 @@ SceneObject* ObjectCloner::Place(std::unique_ptr<SceneObject> copy, Transform* p
         parent->GetSceneObject().AddChild(std::move(copy));
     else
         scene.InsertRoot(std::move(copy));
-    raw->GetTransform().SetLocalPosition(raw->GetTransform().localPosition());  // world pose follows the new parent
     if (rotation) raw->GetTransform().SetRotation(*rotation);
     if (position) raw->GetTransform().SetPosition(*position);
     const bool parentActive = !parent || parent->GetSceneObject().activeInHierarchy();

@@ -29,6 +29,7 @@ SceneObject* Scene::CreateRoot(std::string name) { return AddRoot(SceneObject::C
 void Scene::InsertRoot(std::unique_ptr<SceneObject> object) {
     object->parent_ = nullptr;
     object->SetSceneRecursive(this);
+    object->GetTransform().MarkMoved();
     roots_.push_back(std::move(object));
 }
 

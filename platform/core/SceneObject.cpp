@@ -114,10 +114,12 @@ std::unique_ptr<SceneObject> SceneObject::DetachFromParent() {
 void SceneObject::AddChild(std::unique_ptr<SceneObject> child, int index) {
     child->parent_ = this;
     child->SetSceneRecursive(scene_);
+    SceneObject* raw = child.get();
     if (index < 0 || index > static_cast<int>(children_.size()))
         children_.push_back(std::move(child));
     else
         children_.insert(children_.begin() + index, std::move(child));
+    raw->GetTransform().MarkMoved();  // its world pose now follows this object
 }
 
 void SceneObject::SetSceneRecursive(Scene* scene) {

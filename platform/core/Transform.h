@@ -82,6 +82,9 @@ public:
     static glm::vec3 ToEuler(const glm::quat& q);
 
 private:
+    friend class SceneObject;
+    friend class Scene;
+    /// Marks this transform and everything under it as moved (world matrices are recomputed).
     void MarkMoved();
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};

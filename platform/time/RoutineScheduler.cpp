@@ -81,29 +81,19 @@ bool RoutineScheduler::IsReady(const Entry& entry, bool endOfFramePass) const {
     return false;
 }
 
-void RoutineScheduler::ResumeFrameWaits() {
-    ++passDepth_;
-    // Routines started during the pass wait at least until the next frame, so the growing size is safe.
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-        Entry* entry = entries_[i];
-        if (!entry || entry->stopRequested || !IsReady(*entry, false)) continue;
-        bool alive = Resume(*entry);
-        if (!alive || entry->stopRequested) {
-            entries_[i] = nullptr;
-            delete entry;
-        }
-    }
-    --passDepth_;
-    Compact();
-}
+void RoutineScheduler::ResumeFrameWaits() { ResumeReady(false); }
 
-void RoutineScheduler::ResumeEndOfFrameWaits() {
+void RoutineScheduler::ResumeEndOfFrameWaits() { ResumeReady(true); }
+
+void RoutineScheduler::ResumeReady(bool endOfFramePass) {
     ++passDepth_;
-    inEndOfFramePass_ = true;
+    inEndOfFramePass_ = endOfFramePass;
+    // Routines started during the pass wait at least until the next frame (or the next end of
+    // frame), so the growing size is safe.
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         Entry* entry = entries_[i];
-        if (!entry || entry->stopRequested || !IsReady(*entry, true)) continue;
-        bool alive = Resume(*entry);
+        if (!entry || entry->stopRequested || !IsReady(*entry, endOfFramePass)) continue;
+        const bool alive = Resume(*entry);
         if (!alive || entry->stopRequested) {
             entries_[i] = nullptr;
             delete entry;

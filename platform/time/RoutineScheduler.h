@@ -48,6 +48,7 @@ private:
         bool waitedInEndOfFramePass = false;
     };
     bool Resume(Entry& entry);  // false when the routine finished
+    void ResumeReady(bool endOfFramePass);
     bool IsReady(const Entry& entry, bool endOfFramePass) const;
     void Compact();
 
