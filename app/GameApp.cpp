@@ -98,7 +98,7 @@ int GameApp::Run() {
         audioSettings.headless = options_.headless;
         engine::AudioSystem audio(audioSettings);
         app.AddSystem(&audio);
-        audio.SetNamedSoundMixer(engine::AssetDatabase::Load<engine::AudioMixer>("Audio/MainMixer"));
+        audio.SetNamedSoundMixer(engine::AssetDatabase::Load<engine::AudioMixer>("Sounds/MainMixer"));
 
         // Scripted events and (in a window) the player's own input reach the engine through one source.
         engine::ScriptedInputSource input;

@@ -4,9 +4,37 @@
 #include "platform/devtools/LogConsoleWindow.h"
 #include "platform/input/RawInputEvent.h"
 #include "platform/scene/Camera.h"
+#include "platform/services/DeviceInfo.h"
 #include "platform/services/LogConsole.h"
 
+#include <epoxy/gl.h>
+#include <epoxy/glx.h>
+
 namespace ringshot {
+
+namespace {
+
+/// Video memory in MB as the driver tells it (NVIDIA, AMD or Mesa), 0 when it does not.
+int QueryGraphicsMemoryMB() {
+    if (epoxy_has_gl_extension("GL_NVX_gpu_memory_info")) {
+        GLint kilobytes = 0;
+        glGetIntegerv(GL_GPU_MEMORY_INFO_DEDICATED_VIDMEM_NVX, &kilobytes);
+        return kilobytes / 1024;
+    }
+    if (epoxy_has_gl_extension("GL_ATI_meminfo")) {
+        GLint free[4] = {0, 0, 0, 0};
+        glGetIntegerv(GL_TEXTURE_FREE_MEMORY_ATI, free);
+        return free[0] / 1024;
+    }
+    if (Display* display = glXGetCurrentDisplay();
+        display && epoxy_has_glx_extension(display, DefaultScreen(display), "GLX_MESA_query_renderer")) {
+        unsigned int megabytes = 0;
+        if (glXQueryCurrentRendererIntegerMESA(GLX_RENDERER_VIDEO_MEMORY_MESA, &megabytes)) return static_cast<int>(megabytes);
+    }
+    return 0;
+}
+
+}  // namespace
 
 std::unique_ptr<WindowSystem> WindowSystem::Open(engine::InputSource& input, std::string& error) {
     std::unique_ptr<WindowSystem> system(new WindowSystem(input));
@@ -15,6 +43,7 @@ std::unique_ptr<WindowSystem> WindowSystem::Open(engine::InputSource& input, std
     system->renderer_ = engine::Renderer::Create(*system->window_, engine::RendererSettings{}, &error);
     if (!system->renderer_) return nullptr;
     system->scene_ = std::make_unique<SceneRenderer>(*system->renderer_);
+    engine::DeviceInfo::SetGraphicsMemoryMB(QueryGraphicsMemoryMB());
     system->imgui_.Init(system->window_->Handle(), SDL_GL_GetCurrentContext());
     const glm::ivec2 size = system->window_->DrawableSize();
     system->input_.Push(engine::RawInputEvent::ScreenResize(size.x, size.y));

@@ -1,6 +1,6 @@
 #pragma once
 // A sound: 16-bit samples in memory, loaded from a WAV or OGG file next to its asset or made
-// by code. Content: Audio/coin.json {"type": "AudioClip", "fields": {"file": "coin.wav"}}.
+// by code. Content: Sounds/coin.json {"type": "AudioClip", "fields": {"file": "coin.wav"}}.
 
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/DataAsset.h"

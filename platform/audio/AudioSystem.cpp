@@ -30,7 +30,7 @@ AudioSystem::AudioSystem(const AudioSettings& settings) {
     if (!settings.headless) {
         std::string error;
         output_ = SdlMixerOutput::Open(settings, error);
-        if (!output_) Log::Warning("Audio: no audio device ({}); sounds are recorded, not played", error);
+        if (!output_) Log::Info("Audio: no audio device ({}); the game runs silently", error);
     }
     if (!output_) {
         auto recording = std::make_unique<NullAudioOutput>();

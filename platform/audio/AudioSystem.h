@@ -26,8 +26,8 @@ class AudioSource;
 
 class AudioSystem : public EngineSystem {
 public:
-    /// Content folder of clips played by name: "Audio/<name>".
-    static constexpr const char* kClipFolder = "Audio";
+    /// Content folder of clips played by name: "Sounds/<name>".
+    static constexpr const char* kClipFolder = "Sounds";
     /// Group of sounds played by name (feedback steps).
     static constexpr const char* kNamedSoundGroup = "SFX";
 
@@ -45,7 +45,7 @@ public:
     /// The null output's record of started sounds; nullptr when a device plays them.
     NullAudioOutput* Recording() { return recording_; }
 
-    /// The clip named `name`: the content asset "Audio/<name>" (or one added under that path).
+    /// The clip named `name`: the content asset "Sounds/<name>" (or one added under that path).
     /// Unknown names log one warning each and give nullptr.
     AudioClip* FindClip(const std::string& name);
 

@@ -1,7 +1,7 @@
 #pragma once
 // The game's own sounds, synthesized: a short "pew" for each shot, a soft interface click,
 // coin, brick break, success, fail and buff jingles. tools/make_sounds writes them to
-// assets/Audio as 16-bit mono WAV files with their clip assets; rendering is deterministic,
+// assets/Sounds as 16-bit mono WAV files with their clip assets; rendering is deterministic,
 // so the committed files can be checked against a fresh render.
 
 #include <cstdint>

@@ -90,7 +90,7 @@ TEST_F(AudioMixerTest, ValuesAreClampedAndBadNamesRefused) {
 
 TEST_F(AudioMixerTest, TheGamesMixerLoadsFromContent) {
     AssetDatabase::SetRoot(RINGSHOT_ASSETS_DIR);
-    auto* loaded = AssetDatabase::Load<AudioMixer>("Audio/MainMixer");
+    auto* loaded = AssetDatabase::Load<AudioMixer>("Sounds/MainMixer");
     ASSERT_NE(loaded, nullptr);
     float level = 1.0f;
     for (const char* name : {"MasterVolume", "MusicVolume", "SFXVolume"}) {

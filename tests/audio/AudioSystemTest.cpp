@@ -27,7 +27,7 @@ protected:
     /// A clip of `seconds` of a quiet tone, findable by name.
     AudioClip* AddClip(const std::string& name, double seconds) {
         std::vector<std::int16_t> samples(static_cast<std::size_t>(seconds * 22050), 1000);
-        return static_cast<AudioClip*>(AssetDatabase::Add("Audio/" + name, AudioClip::FromSamples(name, samples, 22050)));
+        return static_cast<AudioClip*>(AssetDatabase::Add("Sounds/" + name, AudioClip::FromSamples(name, samples, 22050)));
     }
     AudioSource* MakeSource(AudioClip* clip) {
         SceneObject* object = world.Create("Speaker");
@@ -83,7 +83,7 @@ TEST_F(AudioSystemTest, UnknownClipNameLogsOneWarningAndPlaysNothing) {
     EXPECT_EQ(audio.PlayOneShot("ShootSoundd"), 0u);
     EXPECT_EQ(audio.PlayOneShot("ShootSoundd"), 0u);
     EXPECT_EQ(log.Texts(LogLevel::Warning),
-              (std::vector<std::string>{"Audio: no clip named \"ShootSoundd\" (looked for Audio/ShootSoundd.json)"}));
+              (std::vector<std::string>{"Audio: no clip named \"ShootSoundd\" (looked for Sounds/ShootSoundd.json)"}));
     EXPECT_TRUE(log.Texts(LogLevel::Error).empty());
     EXPECT_TRUE(Played().empty());
     EXPECT_EQ(audio.ActiveVoices(), 0u);
@@ -222,10 +222,10 @@ TEST_F(AudioSystemTest, TheGamesClipsLoadFromContent) {
 
 TEST_F(AudioSystemTest, UnreadableClipFilesLogAnErrorAndStaySilent) {
     testing::TempFolder content;
-    content.Write("Audio/broken.json", R"({"type": "AudioClip", "fields": {"file": "broken.wav"}})");
-    content.Write("Audio/broken.wav", "RIFF but not really a wave file");
-    content.Write("Audio/escape.json", R"({"type": "AudioClip", "fields": {"file": "../../secret.wav"}})");
-    content.Write("Audio/strange.json", R"({"type": "AudioClip", "fields": {"file": "strange.mp3"}})");
+    content.Write("Sounds/broken.json", R"({"type": "AudioClip", "fields": {"file": "broken.wav"}})");
+    content.Write("Sounds/broken.wav", "RIFF but not really a wave file");
+    content.Write("Sounds/escape.json", R"({"type": "AudioClip", "fields": {"file": "../../secret.wav"}})");
+    content.Write("Sounds/strange.json", R"({"type": "AudioClip", "fields": {"file": "strange.mp3"}})");
     AssetDatabase::SetRoot(content.str());
     LogCapture log;
 
@@ -236,7 +236,7 @@ TEST_F(AudioSystemTest, UnreadableClipFilesLogAnErrorAndStaySilent) {
     const std::vector<std::string> errors = log.Texts(LogLevel::Error);
     ASSERT_EQ(errors.size(), 3u);
     EXPECT_NE(errors[0].find("AudioClip \"broken\": cannot read"), std::string::npos) << errors[0];
-    EXPECT_EQ(errors[1], "AudioClip \"Audio/escape\": file \"../../secret.wav\" must be a path inside the content folder");
+    EXPECT_EQ(errors[1], "AudioClip \"Sounds/escape\": file \"../../secret.wav\" must be a path inside the content folder");
     EXPECT_NE(errors[2].find("unsupported file type (use .wav or .ogg)"), std::string::npos) << errors[2];
     EXPECT_TRUE(Played().empty());
     AssetDatabase::SetRoot(RINGSHOT_ASSETS_DIR);

@@ -11,7 +11,7 @@
 namespace engine {
 namespace {
 
-const std::filesystem::path kAudioFolder = std::filesystem::path(RINGSHOT_ASSETS_DIR) / "Audio";
+const std::filesystem::path kAudioFolder = std::filesystem::path(RINGSHOT_ASSETS_DIR) / "Sounds";
 
 std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);

@@ -53,7 +53,7 @@ TEST_F(SdlMixerOutputTest, LoopsStopOnRequestAndPitchesAreSeparateConversions) {
     AudioSettings settings;
     auto output = SdlMixerOutput::Open(settings, error);
     ASSERT_NE(output, nullptr) << error;
-    AudioClip* coin = AssetDatabase::Load<AudioClip>("Audio/coin");
+    AudioClip* coin = AssetDatabase::Load<AudioClip>("Sounds/coin");
     ASSERT_NE(coin, nullptr);
 
     VoiceStart start;
@@ -86,7 +86,7 @@ TEST_F(SdlMixerOutputTest, WhenEveryVoiceIsBusyTheOldestGivesWay) {
     settings.voices = 2;
     auto output = SdlMixerOutput::Open(settings, error);
     ASSERT_NE(output, nullptr) << error;
-    AudioClip* buff = AssetDatabase::Load<AudioClip>("Audio/buff");
+    AudioClip* buff = AssetDatabase::Load<AudioClip>("Sounds/buff");
     ASSERT_NE(buff, nullptr);
     VoiceStart start;
     start.clip = buff;

@@ -30,7 +30,7 @@ protected:
     }
     AudioClip* Clip(const std::string& name) {
         auto clip = AudioClip::FromSamples(name, std::vector<std::int16_t>(2205, 1000), 22050, 1);
-        return static_cast<AudioClip*>(AssetDatabase::Add("Audio/" + name, std::move(clip)));
+        return static_cast<AudioClip*>(AssetDatabase::Add("Sounds/" + name, std::move(clip)));
     }
     std::vector<std::string> Played() { return audio->Recording()->PlayedNames(); }
 

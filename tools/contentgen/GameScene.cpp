@@ -59,10 +59,10 @@ void AddManagers(ContentDocument& doc, Id& menuManager) {
         doc.Component(managers, "InputManager", {{"onFirstTouch", ContentDocument::Asset("Events/OnFirstTouch")}});
     const Id feedbackManager = doc.Component(managers, "FeedbackManager");
     doc.Component(managers, "PersistManager");
-    doc.Component(managers, "AudioSource", {{"mixer", ContentDocument::Asset("Audio/MainMixer")}});
+    doc.Component(managers, "AudioSource", {{"mixer", ContentDocument::Asset("Sounds/MainMixer")}});
     doc.Component(managers, "SoundManager",
-                  {{"sounds", Calls({json{{"name", "click"}, {"source", ContentDocument::Asset("Audio/click")}},
-                                     json{{"name", "ShootSound"}, {"source", ContentDocument::Asset("Audio/ShootSound")}}})}});
+                  {{"sounds", Calls({json{{"name", "click"}, {"source", ContentDocument::Asset("Sounds/click")}},
+                                     json{{"name", "ShootSound"}, {"source", ContentDocument::Asset("Sounds/ShootSound")}}})}});
     const Id analytics = doc.Component(managers, "AnalyticsManager");
     doc.Component(managers, "LanguageManager");
     const Id uiController = doc.Component(managers, "UIController");

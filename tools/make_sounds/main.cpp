@@ -1,4 +1,4 @@
-// Renders the game's sounds and writes them, with their clip assets, to assets/Audio (or the
+// Renders the game's sounds and writes them, with their clip assets, to assets/Sounds (or the
 // folder given). The output is the same byte for byte on every run.
 
 #include "platform/audio/GameSounds.h"
