@@ -67,7 +67,8 @@ public:
 
 class EngineScene {
 public:
-    explicit EngineScene(bool continuous, bool pooled = false)
+    /// `ccdBalls` of the balls get continuous collision detection (all when negative and `continuous`).
+    explicit EngineScene(bool continuous, bool pooled = false, int balls = kBalls, int ccdBalls = -1)
         : app_(std::make_unique<engine::Application>()), pooled_(pooled) {
         engine::Log::SetConsoleEnabled(false);
         engine::Physics::IgnoreLayerCollision(kBallLayer, kBallLayer);
@@ -90,7 +91,7 @@ public:
         bouncy.bounciness = 1;
         bouncy.frictionCombine = engine::PhysicMaterialCombine::Minimum;
         bouncy.bounceCombine = engine::PhysicMaterialCombine::Maximum;
-        for (int i = 0; i < kBalls; ++i) {
+        for (int i = 0; i < balls; ++i) {
             engine::SceneObject* ball = engine::SceneObject::Create("Ball");
             ball->SetLayer(kBallLayer);
             auto* sphere = ball->AddComponent<engine::SphereCollider>();
@@ -99,8 +100,9 @@ public:
             auto* body = ball->AddComponent<engine::Rigidbody>();
             body->SetUseGravity(false);
             body->SetConstraints(engine::RigidbodyConstraints::FreezePositionY | engine::RigidbodyConstraints::FreezeRotation);
-            body->SetCollisionDetectionMode(continuous ? engine::CollisionDetectionMode::Continuous
-                                                       : engine::CollisionDetectionMode::Discrete);
+            const bool swept = ccdBalls < 0 ? continuous : i < ccdBalls;
+            body->SetCollisionDetectionMode(swept ? engine::CollisionDetectionMode::Continuous
+                                                  : engine::CollisionDetectionMode::Discrete);
             body->SetVelocity(kBallSpeed * LaunchDirection(i));
             ball->AddComponent<BenchBall>()->pooled = pooled;
             balls_.push_back(body);
@@ -169,6 +171,16 @@ void BM_BrickShooterStep(benchmark::State& state) {
     state.counters["inside"] = scene.BallsInside();
 }
 BENCHMARK(BM_BrickShooterStep)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+// The game's worst case: continuous detection only on the 20 everlasting balls, the rest discrete,
+// at several ball counts (5 balls: the cost of turning the rings alone).
+void BM_BrickShooterStepTwentySwept(benchmark::State& state) {
+    EngineScene scene(false, false, static_cast<int>(state.range(0)), 20);
+    for (auto _ : state) scene.TimedStep();
+    const auto& t = scene.world().lastStepTimings();
+    state.counters["overhead_us"] = 1e6 * (t.pushSeconds + t.writeBackSeconds + t.contactSeconds);
+}
+BENCHMARK(BM_BrickShooterStepTwentySwept)->Arg(5)->Arg(50)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 void BM_BrickShooterPooledStep(benchmark::State& state) {
     EngineScene scene(state.range(0) != 0, /*pooled*/ true);
