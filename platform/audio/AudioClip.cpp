@@ -36,20 +36,20 @@ std::string LowerExtension(const fs::path& path) {
 
 // WAV through SDL: any PCM, float or ADPCM layout SDL reads, converted to 16-bit at its own rate.
 bool DecodeWav(const fs::path& path, Decoded& out, std::string& error) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wav{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(path.string().c_str(), &spec, &buffer, &length)) {
+    if (!SDL_LoadWAV(path.string().c_str(), &wav, &buffer, &length)) {
         error = SDL_GetError();
         return false;
     }
-    if (spec.channels < 1 || spec.channels > 2) {
+    if (wav.channels < 1 || wav.channels > 2) {
         SDL_FreeWAV(buffer);
         error = "only mono and stereo files are supported";
         return false;
     }
     SDL_AudioCVT cvt;
-    const int needed = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, spec.channels, spec.freq);
+    const int needed = SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, AUDIO_S16SYS, wav.channels, wav.freq);
     if (needed < 0) {
         SDL_FreeWAV(buffer);
         error = SDL_GetError();
@@ -70,8 +70,8 @@ bool DecodeWav(const fs::path& path, Decoded& out, std::string& error) {
     }
     out.samples.resize(bytes / sizeof(std::int16_t));
     std::memcpy(out.samples.data(), converted.data(), out.samples.size() * sizeof(std::int16_t));
-    out.frequency = spec.freq;
-    out.channels = spec.channels;
+    out.frequency = wav.freq;
+    out.channels = wav.channels;
     return true;
 }
 
