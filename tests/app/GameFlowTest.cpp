@@ -136,3 +136,22 @@ TEST(StateMachineDemo, KeysDriveTheActorThroughItsStates) {
 
 }  // namespace
 }  // namespace ringshot::testing
+
+#include "platform/storage/DataFolderLock.h"
+
+#include <unistd.h>
+
+namespace ringshot::testing {
+namespace {
+
+TEST(GameFlow, ASecondCopyOnTheSameDataFolderRefusesToStart) {
+    GameRun game;
+    engine::DataFolderLock held = engine::DataFolderLock::TryAcquire(game.data().path());
+    ASSERT_TRUE(held.IsHeld());
+    auto second = game.Run("", 5);
+    EXPECT_EQ(second.exitCode, 3);
+    EXPECT_NE(second.output.find(std::to_string(getpid())), std::string::npos) << second.output;
+}
+
+}  // namespace
+}  // namespace ringshot::testing
