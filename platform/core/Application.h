@@ -42,7 +42,6 @@ public:
     bool InFrame() const { return inFrame_; }
     void SetInFrame(bool inFrame) { inFrame_ = inFrame; }
     bool isHeadless = true;
-    bool isEditor = false;
 
 private:
     SceneManager scenes_;

@@ -37,10 +37,8 @@ public:
 protected:
     /// Runs the destruction of this kind of object; called by Destroy/DestroyImmediate.
     virtual void DestroyNow() = 0;
-    void MarkDestroyRequested() { destroyRequested_ = true; }
 
 private:
-    friend class DestroyQueue;
     std::string name_;
     ObjectHandle handle_;
     int instanceId_;

@@ -18,7 +18,7 @@ public:
     Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.Get())) {}
 
     /// The target, or nullptr once it is destroyed.
-    T* Get() const { return static_cast<T*>(dynamic_cast_target(ObjectTable::Resolve(handle_))); }
+    T* Get() const { return static_cast<T*>(TargetAs(ObjectTable::Resolve(handle_))); }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }
@@ -48,7 +48,7 @@ private:
         }
     }
     // Handles are only ever made from a T*, so a static cast back is exact.
-    static T* dynamic_cast_target(Object* object) {
+    static T* TargetAs(Object* object) {
         if constexpr (std::is_polymorphic_v<T> && !std::is_base_of_v<Object, T>) {
             return dynamic_cast<T*>(object);  // interfaces that are not Objects
         } else {
