@@ -39,6 +39,8 @@ Options:
                          X and Y run 0..1 from the top-left of the screen; '#' starts a comment
   --dump-state FILE      at exit, write the game state as JSON to FILE
   --screenshot FILE      save a PNG of the last rendered frame at exit (window mode)
+  --set-editor-pin       read the tuning editor's PIN (4 to 12 digits) from standard input,
+                         store its digest in editor_settings.json in the data folder and exit
 )";
 }
 
@@ -57,6 +59,8 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             options.help = true;
         } else if (arg == "--headless") {
             options.headless = true;
+        } else if (arg == "--set-editor-pin") {
+            options.setEditorPin = true;
         } else if (arg == "--frames") {
             auto v = value("a number of frames");
             if (!v) return std::nullopt;

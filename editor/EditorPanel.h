@@ -1,18 +1,36 @@
 #pragma once
-// The hidden tuning editor's panel: its pages load levels and close it through the listener.
+// The hidden tuning editor's panel: a login page and a home page of editor pages. It fills the
+// level picker, loads the picked level and closes itself through the listener.
 
 #include "menus/Panel.h"
 #include "menus/PanelListeners.h"
+
+namespace Game::Scripts::UI::Editors {
+class EditorLogin;
+class EditorHome;
+class EditorGameSettings;
+}  // namespace Game::Scripts::UI::Editors
 
 namespace Game::Scripts::UI {
 
 class EditorPanel : public Panel {
     RS_OBJECT(EditorPanel, Panel)
 public:
+    engine::Ref<Editors::EditorLogin> loginPage;
+    engine::Ref<Editors::EditorHome> homePage;
+    engine::Ref<Editors::EditorGameSettings> gameSettings;
     engine::Ref<IEditorPanel> listener;
 
+    /// Lists "Level #1".."Level #N" in the level picker.
+    void Start() override;
+    /// Loads the level picked in the level picker.
+    void LoadLevelButtonTapped();
+    /// Loads level index `levelIdx`.
     void LoadLevelButtonTapped(int levelIdx);
+    /// Resumes the default time scale and hides the panel.
     void CloseButtonTapped();
+    /// Swaps the login and home pages.
+    void TogglePage();
 };
 
 }  // namespace Game::Scripts::UI

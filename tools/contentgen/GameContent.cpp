@@ -6,7 +6,8 @@ namespace contentgen {
 namespace {
 
 const char* const kChannels[] = {"OnLevelLoad",    "OnLevelUnload", "OnLevelStart",     "OnLevelSuccess",
-                                 "OnLevelBeforeSuccess", "OnLevelFail", "OnLevelBeforeFail", "OnFirstTouch"};
+                                 "OnLevelBeforeSuccess", "OnLevelFail", "OnLevelBeforeFail", "OnFirstTouch",
+                                 "OnEditorButtonHeld"};
 
 std::string Channel(const std::string& name) { return "Events/" + name; }
 

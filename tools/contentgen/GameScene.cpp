@@ -1,5 +1,6 @@
 // The Game scene: managers wired to the level channels, the camera, and the canvas with the
 // HUD and the settings, level-succeeded, level-failed, tutorial and editor panels.
+#include "EditorContent.h"
 #include "GameContent.h"
 #include "UiBuilder.h"
 
@@ -120,8 +121,9 @@ Id AddHud(ContentDocument& doc, UiBuilder& ui, Id canvas) {
     doc.SetField(progress, "slider", C::Ref(slider));
 
     // Held by the tuning editor; invisible but hit-testable in the top middle.
-    const Id editor = ui.Button(hud, "EditorButton", Place::At(0.5f, 1, 0, -70, 260, 140), "#FFFFFF00", "",
-                                Calls({C::Call(panel, "EditorButtonTapped")}));
+    const Id editor = ui.Image(hud, "EditorButton", Place::At(0.5f, 1, 0, -70, 260, 140), "#FFFFFF00");
+    doc.Component(editor, "EditorButton", {{"seconds", 1.0}, {"onPressedOverSeconds", C::Asset("Events/OnEditorButtonHeld")}});
+    Listen(doc, hud, "OnEditorButtonHeld", Calls({C::Call(panel, "EditorButtonTapped")}));
     doc.SetField(panel, "editorButton", C::Ref(editor));
 
     const Id badge = ui.Image(hud, "DeviceTest", Place::At(0, 0, 120, 60, 180, 64), palette::kRed, "", 32, false);
@@ -190,13 +192,9 @@ Id AddTutorialPanel(ContentDocument& doc, UiBuilder& ui, Id canvas) {
 }
 
 Id AddEditorPanel(ContentDocument& doc, UiBuilder& ui, Id canvas) {
-    using C = ContentDocument;
     const Id root = PanelRoot(doc, ui, canvas, "EditorPanel", true);
     const Id panel = doc.Component(root, "EditorPanel");
-    const Id card = Card(ui, root, "EDITOR", 700);
-    ui.Text(card, "Hint", Place::At(0.5f, 0.5f, 0, 20, 760, 90), "tuning tools", 56, kInk, "MiddleCenter", false);
-    ui.Button(card, "CloseButton", Place::At(0.5f, 0, 0, 130, 520, 150), palette::kPurple, "CLOSE",
-              Calls({C::Call(panel, "CloseButtonTapped")}));
+    AddEditorPages(doc, ui, root, panel);
     return panel;
 }
 

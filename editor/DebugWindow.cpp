@@ -1,0 +1,12 @@
+#include "editor/DebugWindow.h"
+
+#include "platform/content/TypeBuilder.h"
+#include "platform/services/LogConsole.h"
+
+namespace Game::Scripts::UI::Editors {
+
+RS_DEFINE(DebugWindow, "Game.Scripts.UI.Editors") {}
+
+void DebugWindow::OnEnable() { engine::LogConsole::Main().Show(); }
+
+}  // namespace Game::Scripts::UI::Editors

@@ -1,0 +1,15 @@
+#pragma once
+// The editor page that opens the in-game log console's window.
+
+#include "platform/content/TypeRegistry.h"
+#include "platform/core/Behaviour.h"
+
+namespace Game::Scripts::UI::Editors {
+
+class DebugWindow : public engine::Behaviour {
+    RS_OBJECT(DebugWindow, engine::Behaviour)
+public:
+    void OnEnable() override;
+};
+
+}  // namespace Game::Scripts::UI::Editors

@@ -1,0 +1,41 @@
+#include "editor/EditorHome.h"
+
+#include "framework/GameManager.h"
+#include "platform/content/TypeBuilder.h"
+#include "platform/services/Log.h"
+#include "platform/time/Time.h"
+
+namespace Game::Scripts::UI::Editors {
+
+RS_DEFINE(EditorHome, "Game.Scripts.UI.Editors") {
+    type.Field("views", &EditorHome::views)
+        .Field("activeView", &EditorHome::activeView)
+        .Method("OnPageChange", &EditorHome::OnPageChange);
+}
+
+void EditorHome::OnEnable() {
+    if (!views.empty()) activeView = views.front().view;
+    engine::Time::SetTimeScale(0.0f);
+    UpdatePage();
+}
+
+void EditorHome::OnDisable() {
+    engine::Time::SetTimeScale(ZarvoGame::Managers::GameManager::Instance()->_defaultTimeScale);
+}
+
+void EditorHome::OnPageChange(int index) {
+    if (index < 0 || index >= static_cast<int>(views.size())) {
+        engine::Log::Warning("Editor home has no page {} (it has {})", index, views.size());
+        return;
+    }
+    activeView = views[static_cast<std::size_t>(index)].view;
+    UpdatePage();
+}
+
+void EditorHome::UpdatePage() {
+    for (const Page& page : views)
+        if (auto* view = page.view.Get()) view->SetActive(false);
+    if (auto* view = activeView.Get()) view->SetActive(true);
+}
+
+}  // namespace Game::Scripts::UI::Editors

@@ -1,0 +1,28 @@
+#pragma once
+// The editor's home page: shows one of its pages at a time (the first each time it opens)
+// and keeps the game paused while shown.
+
+#include "editor/Page.h"
+#include "platform/content/TypeRegistry.h"
+#include "platform/core/Behaviour.h"
+
+#include <vector>
+
+namespace Game::Scripts::UI::Editors {
+
+class EditorHome : public engine::Behaviour {
+    RS_OBJECT(EditorHome, engine::Behaviour)
+public:
+    std::vector<Page> views;
+    engine::Ref<engine::SceneObject> activeView;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    /// Shows page `index` of `views`; an index outside the list is ignored.
+    void OnPageChange(int index);
+
+private:
+    void UpdatePage();
+};
+
+}  // namespace Game::Scripts::UI::Editors

@@ -1,0 +1,80 @@
+#include "editor/RangeInputField.h"
+
+#include "platform/content/TypeBuilder.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <cmath>
+
+namespace Game::Scripts::UI::Components {
+
+RS_DEFINE(RangeInputField, "Game.Scripts.UI.Components") {
+    type.Field("titleText", &RangeInputField::titleText)
+        .Field("slider", &RangeInputField::slider)
+        .Field("inputField", &RangeInputField::inputField)
+        .Field("resetButton", &RangeInputField::resetButton)
+        .Field("title", &RangeInputField::title)
+        .Field("initialValue", &RangeInputField::initialValue)
+        .Field("sliderMinValue", &RangeInputField::sliderMinValue)
+        .Field("sliderMaxValue", &RangeInputField::sliderMaxValue)
+        .Field("onRangeInputFieldChanged", &RangeInputField::onRangeInputFieldChanged)
+        .Field("_title", &RangeInputField::_title)
+        .Field("_initialValue", &RangeInputField::_initialValue)
+        .Field("_sliderMinValue", &RangeInputField::_sliderMinValue)
+        .Field("_sliderMaxValue", &RangeInputField::_sliderMaxValue)
+        .Field("_value", &RangeInputField::_value)
+        .Method("OnSliderChanged", &RangeInputField::OnSliderChanged)
+        .Method("OnInputFieldChanged", &RangeInputField::OnInputFieldChanged)
+        .Method("OnResetButtonClick", &RangeInputField::OnResetButtonClick);
+}
+
+std::optional<float> RangeInputField::ParseNumber(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return std::nullopt;
+    text = text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    if (text.front() == '+') text.remove_prefix(1);
+    float value = 0.0f;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+std::string RangeInputField::FormatNumber(float value) { return fmt::format("{}", value); }
+
+void RangeInputField::Start() {
+    _title = title;
+    _initialValue = initialValue;
+    _sliderMinValue = sliderMinValue;
+    _sliderMaxValue = sliderMaxValue;
+    Apply(initialValue);
+}
+
+void RangeInputField::Apply(float value) {
+    _initialValue = value;
+    _value = value;
+    if (auto* s = slider.Get()) s->SetValueWithoutNotify(value);
+    // Without notify: the input's own change response would otherwise re-apply and announce.
+    if (auto* input = inputField.Get()) input->SetTextWithoutNotify(FormatNumber(value));
+}
+
+void RangeInputField::Announce() { onRangeInputFieldChanged.Invoke(this); }
+
+void RangeInputField::OnSliderChanged(float value) {
+    Apply(value);
+    Announce();
+}
+
+void RangeInputField::OnInputFieldChanged(std::string value) {
+    const auto number = ParseNumber(value);
+    if (!number) return;
+    Apply(*number);
+    Announce();
+}
+
+void RangeInputField::OnResetButtonClick() {
+    Apply(initialValue);
+    Announce();
+}
+
+}  // namespace Game::Scripts::UI::Components

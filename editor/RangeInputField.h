@@ -1,0 +1,54 @@
+#pragma once
+// A titled slider paired with a text input and a reset button, editing one float together.
+// Every user edit is announced with the widget itself.
+
+#include "platform/content/Callbacks.h"
+#include "platform/content/TypeRegistry.h"
+#include "platform/core/Behaviour.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Game::Scripts::UI::Components {
+
+class RangeInputField : public engine::Behaviour {
+    RS_OBJECT(RangeInputField, engine::Behaviour)
+public:
+    engine::Ref<engine::Text> titleText;
+    engine::Ref<engine::Slider> slider;
+    engine::Ref<engine::InputField> inputField;
+    engine::Ref<engine::Button> resetButton;
+    std::string title;
+    float initialValue = 0.0f;
+    float sliderMinValue = 0.0f;
+    float sliderMaxValue = 1.0f;
+    engine::Callbacks<RangeInputField*> onRangeInputFieldChanged;
+    std::string _title;
+    float _initialValue = 0.0f;
+    float _sliderMinValue = 0.0f;
+    float _sliderMaxValue = 0.0f;
+    float _value = 0.0f;
+
+    float Value() const { return _value; }
+    void Start() override;
+    void OnSliderChanged(float value);
+    /// Ignores text that is not a number (it stays as typed).
+    void OnInputFieldChanged(std::string value);
+    void OnResetButtonClick();
+
+    /// The number `text` holds (surrounding spaces allowed); nothing when it is not one.
+    static std::optional<float> ParseNumber(std::string_view text);
+    /// A float in its shortest round-trip text form.
+    static std::string FormatNumber(float value);
+
+private:
+    void Apply(float value);
+    void Announce();
+};
+
+}  // namespace Game::Scripts::UI::Components
