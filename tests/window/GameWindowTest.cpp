@@ -55,3 +55,44 @@ TEST(GameWindow, TheHudShowsOverTheFirstLevel) {
 
 }  // namespace
 }  // namespace ringshot::testing
+
+namespace ringshot::testing {
+namespace {
+
+/// Holds the hidden editor button for a little over a second, then types `pin` and presses OK.
+std::string OpenEditorScript(const std::string& pin) {
+    std::string script = "30 hold 0.5 0.036 70\n";
+    int frame = 102;
+    for (char digit : pin) {
+        script += std::to_string(frame) + " press Key" + digit + "\n";
+        frame += 2;
+    }
+    if (!pin.empty()) script += std::to_string(frame) + " press KeyOK\n";
+    return script;
+}
+
+TEST(GameWindow, TheEditorsLoginAndTuningPages) {
+    std::string reason;
+    if (!engine::test::XvfbServer::EnsureDisplay(&reason)) GTEST_SKIP() << reason;
+    GameRun game;
+    const std::string login = std::string(RINGSHOT_WINDOW_OUTPUT_DIR) + "/editor_login.png";
+    auto typing = game.Run(OpenEditorScript("24"), 110, "--screenshot '" + login + "'");
+    ASSERT_EQ(typing.exitCode, 0) << typing.output;
+    EXPECT_EQ(typing.state["panels"], nlohmann::json({"GamePanel", "TutorialPanel", "EditorPanel"}));
+    const Picture loginPicture = Load(login);
+    ASSERT_GT(loginPicture.width, 0);
+    const auto card = loginPicture.At(0.5f, 0.13f);
+    EXPECT_GT(card[0] + card[1] + card[2], 3 * 235) << "the editor's white card";
+
+    const std::string setPin = std::string("printf '2468\\n' | ") + RINGSHOT_BINARY + " --set-editor-pin --data-dir '" +
+                               game.data().str() + "' > /dev/null 2>&1";
+    ASSERT_EQ(std::system(setPin.c_str()), 0);
+    const std::string tuning = std::string(RINGSHOT_WINDOW_OUTPUT_DIR) + "/editor_tuning.png";
+    auto unlocked = game.Run(OpenEditorScript("2468"), 130, "--screenshot '" + tuning + "'");
+    ASSERT_EQ(unlocked.exitCode, 0) << unlocked.output;
+    EXPECT_EQ(unlocked.state["timeScale"], 0.0) << "the home page pauses the game";
+    EXPECT_GT(Load(tuning).width, 0);
+}
+
+}  // namespace
+}  // namespace ringshot::testing

@@ -123,6 +123,8 @@ Id AddHud(ContentDocument& doc, UiBuilder& ui, Id canvas) {
     // Held by the tuning editor; invisible but hit-testable in the top middle.
     const Id editor = ui.Image(hud, "EditorButton", Place::At(0.5f, 1, 0, -70, 260, 140), "#FFFFFF00");
     doc.Component(editor, "EditorButton", {{"seconds", 1.0}, {"onPressedOverSeconds", C::Asset("Events/OnEditorButtonHeld")}});
+    // A control, so a press on it is a press on the UI (it selects it) and does not start the level.
+    doc.Component(editor, "Button", {{"transition", "None"}});
     Listen(doc, hud, "OnEditorButtonHeld", Calls({C::Call(panel, "EditorButtonTapped")}));
     doc.SetField(panel, "editorButton", C::Ref(editor));
 
