@@ -2,16 +2,16 @@
 #include "platform/services/Log.h"
 #include "support/TempFolder.h"
 #include "support/TestWorld.h"
+#include "support/TextShape.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <regex>
 
 namespace engine {
 namespace {
 
-const std::regex kIdentifierForm("^[0-9a-f]{8}-[0-9a-f]{16}$");
+constexpr std::string_view kIdentifierForm = "ffffffff-ffffffffffffffff";
 
 class DeviceInfoTest : public ::testing::Test {
 protected:
@@ -32,7 +32,7 @@ TEST_F(DeviceInfoTest, IdentifierIsAStableSaltedDigestNeverTheRawId) {
     const std::string first = DeviceInfo::UniqueIdentifier();
     EXPECT_EQ(DeviceInfo::UniqueIdentifier(), first);
     EXPECT_EQ(first.size(), DeviceInfo::kIdentifierLength);
-    EXPECT_TRUE(std::regex_match(first, kIdentifierForm)) << first;
+    EXPECT_TRUE(engine::testing::HasShape(first, kIdentifierForm)) << first;
     EXPECT_EQ(first.find(machineId.substr(0, 8)), std::string::npos);
     // HMAC-SHA-256 keyed with the app's salt, first 12 bytes (checked with Python's hmac).
     EXPECT_EQ(first, "0cda1a7a-d98a03f3cecd1749");
@@ -44,7 +44,7 @@ TEST_F(DeviceInfoTest, IdentifierIsAStableSaltedDigestNeverTheRawId) {
 
 TEST_F(DeviceInfoTest, ThisMachinesIdentifierHasTheSameForm) {
     const std::string id = DeviceInfo::UniqueIdentifier();
-    EXPECT_TRUE(std::regex_match(id, kIdentifierForm)) << id;
+    EXPECT_TRUE(engine::testing::HasShape(id, kIdentifierForm)) << id;
     std::ifstream in("/etc/machine-id");
     std::string raw;
     if (in >> raw) {
@@ -56,7 +56,7 @@ TEST_F(DeviceInfoTest, MissingMachineIdFallsBackToTheHostNameWithAWarning) {
     DeviceInfo::SetMachineIdPath(folder.path() / "absent");
     LogCapture log;
     const std::string id = DeviceInfo::UniqueIdentifier();
-    EXPECT_TRUE(std::regex_match(id, kIdentifierForm)) << id;
+    EXPECT_TRUE(engine::testing::HasShape(id, kIdentifierForm)) << id;
     EXPECT_EQ(id, DeviceInfo::IdentifierForMachineId("host:" + DeviceInfo::Name()));
     EXPECT_EQ(log.Texts(LogLevel::Warning),
               (std::vector<std::string>{"DeviceInfo: no machine id found; the device identifier is derived from the host name"}));

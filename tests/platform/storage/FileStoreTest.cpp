@@ -2,11 +2,11 @@
 #include "platform/storage/FileStore.h"
 
 #include "TempDataFolder.h"
+#include "support/TextShape.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <regex>
 #include <string>
 #include <thread>
 
@@ -89,7 +89,7 @@ TEST_F(FileStoreTest, SetAsideCorruptKeepsTheBytesUnderTheCorruptName) {
     EXPECT_FALSE(FileStore::Exists("cell.json"));
     const std::vector<std::string> names = folder.Names();
     ASSERT_EQ(names.size(), 1u);
-    EXPECT_TRUE(std::regex_match(names[0], std::regex(R"(cell\.json\.corrupt-\d{8}-\d{6})"))) << names[0];
+    EXPECT_TRUE(engine::testing::HasShape(names[0], "cell.json.corrupt-99999999-999999")) << names[0];
     EXPECT_EQ(testing::TempDataFolder::ReadBytes(folder / names[0]), "{not json");
     ASSERT_EQ(capture.Lines().size(), 1u);
     EXPECT_EQ(capture.Lines()[0].level, LogLevel::Error);

@@ -2,12 +2,12 @@
 #include "platform/storage/SaveFiles.h"
 
 #include "StorageFixture.h"
+#include "support/TextShape.h"
 
 #include <cctype>
 #include <filesystem>
 #include <functional>
 #include <random>
-#include <regex>
 #include <string>
 
 namespace engine {
@@ -86,7 +86,7 @@ TEST_P(StorageRecoveryTest, UnreadableDatabaseIsSetAsideAndTheStoreStartsEmpty) 
     // The bad file is kept, byte for byte, under the corrupt name the error line gives.
     std::string aside;
     for (const std::string& name : folder.Names())
-        if (std::regex_match(name, std::regex(R"(ringshot\.db\.corrupt-\d{8}-\d{6})"))) aside = name;
+        if (engine::testing::HasShape(name, "ringshot.db.corrupt-99999999-999999")) aside = name;
     ASSERT_FALSE(aside.empty()) << ::testing::PrintToString(folder.Names());
     EXPECT_NE(line.text.find(aside), std::string::npos) << line.text;
     EXPECT_EQ(testing::TempDataFolder::ReadBytes(folder / aside), damagedBytes);
