@@ -148,6 +148,8 @@ TEST_F(CameraSettingsTest, SavedOffsetIsWhereTheCameraStartsNextRun) {
 
 TEST_F(CameraSettingsTest, SavedZeroOffsetLeavesTheAuthoredOneNextRun) {
     page->SetVirtualCamera(AddCamera("Follower Camera", {0, 1, 0}));
+    page->SaveActiveCameraOffset();  // an earlier non-zero save is replaced by the zero one
+    page->rateOfChange = 1.0f;
     page->OnOffsetDecrease(1);
     page->SaveActiveCameraOffset();
     EXPECT_EQ(SaveData::Instance()->GetCameraOffset("Follower Camera"), glm::vec3(0));

@@ -87,6 +87,12 @@ void AddCamera(ContentDocument& doc) {
     doc.Set(camera, "position", {0, 11, -8.5});
     doc.Set(camera, "rotation", {52, 0, 0});
     doc.Component(camera, "Camera", {{"fieldOfView", 50.0}});
+    doc.Component(camera, "CameraBrain");
+    // The rig's view as a virtual camera, so other cameras can take over and hand back.
+    const Id view = doc.Object("Virtual Camera", rig);
+    doc.Set(view, "rotation", {52, 0, 0});
+    doc.Component(view, "VirtualCamera",
+                  {{"follow", ContentDocument::Ref(rig)}, {"followOffset", {0, 11, -8.5}}});
 }
 
 Id AddHud(ContentDocument& doc, UiBuilder& ui, Id canvas) {

@@ -52,6 +52,14 @@ TEST_F(VirtualCameraTest, FirstLiveCameraIsTakenAtOnceWithItsOffsetAndAim) {
     ExpectNear(MainPosition(), glm::vec3(-1, 9, -13));
 }
 
+TEST_F(VirtualCameraTest, WithoutALookTargetTheCameraTakesTheVirtualCamerasOwnRotation) {
+    VirtualCamera* camera = AddCamera("Rig View", 10, {0, 11, -8.5f});
+    camera->GetTransform().SetEulerAngles({52, 0, 0});
+    world.Step(1);
+    ExpectNear(MainPosition(), glm::vec3(2, 11, -3.5f));
+    ExpectNear(mainCamera->GetTransform().forward(), camera->GetTransform().forward());
+}
+
 TEST_F(VirtualCameraTest, HigherPriorityTakesOverThroughAnEasedBlendThatReachesItsPose) {
     AddCamera("Low", 10, {0, 0, -10});
     world.Step(1);

@@ -1,0 +1,89 @@
+#include "editor/CameraSettings.h"
+
+#include "editor/SaveData.h"
+#include "platform/content/TypeBuilder.h"
+#include "platform/services/Log.h"
+#include "platform/time/Time.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace Game::Scripts::UI::Components {
+
+RS_DEFINE(CameraSettings, "Game.Scripts.UI.Components") {
+    type.Field("rateOfChange", &CameraSettings::rateOfChange)
+        .Field("smootherSpeed", &CameraSettings::smootherSpeed)
+        .Field("activeCameraText", &CameraSettings::activeCameraText)
+        .Field("offsets", &CameraSettings::offsets)
+        .Field("offset", &CameraSettings::offset)
+        .Field("_currentVirtualCamera", &CameraSettings::_currentVirtualCamera)
+        .Field("_currentTranspose", &CameraSettings::_currentTranspose)
+        .Method("SetVirtualCamera", &CameraSettings::SetVirtualCamera)
+        .Method("OnOffsetIncrease", &CameraSettings::OnOffsetIncrease)
+        .Method("OnOffsetDecrease", &CameraSettings::OnOffsetDecrease)
+        .Method("SaveActiveCameraOffset", &CameraSettings::SaveActiveCameraOffset);
+}
+
+namespace {
+
+constexpr int kAxisCount = 3;
+
+/// fmt writes numbers without locale, with a point as decimal separator.
+void ShowNumber(const Offset& entry) {
+    if (auto* label = entry.text.Get()) label->SetText(fmt::format("{}", entry.offset));
+}
+
+}  // namespace
+
+void CameraSettings::SetVirtualCamera(engine::VirtualCamera* virtualCamera) {
+    if (!virtualCamera) {
+        engine::Log::Warning("CameraSettings: no virtual camera given; the choice is ignored");
+        return;
+    }
+    _currentVirtualCamera = virtualCamera;
+    _currentTranspose = virtualCamera;
+    offset = virtualCamera->followOffset;
+    if (auto* label = activeCameraText.Get()) label->SetText(virtualCamera->GetSceneObject().Name());
+    const int axes = std::min<int>(kAxisCount, static_cast<int>(offsets.size()));
+    for (int i = 0; i < axes; ++i) {
+        offsets[i].offset = offset[i];
+        ShowNumber(offsets[i]);
+    }
+}
+
+void CameraSettings::OnOffsetIncrease(int index) { StepAxis(index, rateOfChange); }
+
+void CameraSettings::OnOffsetDecrease(int index) { StepAxis(index, -rateOfChange); }
+
+void CameraSettings::StepAxis(int index, float delta) {
+    if (offsets.size() < kAxisCount) {
+        engine::Log::Warning("CameraSettings: the page needs 3 axis entries, it has {}", offsets.size());
+        return;
+    }
+    if (index < 0 || index >= kAxisCount) {
+        engine::Log::Warning("CameraSettings: axis index {} is not 0, 1 or 2", index);
+        return;
+    }
+    offsets[index].offset += delta;
+    ShowNumber(offsets[index]);
+    offset = glm::vec3(offsets[0].offset, offsets[1].offset, offsets[2].offset);
+}
+
+void CameraSettings::SaveActiveCameraOffset() {
+    engine::VirtualCamera* camera = _currentVirtualCamera.Get();
+    if (!camera) {
+        engine::Log::Warning("CameraSettings: no camera chosen; nothing saved");
+        return;
+    }
+    Play::SaveData::Instance()->SetCameraOffset(camera->GetSceneObject().Name(), offset);
+}
+
+void CameraSettings::Update() {
+    engine::VirtualCamera* stage = _currentTranspose.Get();
+    if (!stage) return;
+    const float t = std::clamp(smootherSpeed * engine::Time::deltaTime(), 0.0f, 1.0f);
+    stage->followOffset += (offset - stage->followOffset) * t;
+}
+
+}  // namespace Game::Scripts::UI::Components
