@@ -17,6 +17,7 @@ RS_DEFINE(CameraSettings, "Game.Scripts.UI.Components") {
         .Field("activeCameraText", &CameraSettings::activeCameraText)
         .Field("offsets", &CameraSettings::offsets)
         .Field("offset", &CameraSettings::offset)
+        .Field("startCamera", &CameraSettings::startCamera)
         .Field("_currentVirtualCamera", &CameraSettings::_currentVirtualCamera)
         .Field("_currentTranspose", &CameraSettings::_currentTranspose)
         .Method("SetVirtualCamera", &CameraSettings::SetVirtualCamera)
@@ -77,6 +78,10 @@ void CameraSettings::SaveActiveCameraOffset() {
         return;
     }
     Play::SaveData::Instance()->SetCameraOffset(camera->GetSceneObject().Name(), offset);
+}
+
+void CameraSettings::OnEnable() {
+    if (!_currentVirtualCamera && startCamera) SetVirtualCamera(startCamera.Get());
 }
 
 void CameraSettings::Update() {

@@ -26,6 +26,8 @@ public:
     std::vector<Offset> offsets;
     /// The target follow offset.
     glm::vec3 offset{0.0f};
+    /// The camera the page edits when it opens with none chosen (the scene's main virtual camera).
+    engine::Ref<engine::VirtualCamera> startCamera;
     engine::Ref<engine::VirtualCamera> _currentVirtualCamera;
     /// The part of the chosen camera that holds its follow offset (the camera itself here).
     engine::Ref<engine::VirtualCamera> _currentTranspose;
@@ -39,6 +41,7 @@ public:
     /// Saves the target offset under the chosen camera's scene-object name.
     void SaveActiveCameraOffset();
 
+    void OnEnable() override;
     void Update() override;
 
 private:

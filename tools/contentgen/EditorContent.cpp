@@ -81,9 +81,34 @@ Id AddProfilerPage(ContentDocument& doc, UiBuilder& ui, Id home) {
     return page;
 }
 
+/// The camera page: the edited camera's name, a minus / value / plus row per axis, and SAVE.
+Id AddCameraPage(ContentDocument& doc, UiBuilder& ui, Id home, Id virtualCamera) {
+    const Id page = ui.Rect(home, "CameraPage", Place::Fill());
+    const Id settings = doc.Component(page, "CameraSettings",
+                                      {{"rateOfChange", 0.5}, {"smootherSpeed", 6.0}, {"startCamera", C::Ref(virtualCamera)}});
+    ui.Text(page, "ActiveCamera", Place::At(0.5f, 1, 0, -350, 760, 90), "", 52, kInk);
+    doc.SetField(settings, "activeCameraText", C::Ref(ui.lastComponent()));
+    json offsets = json::array();
+    const char* const axes[3] = {"X", "Y", "Z"};
+    for (int i = 0; i < 3; ++i) {
+        const float y = -500.0f - 150.0f * static_cast<float>(i);
+        ui.Text(page, std::string(axes[i]) + "Axis", Place::At(0.5f, 1, -300, y, 120, 110), axes[i], 60, kInk);
+        ui.Button(page, std::string(axes[i]) + "Minus", Place::At(0.5f, 1, -160, y, 120, 110), palette::kOrange, "-",
+                  One(C::Call(settings, "OnOffsetDecrease", i)), 70);
+        ui.Text(page, std::string(axes[i]) + "Value", Place::At(0.5f, 1, 30, y, 220, 110), "0", 56, kInk);
+        offsets.push_back(json{{"offsetName", axes[i]}, {"text", C::Ref(ui.lastComponent())}});
+        ui.Button(page, std::string(axes[i]) + "Plus", Place::At(0.5f, 1, 220, y, 120, 110), palette::kGreen, "+",
+                  One(C::Call(settings, "OnOffsetIncrease", i)), 70);
+    }
+    doc.SetField(settings, "offsets", offsets);
+    ui.Button(page, "SaveCameraButton", Place::At(0.5f, 1, 0, -1000, 420, 130), palette::kPurple, "SAVE",
+              One(C::Call(settings, "SaveActiveCameraOffset")), 56);
+    return page;
+}
+
 }  // namespace
 
-void AddEditorPages(ContentDocument& doc, UiBuilder& ui, Id root, Id panel) {
+void AddEditorPages(ContentDocument& doc, UiBuilder& ui, Id root, Id panel, Id virtualCamera) {
     const Id card = ui.Image(root, "Card", Place::At(0.5f, 0.5f, 0, 0, 900, 1500), palette::kCard, "", 64);
     doc.SetField(panel, "loginPage", C::Ref(AddLoginPage(doc, ui, card)));
 
@@ -92,14 +117,17 @@ void AddEditorPages(ContentDocument& doc, UiBuilder& ui, Id root, Id panel) {
     doc.Set(homeObject, "active", false);
     const Id home = doc.Component(homeObject, "EditorHome");
     ui.Text(homeObject, "Title", Place::At(0.5f, 1, 0, -110, 780, 120), "TUNING", 90, kInk);
-    const char* const tabs[3] = {"TUNING", "PROFILER", "LOG"};
-    for (int i = 0; i < 3; ++i)
-        ui.Button(homeObject, std::string(tabs[i]) + "Tab", Place::At(0.5f, 1, 270.0f * static_cast<float>(i - 1), -230, 250, 110),
-                  palette::kBlue, tabs[i], One(C::Call(home, "OnPageChange", i)), 44);
+    const char* const tabs[4] = {"TUNING", "CAMERA", "PROFILER", "LOG"};
+    for (int i = 0; i < 4; ++i)
+        ui.Button(homeObject, std::string(tabs[i]) + "Tab",
+                  Place::At(0.5f, 1, 205.0f * (static_cast<float>(i) - 1.5f), -230, 195, 110), palette::kBlue, tabs[i],
+                  One(C::Call(home, "OnPageChange", i)), 38);
     const Id tuning = AddTuningPage(doc, ui, homeObject, panel);
+    const Id camera = AddCameraPage(doc, ui, homeObject, virtualCamera);
     const Id profiler = AddProfilerPage(doc, ui, homeObject);
     const Id log = AddLogPage(doc, ui, homeObject);
     doc.SetField(home, "views", json::array({json{{"viewName", "Tuning"}, {"view", C::Ref(tuning)}},
+                                             json{{"viewName", "Camera"}, {"view", C::Ref(camera)}},
                                              json{{"viewName", "Profiler"}, {"view", C::Ref(profiler)}},
                                              json{{"viewName", "Log"}, {"view", C::Ref(log)}}}));
     doc.SetField(panel, "homePage", C::Ref(home));

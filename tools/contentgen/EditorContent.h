@@ -7,6 +7,7 @@
 namespace contentgen {
 
 /// Fills the editor panel object `root` (whose EditorPanel component is `panel`) with its pages.
-void AddEditorPages(ContentDocument& doc, UiBuilder& ui, Id root, Id panel);
+/// `virtualCamera` is the one the camera page edits.
+void AddEditorPages(ContentDocument& doc, UiBuilder& ui, Id root, Id panel, Id virtualCamera);
 
 }  // namespace contentgen

@@ -80,7 +80,8 @@ void AddManagers(ContentDocument& doc, Id& menuManager) {
                   C::Call(analytics, "OnLevelFail")}));
 }
 
-void AddCamera(ContentDocument& doc) {
+/// Returns the rig's virtual camera.
+Id AddCamera(ContentDocument& doc) {
     const Id rig = doc.Object("CameraRig");
     const Id camera = doc.Object("Main Camera", rig);
     doc.Set(camera, "tag", "MainCamera");
@@ -91,8 +92,10 @@ void AddCamera(ContentDocument& doc) {
     // The rig's view as a virtual camera, so other cameras can take over and hand back.
     const Id view = doc.Object("Virtual Camera", rig);
     doc.Set(view, "rotation", {52, 0, 0});
-    doc.Component(view, "VirtualCamera",
-                  {{"follow", ContentDocument::Ref(rig)}, {"followOffset", {0, 11, -8.5}}});
+    const Id virtualCamera = doc.Component(view, "VirtualCamera",
+                                           {{"follow", ContentDocument::Ref(rig)}, {"followOffset", {0, 11, -8.5}}});
+    doc.Component(view, "SavedCameraOffset");  // what the tuning editor saved for it
+    return virtualCamera;
 }
 
 Id AddHud(ContentDocument& doc, UiBuilder& ui, Id canvas) {
@@ -199,10 +202,10 @@ Id AddTutorialPanel(ContentDocument& doc, UiBuilder& ui, Id canvas) {
     return panel;
 }
 
-Id AddEditorPanel(ContentDocument& doc, UiBuilder& ui, Id canvas) {
+Id AddEditorPanel(ContentDocument& doc, UiBuilder& ui, Id canvas, Id virtualCamera) {
     const Id root = PanelRoot(doc, ui, canvas, "EditorPanel", true);
     const Id panel = doc.Component(root, "EditorPanel");
-    AddEditorPages(doc, ui, root, panel);
+    AddEditorPages(doc, ui, root, panel, virtualCamera);
     return panel;
 }
 
@@ -214,7 +217,7 @@ void AddGameScene(ContentFiles& files) {
     UiBuilder ui(doc);
     Id menuManager = 0;
     AddManagers(doc, menuManager);
-    AddCamera(doc);
+    const Id virtualCamera = AddCamera(doc);
     const Id events = doc.Object("EventSystem");
     doc.Component(events, "UiEventDispatcher");
     const Id canvas = doc.Object("Canvas");
@@ -226,7 +229,7 @@ void AddGameScene(ContentFiles& files) {
     doc.SetField(menuManager, "levelSucceededPanel", C::Ref(AddSucceededPanel(doc, ui, canvas)));
     doc.SetField(menuManager, "levelFailedPanel", C::Ref(AddFailedPanel(doc, ui, canvas)));
     doc.SetField(menuManager, "settingsPanel", C::Ref(AddSettingsPanel(doc, ui, canvas)));
-    doc.SetField(menuManager, "editorPanel", C::Ref(AddEditorPanel(doc, ui, canvas)));
+    doc.SetField(menuManager, "editorPanel", C::Ref(AddEditorPanel(doc, ui, canvas, virtualCamera)));
     files["Scenes/Game.json"] = Format(doc.ToJson());
 }
 

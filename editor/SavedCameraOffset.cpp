@@ -1,0 +1,18 @@
+#include "editor/SavedCameraOffset.h"
+
+#include "editor/SaveData.h"
+#include "platform/content/TypeBuilder.h"
+#include "platform/services/VirtualCamera.h"
+
+namespace Game::Scripts::UI::Components {
+
+RS_DEFINE(SavedCameraOffset, "Game.Scripts.UI.Components") {}
+
+void SavedCameraOffset::Start() {
+    engine::VirtualCamera* camera = GetComponent<engine::VirtualCamera>();
+    if (!camera) return;
+    const glm::vec3 saved = Game::Scripts::Play::SaveData::Instance()->GetCameraOffset(GetSceneObject().Name());
+    if (saved != glm::vec3(0.0f)) camera->followOffset = saved;
+}
+
+}  // namespace Game::Scripts::UI::Components
