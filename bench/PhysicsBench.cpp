@@ -149,8 +149,8 @@ private:
     std::uint64_t fired_ = 0;
 };
 
-void BM_BrickShooterStep(benchmark::State& state) {
-    EngineScene scene(state.range(0) != 0);
+/// Runs the measured steps and reports where the time of a step went.
+void RunTimedSteps(benchmark::State& state, EngineScene& scene) {
     double push = 0, simulate = 0, writeBack = 0, contacts = 0;
     for (auto _ : state) {
         scene.TimedStep();
@@ -166,6 +166,11 @@ void BM_BrickShooterStep(benchmark::State& state) {
     state.counters["writeback_us"] = 1e6 * writeBack / n;
     state.counters["contacts_us"] = 1e6 * contacts / n;
     state.counters["overhead_us"] = 1e6 * (push + writeBack + contacts) / n;
+}
+
+void BM_BrickShooterStep(benchmark::State& state) {
+    EngineScene scene(state.range(0) != 0);
+    RunTimedSteps(state, scene);
     state.counters["objects"] = scene.world().CollisionObjectCount();
     state.counters["pairs"] = scene.world().bulletWorld().getPairCache()->getNumOverlappingPairs();
     state.counters["inside"] = scene.BallsInside();
@@ -184,23 +189,10 @@ BENCHMARK(BM_BrickShooterStepTwentySwept)->Arg(5)->Arg(50)->Arg(500)->Arg(2000)-
 
 void BM_BrickShooterPooledStep(benchmark::State& state) {
     EngineScene scene(state.range(0) != 0, /*pooled*/ true);
-    double push = 0, simulate = 0, writeBack = 0, contacts = 0;
     const std::uint64_t firedBefore = scene.fired();
-    for (auto _ : state) {
-        scene.TimedStep();
-        const auto& t = scene.world().lastStepTimings();
-        push += t.pushSeconds;
-        simulate += t.simulateSeconds;
-        writeBack += t.writeBackSeconds;
-        contacts += t.contactSeconds;
-    }
-    const double n = static_cast<double>(state.iterations());
-    state.counters["push_us"] = 1e6 * push / n;
-    state.counters["bullet_us"] = 1e6 * simulate / n;
-    state.counters["writeback_us"] = 1e6 * writeBack / n;
-    state.counters["contacts_us"] = 1e6 * contacts / n;
-    state.counters["overhead_us"] = 1e6 * (push + writeBack + contacts) / n;
-    state.counters["refired_per_step"] = static_cast<double>(scene.fired() - firedBefore) / n;
+    RunTimedSteps(state, scene);
+    state.counters["refired_per_step"] =
+        static_cast<double>(scene.fired() - firedBefore) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_BrickShooterPooledStep)->Arg(1)->Unit(benchmark::kMicrosecond);
 
