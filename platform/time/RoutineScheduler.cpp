@@ -105,21 +105,16 @@ void RoutineScheduler::ResumeReady(bool endOfFramePass) {
 }
 
 void RoutineScheduler::Stop(RoutineId id) {
-    for (Entry*& entry : entries_) {
-        if (!entry || entry->id != id) continue;
-        if (entry->running) {
-            entry->stopRequested = true;  // destroyed once it suspends
-        } else {
-            delete entry;
-            entry = nullptr;
-        }
-    }
-    Compact();
+    StopWhere([id](const Entry& e) { return e.id == id; });
 }
 
 void RoutineScheduler::StopAll(const Behaviour* owner) {
+    StopWhere([owner](const Entry& e) { return e.owner == owner; });
+}
+
+void RoutineScheduler::StopWhere(const std::function<bool(const Entry&)>& matches) {
     for (Entry*& entry : entries_) {
-        if (!entry || entry->owner != owner) continue;
+        if (!entry || !matches(*entry)) continue;
         if (entry->running) {
             entry->stopRequested = true;  // destroyed once it suspends
         } else {

@@ -5,6 +5,7 @@
 #include "platform/time/Routine.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace engine {
@@ -49,6 +50,7 @@ private:
     };
     bool Resume(Entry& entry);  // false when the routine finished
     void ResumeReady(bool endOfFramePass);
+    void StopWhere(const std::function<bool(const Entry&)>& matches);
     bool IsReady(const Entry& entry, bool endOfFramePass) const;
     void Compact();
 
