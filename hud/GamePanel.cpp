@@ -57,4 +57,29 @@ void GamePanel::CheckSpecificDevice(const std::vector<std::string>& deviceUnique
     marker->SetActive(std::find(deviceUniqueIds.begin(), deviceUniqueIds.end(), id) != deviceUniqueIds.end());
 }
 
+void GamePanel::Update() {}
+void GamePanel::IncreaseMoney(int) {}
+void GamePanel::UgradeOne() {}
+void GamePanel::UpgradeTwo() {}
+void GamePanel::UpgradeThree() {}
+void GamePanel::CheckAllButtons() {}
+void GamePanel::CheckUgradeOneButton() {}
+void GamePanel::CheckUgradeTwoButton() {}
+void GamePanel::CheckUgradeThreeButton() {}
+void GamePanel::UpgradeOneIsMax() {}
+void GamePanel::UpgradeTwoIsMax() {}
+void GamePanel::ResetPreferences() {}
+void GamePanel::LevelStart() {}
+void GamePanel::ClearPreferences() {}
+void GamePanel::BuffOpener(bool) {}
+void GamePanel::BuffOne() {}
+void GamePanel::BuffTwo() {}
+void GamePanel::BuffThree() {}
+void GamePanel::OnBuffTwoIsTriggered() {}
+void GamePanel::UpdateCollectibleBar() {}
+engine::Routine GamePanel::ColorChange() { co_return; }
+engine::Routine GamePanel::LoopZoomInOut() { co_return; }
+engine::Routine GamePanel::LoopTextZoomInOut() { co_return; }
+ZarvoGame::PlayerController* GamePanel::Turret() const { return nullptr; }
+
 }  // namespace Game::Scripts::UI

@@ -1,5 +1,7 @@
 #include "level/LevelManager.h"
 
+#include "shooter/CurrentLevelManager.h"
+
 #include "menus/InputManager.h"
 #include "platform/content/Instantiate.h"
 #include "platform/services/Log.h"

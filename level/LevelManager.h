@@ -6,6 +6,10 @@
 #include "level/Level.h"
 #include "level/LevelSettings.h"
 
+namespace ZarvoGame {
+class CurrentLevelManager;
+}
+
 namespace Game::Scripts::LevelManagement {
 
 class LevelManager : public ZarvoGame::Utilities::Singleton<LevelManager> {
@@ -15,7 +19,7 @@ public:
     static constexpr const char* DisplayingLevelKey = "DisplayingLevel";
 
     /// Set by the brick shooter's ring bookkeeping of the loaded level (reached by the HUD and the bricks).
-    engine::Ref<engine::Behaviour> currentLevelManager;
+    engine::Ref<ZarvoGame::CurrentLevelManager> currentLevelManager;
 
     bool IsLevelRandomly() const { return _isLevelRandomly; }
     Level* CurrentLevel() const { return _currentLevel.Get(); }

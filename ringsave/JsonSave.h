@@ -1,0 +1,28 @@
+#pragma once
+// Writes and reads the ring progress file, "cell.json" in the data folder. Writes replace the
+// file atomically, so a crash leaves the old record or the new one, never half of one.
+
+#include "ringsave/RingRecords.h"
+
+#include <optional>
+#include <string>
+
+namespace ZarvoGame {
+
+class JsonSave {
+public:
+    static constexpr const char* FileName = "cell.json";
+
+    /// The record as the file holds it: compact JSON, keys in field order.
+    static std::string ToJson(const ListClass& cell);
+    /// The record in `text`; missing keys take their defaults. Nothing when `text` is not a record.
+    static std::optional<ListClass> FromJson(const std::string& text);
+
+    /// Replaces the file with `cell`. False (and a log line) when it cannot be written.
+    static bool Save(const ListClass& cell);
+    /// The record in the file; nothing when there is no file or it does not hold a record
+    /// (logged).
+    static std::optional<ListClass> Read();
+};
+
+}  // namespace ZarvoGame
