@@ -22,6 +22,8 @@ Ringshot: a touch-screen brick shooter. Tap (or click) the field to fire.
 Options:
   --help                 show this text and exit
   --headless             no window and no audio; fixed 1/60 s frames, as fast as the machine runs
+  --autoplay             play by itself: tap the field 8 times a second, buy the cheapest
+                         affordable upgrade, pick buffs in turn, go on after a won level
   --frames N             quit normally (quit steps run, data saved) after N frames
   --data-dir DIR         keep saved data in DIR (default $XDG_DATA_HOME/ringshot,
                          or ~/.local/share/ringshot)
@@ -59,6 +61,8 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             options.help = true;
         } else if (arg == "--headless") {
             options.headless = true;
+        } else if (arg == "--autoplay") {
+            options.autoplay = true;
         } else if (arg == "--set-editor-pin") {
             options.setEditorPin = true;
         } else if (arg == "--frames") {

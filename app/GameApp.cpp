@@ -1,5 +1,6 @@
 #include "GameApp.h"
 
+#include "Autoplayer.h"
 #include "GameStateDump.h"
 #include "InputScript.h"
 #include "WindowSystem.h"
@@ -23,6 +24,7 @@
 #include "platform/storage/StorageSystem.h"
 #include "platform/time/FrameLoop.h"
 #include "StateMachineDemo.h"
+#include "shooter/ShooterLayers.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -128,6 +130,9 @@ int GameApp::Run() {
         app.AddSystem(&inputSystem);
         InputScriptRunner scriptRunner(script, input);
         app.AddSystem(&scriptRunner);
+        Autoplayer autoplayer(input);
+        if (options_.autoplay) app.AddSystem(&autoplayer);
+        ZarvoGame::ShooterLayers::Configure();
 
         engine::SceneManager& scenes = app.Scenes();
         if (!engine::JsonSceneLoader::RegisterBuildList(scenes, ContentFolder())) {

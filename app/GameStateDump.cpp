@@ -1,9 +1,13 @@
 #include "GameStateDump.h"
 
 #include "StateDump.h"
+#include "hud/GamePanel.h"
 #include "level/LevelManager.h"
 #include "menus/MenuManager.h"
 #include "platform/core/EnumReflection.h"
+#include "platform/storage/Preferences.h"
+#include "shooter/CurrentLevelManager.h"
+#include "shooter/PlayerController.h"
 
 namespace ringshot {
 
@@ -11,7 +15,75 @@ using Game::Scripts::LevelManagement::Level;
 using Game::Scripts::LevelManagement::LevelManager;
 using ZarvoGame::Managers::MenuManager;
 
+namespace {
+
+Game::Scripts::UI::GamePanel* Hud() {
+    MenuManager* menu = engine::SceneObject::FindObjectOfType<MenuManager>(true);
+    return menu ? menu->GamePanel() : nullptr;
+}
+
+ZarvoGame::CurrentLevelManager* Bookkeeping() {
+    LevelManager* manager = engine::SceneObject::FindObjectOfType<LevelManager>(true);
+    return manager ? manager->currentLevelManager.Get() : nullptr;
+}
+
+ZarvoGame::PlayerController* Turret() {
+    ZarvoGame::CurrentLevelManager* level = Bookkeeping();
+    return level ? level->playerController.Get() : nullptr;
+}
+
+/// The brick shooter's economy and field; null where the part is not loaded.
+void AddShooterSections() {
+    StateDump::Add("money", []() -> nlohmann::json {
+        if (auto* hud = Hud()) return hud->moneyCount;
+        return nullptr;
+    });
+    StateDump::Add("prices", []() -> nlohmann::json {
+        if (auto* hud = Hud()) return {hud->upgradeOneCount, hud->upgradeTwoCount, hud->upgradeThreeCount};
+        return nullptr;
+    });
+    StateDump::Add("upgradeCaptions", []() -> nlohmann::json {
+        auto* hud = Hud();
+        if (!hud) return nullptr;
+        nlohmann::json captions = nlohmann::json::array();
+        for (const auto& label : {hud->textUpgradeOne, hud->textUpgradeTwo, hud->textUpgradeThree})
+            captions.push_back(label.Get() ? nlohmann::json(label.Get()->text()) : nlohmann::json(nullptr));
+        return captions;
+    });
+    StateDump::Add("buffChooserOpen", []() -> nlohmann::json {
+        auto* hud = Hud();
+        if (!hud) return nullptr;
+        return hud->buffObject.Get() && hud->buffObject.Get()->activeInHierarchy();
+    });
+    StateDump::Add("cooldown", []() -> nlohmann::json {
+        if (auto* turret = Turret()) return turret->shootCooldown;
+        return nullptr;
+    });
+    StateDump::Add("openShooters", []() -> nlohmann::json {
+        if (auto* turret = Turret()) return turret->openShooterCount;
+        return nullptr;
+    });
+    StateDump::Add("everlastingBalls", []() -> nlohmann::json {
+        if (auto* turret = Turret()) return turret->listOfAllInifinityBalls.size();
+        return nullptr;
+    });
+    StateDump::Add("bricksLeft", []() -> nlohmann::json {
+        if (auto* level = Bookkeeping()) return level->listOfWallControllers.size();
+        return nullptr;
+    });
+    StateDump::Add("ringIndex", []() -> nlohmann::json {
+        if (auto* level = Bookkeeping()) return level->currentLayerCount;
+        return nullptr;
+    });
+    StateDump::Add("tutorialDone", [] {
+        return engine::Preferences::GetInt(Game::Scripts::UI::GamePanel::tutorialString, 0) != 0;
+    });
+}
+
+}  // namespace
+
 void AddGameStateSections() {
+    AddShooterSections();
     StateDump::Add("level", [] {
         nlohmann::json level = nlohmann::json::object();
         LevelManager* manager = engine::SceneObject::FindObjectOfType<LevelManager>(true);

@@ -500,6 +500,10 @@ void PhysicsWorld::FixedStep(float fixedDeltaTime) {
     const auto dispatched = Clock::now();
     timings_ = StepTimings{Seconds(pushed - start), Seconds(simulated - pushed), Seconds(written - simulated),
                            Seconds(dispatched - written)};
+    totals_.pushSeconds += timings_.pushSeconds;
+    totals_.simulateSeconds += timings_.simulateSeconds;
+    totals_.writeBackSeconds += timings_.writeBackSeconds;
+    totals_.contactSeconds += timings_.contactSeconds;
 }
 
 void PhysicsWorld::SyncTransforms() { PushTransforms(); }

@@ -103,6 +103,8 @@ public:
         double contactSeconds = 0;    // contact pairs, events and their dispatch
     };
     const StepTimings& lastStepTimings() const { return timings_; }
+    /// The same parts summed over every fixed step since the world was made.
+    const StepTimings& totalStepTimings() const { return totals_; }
     btDiscreteDynamicsWorld& bulletWorld();
 
 private:
@@ -150,6 +152,7 @@ private:
     std::vector<Collider*> reattach_;               // scratch list of the push
     bool dirty_ = false;                            // something waits for Flush
     StepTimings timings_;
+    StepTimings totals_;
 
     static inline std::unique_ptr<PhysicsWorld> current_;
     static inline const Application* owner_ = nullptr;

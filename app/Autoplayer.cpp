@@ -1,0 +1,101 @@
+#include "Autoplayer.h"
+
+#include "hud/GamePanel.h"
+#include "menus/LevelSucceededPanel.h"
+#include "menus/MenuManager.h"
+#include "platform/core/SceneObject.h"
+#include "platform/services/Log.h"
+#include "platform/time/Time.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UiEventDispatcher.h"
+
+#include <climits>
+
+namespace ringshot {
+namespace {
+
+using ZarvoGame::Managers::MenuManager;
+
+// A point of the field between the turret and the upgrade buttons, clear of the HUD
+// (0..1 from the bottom-left).
+constexpr float kTapX = 0.5f;
+constexpr float kTapY = 0.42f;
+
+bool Click(engine::Button* button) {
+    engine::UiEventDispatcher* dispatcher = engine::UiEventDispatcher::current();
+    return button && dispatcher && dispatcher->Click(button->GetSceneObject());
+}
+
+bool Showing(const engine::SceneObject* object) { return object && object->activeInHierarchy(); }
+
+}  // namespace
+
+void Autoplayer::PollInput() {
+    const float dt = engine::Time::unscaledDeltaTime();
+    if (!ActOnPanels(dt)) return;
+    tapClock_ += dt;
+    const float period = 1.0f / TapsPerSecond;
+    if (tapClock_ < period) return;
+    tapClock_ -= period;
+    if (tapClock_ > period) tapClock_ = 0.0f;  // after a long frame, no burst of taps
+    input_.Tap(engine::Time::frameCount(), kTapX, kTapY);
+    BuyCheapestUpgrade();
+}
+
+bool Autoplayer::ActOnPanels(float dt) {
+    MenuManager* menu = engine::SceneObject::FindObjectOfType<MenuManager>();
+    if (!menu) return false;
+    if (auto* succeeded = menu->LevelSucceededPanel(); succeeded && Showing(&succeeded->GetSceneObject())) {
+        panelClock_ += dt;
+        if (panelClock_ >= SucceededPanelSeconds) {
+            panelClock_ = 0.0f;
+            engine::SceneObject* next = engine::SceneObject::Find("NextButton");
+            if (next && Click(next->GetComponent<engine::Button>())) engine::Log::Info("Autoplay: next level");
+        }
+        return false;
+    }
+    Game::Scripts::UI::GamePanel* hud = menu->GamePanel();
+    if (!hud || !Showing(&hud->GetSceneObject())) return false;
+    if (Showing(hud->buffObject.Get())) {
+        panelClock_ += dt;  // a moment to see the choice
+        if (panelClock_ >= BuffPickSeconds) {
+            panelClock_ = 0.0f;
+            PickBuff();
+        }
+        return false;
+    }
+    panelClock_ = 0.0f;
+    return true;
+}
+
+void Autoplayer::BuyCheapestUpgrade() {
+    MenuManager* menu = engine::SceneObject::FindObjectOfType<MenuManager>();
+    Game::Scripts::UI::GamePanel* hud = menu ? menu->GamePanel() : nullptr;
+    if (!hud) return;
+    struct Offer {
+        engine::Button* button;
+        int price;
+    };
+    const Offer offers[] = {{hud->upgradeOneButton.Get(), hud->upgradeOneCount},
+                            {hud->upgradeTwoButton.Get(), hud->upgradeTwoCount},
+                            {hud->upgradeThreeButton.Get(), hud->upgradeThreeCount}};
+    const Offer* cheapest = nullptr;
+    for (const Offer& offer : offers) {
+        if (!offer.button || !offer.button->IsInteractable() || offer.price > hud->moneyCount) continue;
+        if (!cheapest || offer.price < cheapest->price) cheapest = &offer;
+    }
+    if (cheapest) Click(cheapest->button);
+}
+
+void Autoplayer::PickBuff() {
+    MenuManager* menu = engine::SceneObject::FindObjectOfType<MenuManager>();
+    Game::Scripts::UI::GamePanel* hud = menu ? menu->GamePanel() : nullptr;
+    engine::SceneObject* chooser = hud ? hud->buffObject.Get() : nullptr;
+    if (!chooser) return;
+    std::vector<engine::Button*> buttons = chooser->GetComponentsInChildren<engine::Button>();
+    if (buttons.empty()) return;
+    engine::Button* pick = buttons[static_cast<std::size_t>(buffTurn_++) % buttons.size()];
+    if (Click(pick)) engine::Log::Info("Autoplay: picked the buff {}", pick->GetSceneObject().Name());
+}
+
+}  // namespace ringshot

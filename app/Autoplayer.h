@@ -1,0 +1,37 @@
+#pragma once
+// --autoplay: plays the brick shooter by itself for demos, benchmarks and tests. It taps the
+// field eight times a second, buys the cheapest upgrade it can afford, picks buffs in turn
+// when the chooser opens, and moves on from a won level.
+
+#include "platform/core/EngineSystem.h"
+#include "platform/input/ScriptedInputSource.h"
+
+namespace ringshot {
+
+class Autoplayer : public engine::EngineSystem {
+public:
+    static constexpr float TapsPerSecond = 8.0f;
+    /// Seconds the level-succeeded panel stays up before the next level is asked for.
+    static constexpr float SucceededPanelSeconds = 1.5f;
+    /// Seconds the buff chooser stays up before a pick.
+    static constexpr float BuffPickSeconds = 0.6f;
+
+    explicit Autoplayer(engine::ScriptedInputSource& input) : input_(input) {}
+
+    void PollInput() override;
+    /// Before the input system drains the source, so a tap queued now counts this frame.
+    int SystemOrder() const override { return -1100; }
+
+private:
+    /// The HUD chooses what the autoplayer may do; false when no HUD is up.
+    bool ActOnPanels(float dt);
+    void BuyCheapestUpgrade();
+    void PickBuff();
+
+    engine::ScriptedInputSource& input_;
+    float tapClock_ = 0.0f;
+    float panelClock_ = 0.0f;
+    int buffTurn_ = 0;
+};
+
+}  // namespace ringshot

@@ -1,0 +1,59 @@
+#pragma once
+// The real game, in-process and headless: the shipped content, storage in a given data
+// folder, null audio, scripted input, fixed 1/60 s frames. For benchmarks and tests that need
+// to look inside a running game rather than read its state dump.
+
+#include "Autoplayer.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Application.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/ScriptedInputSource.h"
+#include "platform/time/FrameLoop.h"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace ringshot {
+
+class HeadlessGame {
+public:
+    struct Setup {
+        std::filesystem::path dataDir;
+        /// The content folder; empty takes the one the game was built with.
+        std::string contentDir;
+        std::string scene = "Game";
+        bool autoplay = false;
+        /// Preferences stored before the scene loads (a returning player's state).
+        std::map<std::string, int> intPreferences;
+        std::map<std::string, float> floatPreferences;
+    };
+
+    /// Boots the game; `ok()` tells whether the content and the scene loaded.
+    explicit HeadlessGame(const Setup& setup);
+    /// Quits as the game does (quit steps, storage flushed and closed).
+    ~HeadlessGame();
+    HeadlessGame(const HeadlessGame&) = delete;
+    HeadlessGame& operator=(const HeadlessGame&) = delete;
+
+    bool ok() const { return ok_; }
+    void Step(int frames = 1);
+    /// Runs whole frames until `seconds` of game-clock frames have passed.
+    void StepSeconds(double seconds);
+    /// Queued touches: frame numbers as Time::frameCount() will show them.
+    engine::ScriptedInputSource& input() { return input_; }
+    engine::Application& app() { return *app_; }
+    engine::FrameLoop& loop() { return *loop_; }
+
+private:
+    bool ok_ = false;
+    std::unique_ptr<engine::Application> app_;
+    std::unique_ptr<engine::AudioSystem> audio_;
+    engine::ScriptedInputSource input_;
+    std::unique_ptr<engine::InputSystem> inputSystem_;
+    std::unique_ptr<Autoplayer> autoplayer_;
+    std::unique_ptr<engine::FrameLoop> loop_;
+};
+
+}  // namespace ringshot
