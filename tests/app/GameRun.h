@@ -1,12 +1,15 @@
 #pragma once
 // Runs the real ringshot binary with a script and reads back its state dump and log.
 
+#include "platform/storage/Preferences.h"
+#include "platform/storage/StorageSystem.h"
 #include "support/TempFolder.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -43,6 +46,15 @@ public:
         result.log = ReadText(logFile);
         return result;
     }
+    /// Stores preferences in the data folder before a run, as a returning player has them.
+    void SeedPreferences(const std::map<std::string, int>& ints, const std::map<std::string, float>& floats = {}) {
+        engine::StorageSystem& storage = engine::StorageSystem::Instance();
+        storage.Open(data_.path());
+        for (const auto& [key, value] : ints) engine::Preferences::SetInt(key, value);
+        for (const auto& [key, value] : floats) engine::Preferences::SetFloat(key, value);
+        storage.Close();
+    }
+    void WriteDataFile(const std::string& name, const std::string& text) const { data_.Write(name, text); }
     std::string DataFile(const std::string& name) const { return ReadText((data_.path() / name).string()); }
     const engine::testing::TempFolder& data() const { return data_; }
     const engine::testing::TempFolder& work() const { return work_; }

@@ -3,6 +3,8 @@
 #include "tests/render/XvfbServer.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>
 
@@ -51,6 +53,31 @@ TEST(GameWindow, TheHudShowsOverTheFirstLevel) {
     EXPECT_GT(pill[0] + pill[1] + pill[2], 3 * 235) << "the white level caption at the top left";
     const auto gear = picture.At(0.83f, 0.09f);
     EXPECT_GT(gear[2], gear[1] + 60) << "the purple settings button at the top right";
+}
+
+// A level in play: the autoplayer taps, balls fly, bricks pay. The picture is kept with the
+// test run's output for a person to look at.
+TEST(GameWindow, ALevelInPlay) {
+    std::string reason;
+    if (!engine::test::XvfbServer::EnsureDisplay(&reason)) GTEST_SKIP() << reason;
+    GameRun game;
+    const std::string shot = std::string(RINGSHOT_WINDOW_OUTPUT_DIR) + "/shooter_in_play.png";
+    std::remove(shot.c_str());
+    auto run = game.Run("", 420, "--autoplay --screenshot '" + shot + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(run.state["tutorialDone"].get<bool>());
+    EXPECT_GT(run.state["money"].get<int>(), 0) << "balls struck bricks";
+
+    const Picture picture = Load(shot);
+    ASSERT_GT(picture.width, 0) << "no screenshot at " << shot;
+    // The field is busy: many different colours around the middle, not one flat background.
+    std::set<int> colours;
+    for (int i = 0; i < 40; ++i)
+        for (int j = 0; j < 40; ++j) {
+            const auto c = picture.At(0.2f + 0.6f * static_cast<float>(i) / 40.0f, 0.3f + 0.4f * static_cast<float>(j) / 40.0f);
+            colours.insert((c[0] / 32) * 64 + (c[1] / 32) * 8 + c[2] / 32);
+        }
+    EXPECT_GT(colours.size(), 12u) << "bricks of several colours around the turret";
 }
 
 }  // namespace

@@ -1,0 +1,134 @@
+// The brick shooter through its command line, headless, from a fresh data folder or a
+// returning player's one.
+#include "app/GameRun.h"
+
+#include <gtest/gtest.h>
+
+namespace ringshot::testing {
+namespace {
+
+using nlohmann::json;
+
+/// A tap on the field (between the turret and the upgrade buttons) every `every` frames.
+std::string Taps(int from, int to, int every) {
+    std::string script;
+    for (int frame = from; frame <= to; frame += every) script += std::to_string(frame) + " tap 0.5 0.58\n";
+    return script;
+}
+
+std::string Presses(const std::string& button, int from, int count, int every = 2) {
+    std::string script;
+    for (int i = 0; i < count; ++i) script += std::to_string(from + i * every) + " press " + button + "\n";
+    return script;
+}
+
+int CountOf(const std::string& text, const std::string& what) {
+    int count = 0;
+    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++count;
+    return count;
+}
+
+TEST(ShooterFlow, TheTutorialHoldsEverythingUntilTheFirstTapAndTheFirstLaunchPricesAreStored) {
+    GameRun game;
+    auto waiting = game.Run("", 600);  // ten seconds: the timer would have fired six volleys
+    ASSERT_EQ(waiting.exitCode, 0) << waiting.output;
+    EXPECT_FALSE(waiting.state["tutorialDone"].get<bool>());
+    EXPECT_EQ(waiting.state["money"], 0);
+    EXPECT_EQ(waiting.state["prices"], json({100, 1000, 1000}));
+    EXPECT_EQ(waiting.state["upgradeCaptions"], json({"$100", "$1000", "$1000"}));
+    EXPECT_FLOAT_EQ(waiting.state["cooldown"].get<float>(), 1.5f);
+    EXPECT_EQ(waiting.state["openShooters"], 1);
+    EXPECT_EQ(waiting.state["everlastingBalls"], 0);
+    EXPECT_EQ(waiting.state["ringIndex"], 0);
+    const json& prefs = waiting.state["prefs"];
+    EXPECT_EQ(prefs["UpgradoOne"], 100);
+    EXPECT_EQ(prefs["UpgradoTwo"], 1000);
+    EXPECT_EQ(prefs["UpgradoThree"], 1000);
+    EXPECT_FLOAT_EQ(prefs["UpgradeCoolDown"].get<float>(), 1.5f);
+    EXPECT_EQ(prefs["UpgradeTarret"], 1);
+    EXPECT_FALSE(prefs.contains("MoneyCount"));
+    const int bricks = waiting.state["bricksLeft"].get<int>();
+    EXPECT_GT(bricks, 0);
+
+    // One tap ends the tutorial; from then on the timer fires too.
+    auto playing = game.Run("30 tap 0.5 0.58\n", 600);
+    EXPECT_TRUE(playing.state["tutorialDone"].get<bool>());
+    EXPECT_EQ(playing.state["prefs"]["Tutorial"], 1);
+    EXPECT_GT(playing.state["money"].get<int>(), 0);
+    EXPECT_EQ(playing.state["prefs"]["MoneyCount"], playing.state["money"]);
+}
+
+TEST(ShooterFlow, EachPurchaseMultipliesItsPriceAndTheTwelfthCooldownIsTheLast) {
+    GameRun game;
+    game.SeedPreferences({{"MoneyCount", 10'000'000}, {"Tutorial", 1}});
+    auto bought = game.Run(Presses("UpgradeOneButton", 10, 2) + Presses("UpgradeTwoButton", 20, 1), 30);
+    ASSERT_EQ(bought.exitCode, 0) << bought.output;
+    EXPECT_EQ(bought.state["prices"], json({400, 3000, 1000}));
+    EXPECT_EQ(bought.state["upgradeCaptions"], json({"$400", "$3000", "$1000"}));
+    EXPECT_EQ(bought.state["prefs"]["UpgradoOne"], 400);
+    EXPECT_EQ(bought.state["prefs"]["UpgradoTwo"], 3000);
+    EXPECT_EQ(bought.state["openShooters"], 2);
+    EXPECT_EQ(bought.state["prefs"]["UpgradeTarret"], 2);
+    EXPECT_NEAR(bought.state["cooldown"].get<float>(), 1.3f, 1e-5);
+
+    // Ten more cooldown purchases reach the floor; a thirteenth press finds the button disabled.
+    auto maxed = game.Run(Presses("UpgradeOneButton", 10, 11), 40);
+    EXPECT_FLOAT_EQ(maxed.state["cooldown"].get<float>(), 0.3f);
+    EXPECT_EQ(maxed.state["upgradeCaptions"][0], "MAX LEVEL");
+    EXPECT_EQ(maxed.state["prices"][0], 100 << 12);
+    EXPECT_NE(maxed.log.find("no visible button named \"UpgradeOneButton\""), std::string::npos)
+        << "the last press found no enabled button: " << maxed.log;
+}
+
+/// Plays the current level for a while with taps, quits, and relaunches briefly: the bricks
+/// must come back as they were left.
+void ExpectRingsRestoredAfterRelaunch(GameRun& game) {
+    auto played = game.Run(Taps(20, 400, 8), 420);
+    ASSERT_EQ(played.exitCode, 0) << played.output;
+    const std::string left = game.DataFile("cell.json");
+    const int bricksLeft = played.state["bricksLeft"].get<int>();
+    EXPECT_NE(left.find("\"brickControl\":true"), std::string::npos) << "some bricks broke: " << left;
+
+    // Three frames: the first volley of the relaunched turret is still in the air.
+    auto relaunched = game.Run("", 3);
+    EXPECT_EQ(relaunched.state["bricksLeft"], bricksLeft);
+    EXPECT_EQ(relaunched.state["level"]["index"], played.state["level"]["index"]);
+    EXPECT_EQ(game.DataFile("cell.json"), left) << "the restored bricks are saved again unchanged";
+}
+
+TEST(ShooterFlow, AQuitMidLevelKeepsTheBrokenAndDamagedBricksOfTheFirstLevel) {
+    GameRun game;
+    game.Run("", 2);
+    const std::string whole = game.DataFile("cell.json");  // every brick at full points
+    ASSERT_NE(whole.find("\"brickCount\""), std::string::npos) << whole;
+    ExpectRingsRestoredAfterRelaunch(game);
+    EXPECT_NE(game.DataFile("cell.json"), whole);
+}
+
+TEST(ShooterFlow, AQuitMidLevelKeepsTheBricksOfALaterLevelToo) {
+    GameRun game;
+    // A returning player on the fourth level whose file still holds the record of a won level.
+    game.SeedPreferences({{"CurrentLevelIndex", 3}, {"DisplayingLevel", 4}, {"Save", 1}, {"IsSavedd", 1}, {"Tutorial", 1}});
+    game.WriteDataFile("cell.json", R"({"listOfListLayers":[]})");
+    ExpectRingsRestoredAfterRelaunch(game);
+    EXPECT_EQ(game.DataFile("cell.json").rfind("{\"listOfListLayers\":[{", 0), 0u);
+}
+
+TEST(ShooterFlow, AutoplayClearsTheFirstLevelAndMovesOn) {
+    GameRun game;
+    auto run = game.Run("", 60 * 90, "--headless --autoplay");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_GE(CountOf(run.log, "Autoplay: next level"), 1) << "the level-succeeded panel showed";
+    bool completed = false;
+    std::istringstream reports(game.DataFile("analytics.jsonl"));
+    for (std::string line; std::getline(reports, line);) {
+        const json report = json::parse(line, nullptr, false);
+        if (report.is_object() && report["event"] == "level_completed" && report["level"] == 1) completed = true;
+    }
+    EXPECT_TRUE(completed) << game.DataFile("analytics.jsonl");
+    EXPECT_GE(run.state["prefs"]["CurrentLevelIndex"].get<int>(), 1);
+    EXPECT_GT(run.state["prefs"]["MoneyCount"].get<int>(), 0);
+}
+
+}  // namespace
+}  // namespace ringshot::testing
