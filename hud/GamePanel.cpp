@@ -1,35 +1,356 @@
 #include "hud/GamePanel.h"
 
+#include "level/LevelManager.h"
 #include "menus/FeedbackManager.h"
 #include "platform/content/TypeBuilder.h"
 #include "platform/core/SceneObject.h"
+#include "platform/input/Input.h"
+#include "platform/scene/Camera.h"
 #include "platform/services/DeviceInfo.h"
+#include "platform/services/Log.h"
+#include "platform/storage/Preferences.h"
+#include "platform/time/Time.h"
+#include "platform/tween/Tweens.h"
+#include "runner/CollectibleManager.h"
+#include "shooter/CameraController.h"
+#include "shooter/CurrentLevelManager.h"
+#include "shooter/PlayerController.h"
+#include "utilities/FormatProvider.h"
+#include "utilities/ValueFormatter.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace Game::Scripts::UI {
+namespace {
+
+using engine::Preferences;
+
+constexpr float kHandScaleUp = 1.2f;
+constexpr float kHandScaleDown = 0.9f;
+constexpr float kMarkerScaleUp = 1.2f;
+constexpr float kMarkerScaleRest = 1.0f;
+
+/// Money and prices are 32-bit; sums past the range stop at its ends instead of wrapping.
+int SaturatingAdd(int a, int b) {
+    const std::int64_t sum = static_cast<std::int64_t>(a) + b;
+    return static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+/// The product with its fraction cut off, held at the 32-bit range when it grows past it.
+int TruncatedPrice(float product) {
+    constexpr float kTop = 2147483648.0f;  // 2^31, the first float above the range
+    if (!(product < kTop)) return std::numeric_limits<int>::max();
+    if (product <= -kTop) return std::numeric_limits<int>::min();
+    return static_cast<int>(std::trunc(product));
+}
+
+std::string PriceCaption(int price) { return fmt::format("${}", price); }
+
+void SetText(const engine::Ref<engine::Text>& label, std::string text) {
+    if (engine::Text* t = label.Get()) t->SetText(std::move(text));
+}
+
+void SetActive(const engine::Ref<engine::SceneObject>& object, bool active) {
+    if (engine::SceneObject* o = object.Get()) o->SetActive(active);
+}
+
+void SetSprite(const engine::Ref<engine::Button>& button, const std::string& sprite) {
+    engine::Button* b = button.Get();
+    if (!b) return;
+    if (engine::Image* image = b->image()) image->sprite = sprite;
+}
+
+void SetInteractable(const engine::Ref<engine::Button>& button, bool interactable) {
+    if (engine::Button* b = button.Get()) b->SetInteractable(interactable);
+}
+
+/// A touch began or the left mouse button went down this frame.
+bool PrimaryPointerWentDown() {
+    if (engine::Input::GetMouseButtonDown(0)) return true;
+    return engine::Input::touchCount() > 0 && engine::Input::GetTouch(0).phase == engine::TouchPhase::Began;
+}
+
+bool TutorialDone() { return Preferences::GetInt(GamePanel::tutorialString, 0) != 0; }
+
+}  // namespace
 
 RS_DEFINE(GamePanel, "Game.Scripts.UI") {
-    type.Field("settingsButton", &GamePanel::settingsButton)
+    type.Field("tutorialObject", &GamePanel::tutorialObject)
+        .Field("tutorialObjectRect", &GamePanel::tutorialObjectRect)
+        .Field("listOfClickImages", &GamePanel::listOfClickImages)
+        .Field("handTransform", &GamePanel::handTransform)
+        .Field("whiteClick", &GamePanel::whiteClick)
+        .Field("greenClick", &GamePanel::greenClick)
+        .Field("colorBetweenChangeTime", &GamePanel::colorBetweenChangeTime)
+        .Field("zoomInZoomOutHand", &GamePanel::zoomInZoomOutHand)
+        .Field("zoomInZoomOutText", &GamePanel::zoomInZoomOutText)
+        .Field("settingsButton", &GamePanel::settingsButton)
         .Field("levelIndexText", &GamePanel::levelIndexText)
         .Field("editorButton", &GamePanel::editorButton)
         .Field("levelProgressBar", &GamePanel::levelProgressBar)
         .Field("collectibleBarText", &GamePanel::collectibleBarText)
         .Field("deviceTest", &GamePanel::deviceTest)
+        .Field("upgradeOneButton", &GamePanel::upgradeOneButton)
+        .Field("upgradeTwoButton", &GamePanel::upgradeTwoButton)
+        .Field("upgradeThreeButton", &GamePanel::upgradeThreeButton)
+        .Field("upgradeStartOneCount", &GamePanel::upgradeStartOneCount)
+        .Field("upgradeOneCount", &GamePanel::upgradeOneCount)
+        .Field("upgradeOneCrossCount", &GamePanel::upgradeOneCrossCount)
+        .Field("fakeCountUpgradeOne", &GamePanel::fakeCountUpgradeOne)
+        .Field("textUpgradeOne", &GamePanel::textUpgradeOne)
+        .Field("disabledImageUgradeOne", &GamePanel::disabledImageUgradeOne)
+        .Field("enabledImageUpgradeOne", &GamePanel::enabledImageUpgradeOne)
+        .Field("upgradeStartTwoCount", &GamePanel::upgradeStartTwoCount)
+        .Field("upgradeTwoCount", &GamePanel::upgradeTwoCount)
+        .Field("upgradeTwoCrossCount", &GamePanel::upgradeTwoCrossCount)
+        .Field("fakeCountUpgradeTwo", &GamePanel::fakeCountUpgradeTwo)
+        .Field("textUpgradeTwo", &GamePanel::textUpgradeTwo)
+        .Field("disabledImageUgradeTwo", &GamePanel::disabledImageUgradeTwo)
+        .Field("enabledImageUpgradeTwo", &GamePanel::enabledImageUpgradeTwo)
+        .Field("upgradeStartThreeCount", &GamePanel::upgradeStartThreeCount)
+        .Field("upgradeThreeCount", &GamePanel::upgradeThreeCount)
+        .Field("upgradeThreeCrossCount", &GamePanel::upgradeThreeCrossCount)
+        .Field("fakeCountUpgradeThree", &GamePanel::fakeCountUpgradeThree)
+        .Field("textUpgradeThree", &GamePanel::textUpgradeThree)
+        .Field("disabledImageUgradeThree", &GamePanel::disabledImageUgradeThree)
+        .Field("enabledImageUpgradeThree", &GamePanel::enabledImageUpgradeThree)
+        .Field("moneyCount", &GamePanel::moneyCount)
+        .Field("textMoney", &GamePanel::textMoney)
+        .Field("upgradeOneIsDone", &GamePanel::upgradeOneIsDone)
+        .Field("upgradeTwoIsDone", &GamePanel::upgradeTwoIsDone)
+        .Field("upgradeThreeIsdone", &GamePanel::upgradeThreeIsdone)
+        .Field("levelIsFinish", &GamePanel::levelIsFinish)
+        .Field("buffObject", &GamePanel::buffObject)
+        .Field("incomeMultiplierText", &GamePanel::incomeMultiplierText)
+        .Field("infinitySpeedText", &GamePanel::infinitySpeedText)
+        .Field("BuffOneEvent", &GamePanel::BuffOneEvent)
+        .Field("BuffTwoEvent", &GamePanel::BuffTwoEvent)
+        .Field("BuffThreeEvent", &GamePanel::BuffThreeEvent)
+        .Field("buffIncomeMultiplier", &GamePanel::buffIncomeMultiplier)
+        .Field("buffIncomeTime", &GamePanel::buffIncomeTime)
+        .Field("buffInfinityBallSpeed", &GamePanel::buffInfinityBallSpeed)
+        .Field("buttonTest", &GamePanel::buttonTest)
         .Field("testDeviceIds", &GamePanel::testDeviceIds)
+        .Method("IncreaseMoney", &GamePanel::IncreaseMoney)
+        .Method("UgradeOne", &GamePanel::UgradeOne)
+        .Method("UpgradeTwo", &GamePanel::UpgradeTwo)
+        .Method("UpgradeThree", &GamePanel::UpgradeThree)
+        .Method("CheckAllButtons", &GamePanel::CheckAllButtons)
+        .Method("CheckUgradeOneButton", &GamePanel::CheckUgradeOneButton)
+        .Method("CheckUgradeTwoButton", &GamePanel::CheckUgradeTwoButton)
+        .Method("CheckUgradeThreeButton", &GamePanel::CheckUgradeThreeButton)
+        .Method("UpgradeOneIsMax", &GamePanel::UpgradeOneIsMax)
+        .Method("UpgradeTwoIsMax", &GamePanel::UpgradeTwoIsMax)
+        .Method("LevelStart", &GamePanel::LevelStart)
+        .Method("ClearPreferences", &GamePanel::ClearPreferences)
+        .Method("BuffOpener", &GamePanel::BuffOpener)
+        .Method("BuffOne", &GamePanel::BuffOne)
+        .Method("BuffTwo", &GamePanel::BuffTwo)
+        .Method("BuffThree", &GamePanel::BuffThree)
+        .Method("OnBuffTwoIsTriggered", &GamePanel::OnBuffTwoIsTriggered)
+        .Method("UpdateProgressBar", &GamePanel::UpdateProgressBar)
+        .Method("DisplaySettingsButton", &GamePanel::DisplaySettingsButton)
         .Method("SettingsButtonTapped", &GamePanel::SettingsButtonTapped)
         .Method("EditorButtonTapped", &GamePanel::EditorButtonTapped)
-        .Method("DisplaySettingsButton", &GamePanel::DisplaySettingsButton)
-        .Method("UpdateProgressBar", &GamePanel::UpdateProgressBar);
+        .Method("UpdateCollectibleBar", &GamePanel::UpdateCollectibleBar);
 }
+
+// ---- Lifecycle ---------------------------------------------------------------------------
 
 void GamePanel::Start() {
     Panel::Start();
     CheckSpecificDevice(testDeviceIds);
 }
 
+void GamePanel::OnEnable() {
+    // Hiding the panel stops its routines; the level start may also have run while it was hidden.
+    _tutorialRoutines.clear();
+    const engine::SceneObject* overlay = tutorialObject.Get();
+    if (overlay && overlay->activeSelf() && !TutorialDone()) StartTutorialRoutines();
+}
+
+void GamePanel::Update() {
+    if (TutorialDone()) return;
+    PlaceTutorial();
+    if (PrimaryPointerWentDown()) {
+        SetActive(tutorialObject, false);
+        Preferences::SetInt(tutorialString, 1);
+    }
+}
+
+// ---- Economy -----------------------------------------------------------------------------
+
+GamePanel::UpgradeSlot GamePanel::SlotOne() {
+    return {upgradeOneButton,       upgradeOneCount,        upgradeOneCrossCount, fakeCountUpgradeOne, textUpgradeOne,
+            disabledImageUgradeOne, enabledImageUpgradeOne, upgradeOneString,     upgradeOneIsDone};
+}
+
+GamePanel::UpgradeSlot GamePanel::SlotTwo() {
+    return {upgradeTwoButton,       upgradeTwoCount,        upgradeTwoCrossCount, fakeCountUpgradeTwo, textUpgradeTwo,
+            disabledImageUgradeTwo, enabledImageUpgradeTwo, upgradeTwoString,     upgradeTwoIsDone};
+}
+
+GamePanel::UpgradeSlot GamePanel::SlotThree() {
+    return {upgradeThreeButton,       upgradeThreeCount,        upgradeThreeCrossCount, fakeCountUpgradeThree,
+            textUpgradeThree,         disabledImageUgradeThree, enabledImageUpgradeThree, upgradeThreeString,
+            upgradeThreeIsdone};
+}
+
+void GamePanel::ShowMoney() { SetText(textMoney, std::to_string(moneyCount)); }
+
+void GamePanel::ShowPrice(const UpgradeSlot& slot, int price) { SetText(slot.caption, PriceCaption(price)); }
+
+void GamePanel::ShowLook(const UpgradeSlot& slot, bool buyable) {
+    SetInteractable(slot.button, buyable);
+    SetSprite(slot.button, buyable ? slot.enabledSprite : slot.disabledSprite);
+}
+
+void GamePanel::IncreaseMoney(int money) {
+    if (levelIsFinish) return;
+    moneyCount = SaturatingAdd(moneyCount, money);
+    ShowMoney();
+    CheckAllButtons();
+    Preferences::SetInt(moneyString, moneyCount);
+}
+
+bool GamePanel::Purchase(UpgradeSlot slot, bool checkAllFirst) {
+    if (levelIsFinish) return false;
+    moneyCount = SaturatingAdd(moneyCount, -slot.price);
+    ShowMoney();
+    slot.fakeCount = slot.crossCount * static_cast<float>(slot.price);
+    slot.price = TruncatedPrice(slot.fakeCount);
+    ShowPrice(slot, slot.price);
+    Preferences::SetInt(slot.priceKey, slot.price);
+    if (checkAllFirst) CheckAllButtons();
+    if (moneyCount < slot.price) ShowLook(slot, false);
+    if (!checkAllFirst) CheckAllButtons();
+    Preferences::SetInt(moneyString, moneyCount);
+    return true;
+}
+
+void GamePanel::UgradeOne() {
+    if (!Purchase(SlotOne(), false)) return;
+    if (ZarvoGame::PlayerController* turret = Turret()) turret->UpgradeOne();
+}
+
+void GamePanel::UpgradeTwo() {
+    if (!Purchase(SlotTwo(), false)) return;
+    if (ZarvoGame::PlayerController* turret = Turret()) turret->UpgradeTwo();
+}
+
+void GamePanel::UpgradeThree() {
+    if (!Purchase(SlotThree(), true)) return;
+    if (ZarvoGame::PlayerController* turret = Turret()) turret->UpgradeThree();
+}
+
+void GamePanel::CheckSlot(const UpgradeSlot& slot, bool maxCaption) {
+    if (moneyCount < slot.price || slot.done) {
+        ShowLook(slot, false);
+        if (maxCaption && slot.done) SetText(slot.caption, MaxLevelCaption);
+    } else {
+        ShowLook(slot, true);
+    }
+}
+
+void GamePanel::CheckAllButtons() {
+    CheckSlot(SlotOne(), true);
+    CheckSlot(SlotTwo(), true);
+    CheckSlot(SlotThree(), false);  // upgrade three has no limit caption
+}
+
+void GamePanel::CheckSlotPrice(const UpgradeSlot& slot) {
+    if (moneyCount >= slot.price) return;
+    ShowLook(slot, false);
+    ShowPrice(slot, Preferences::GetInt(slot.priceKey, 0));
+}
+
+void GamePanel::CheckUgradeOneButton() {
+    CheckSlotPrice(SlotOne());
+    if (upgradeOneIsDone) UpgradeOneIsMax();
+}
+
+void GamePanel::CheckUgradeTwoButton() {
+    CheckSlotPrice(SlotTwo());
+    if (upgradeTwoIsDone) UpgradeTwoIsMax();
+}
+
+void GamePanel::CheckUgradeThreeButton() { CheckSlotPrice(SlotThree()); }
+
+void GamePanel::UpgradeOneIsMax() { SetText(textUpgradeOne, MaxLevelCaption); }
+
+void GamePanel::UpgradeTwoIsMax() { SetText(textUpgradeTwo, MaxLevelCaption); }
+
+void GamePanel::ResetPreferences() {
+    const std::pair<const char*, int> firstPrices[] = {{upgradeOneString, upgradeStartOneCount},
+                                                       {upgradeTwoString, upgradeStartTwoCount},
+                                                       {upgradeThreeString, upgradeStartThreeCount}};
+    for (const auto& [key, price] : firstPrices)
+        if (Preferences::GetInt(key, 0) == 0) Preferences::SetInt(key, price);
+}
+
+void GamePanel::LevelStart() {
+    if (!TutorialDone()) {
+        SetActive(tutorialObject, true);
+        StartTutorialRoutines();
+    }
+    for (const UpgradeSlot& slot : {SlotOne(), SlotTwo(), SlotThree()}) SetSprite(slot.button, slot.enabledSprite);
+    ResetPreferences();
+    SetActive(buffObject, false);
+    moneyCount = Preferences::GetInt(moneyString, 0);
+    ShowMoney();
+    for (UpgradeSlot slot : {SlotOne(), SlotTwo(), SlotThree()}) {
+        slot.price = Preferences::GetInt(slot.priceKey, 0);
+        ShowPrice(slot, slot.price);
+    }
+    levelIsFinish = false;
+    CheckAllButtons();
+}
+
+void GamePanel::ClearPreferences() {
+    levelIsFinish = true;
+    Preferences::DeleteAll();
+    Game::Scripts::LevelManagement::LevelManager::Instance()->SuccessCurrentLevel();
+}
+
+// ---- Buffs -------------------------------------------------------------------------------
+
+void GamePanel::BuffOpener(bool isOpen) {
+    ZarvoGame::PlayerController* turret = Turret();
+    if (isOpen) {
+        SetText(incomeMultiplierText, fmt::format("x{}", buffIncomeMultiplier));
+        SetText(infinitySpeedText, fmt::format("x{}", buffInfinityBallSpeed));
+        SetActive(buffObject, true);
+        if (turret) turret->isStop = true;
+        engine::Time::SetTimeScale(0.0f);
+    } else {
+        if (turret) turret->isStop = false;
+        SetActive(buffObject, false);
+    }
+}
+
+void GamePanel::PickBuff(engine::Ref<ZarvoGame::EventBroadcastSystem::Events::GameEvent>& channel) {
+    if (auto* event = channel.Get()) event->Raise();
+    engine::Time::SetTimeScale(1.0f);
+    BuffOpener(false);
+}
+
+void GamePanel::BuffOne() { PickBuff(BuffOneEvent); }
+void GamePanel::BuffTwo() { PickBuff(BuffTwoEvent); }
+void GamePanel::BuffThree() { PickBuff(BuffThreeEvent); }
+
+void GamePanel::OnBuffTwoIsTriggered() {
+    if (ZarvoGame::PlayerController* turret = Turret()) turret->UpgradeTwo();
+}
+
+// ---- Presentation ------------------------------------------------------------------------
+
 void GamePanel::UpdateLevelIndex(const std::string& displayingLevelText, int displayingLevelIndex) {
-    if (engine::Text* t = levelIndexText.Get()) t->SetText(displayingLevelText);
+    SetText(levelIndexText, displayingLevelText);
     if (LevelProgressBar* bar = levelProgressBar.Get()) bar->UpdateLevelIndex(displayingLevelIndex);
 }
 
@@ -50,6 +371,16 @@ void GamePanel::EditorButtonTapped() {
     if (IGamePanel* l = listener.Get()) l->GamePanelEditorButtonTapped(*this);
 }
 
+void GamePanel::UpdateCollectibleBar() {
+    const float amount = Game::Scripts::Play::Collectibles::CollectibleManager::Instance()->GetCollectibleType1Amount();
+    SetText(collectibleBarText, AmountText(amount));
+}
+
+std::string GamePanel::AmountText(float amount) {
+    using namespace ZarvoGame::Utilities::Extensions;
+    return ValueFormatter::Format(amount, "G7", FormatProvider::Invariant());
+}
+
 void GamePanel::CheckSpecificDevice(const std::vector<std::string>& deviceUniqueIds) {
     engine::SceneObject* marker = deviceTest.Get();
     if (!marker) return;
@@ -57,29 +388,88 @@ void GamePanel::CheckSpecificDevice(const std::vector<std::string>& deviceUnique
     marker->SetActive(std::find(deviceUniqueIds.begin(), deviceUniqueIds.end(), id) != deviceUniqueIds.end());
 }
 
-void GamePanel::Update() {}
-void GamePanel::IncreaseMoney(int) {}
-void GamePanel::UgradeOne() {}
-void GamePanel::UpgradeTwo() {}
-void GamePanel::UpgradeThree() {}
-void GamePanel::CheckAllButtons() {}
-void GamePanel::CheckUgradeOneButton() {}
-void GamePanel::CheckUgradeTwoButton() {}
-void GamePanel::CheckUgradeThreeButton() {}
-void GamePanel::UpgradeOneIsMax() {}
-void GamePanel::UpgradeTwoIsMax() {}
-void GamePanel::ResetPreferences() {}
-void GamePanel::LevelStart() {}
-void GamePanel::ClearPreferences() {}
-void GamePanel::BuffOpener(bool) {}
-void GamePanel::BuffOne() {}
-void GamePanel::BuffTwo() {}
-void GamePanel::BuffThree() {}
-void GamePanel::OnBuffTwoIsTriggered() {}
-void GamePanel::UpdateCollectibleBar() {}
-engine::Routine GamePanel::ColorChange() { co_return; }
-engine::Routine GamePanel::LoopZoomInOut() { co_return; }
-engine::Routine GamePanel::LoopTextZoomInOut() { co_return; }
-ZarvoGame::PlayerController* GamePanel::Turret() const { return nullptr; }
+// ---- Tutorial ----------------------------------------------------------------------------
+
+void GamePanel::PlaceTutorial() {
+    engine::RectTransform* overlay = tutorialObjectRect.Get();
+    ZarvoGame::PlayerController* turret = overlay ? Turret() : nullptr;
+    if (!turret) return;
+    ZarvoGame::CameraController* rig = ZarvoGame::CameraController::Instance();
+    engine::Camera* camera = rig ? rig->camera.Get() : nullptr;
+    if (!camera) return;
+    const glm::vec3 viewport = camera->WorldToViewportPoint(turret->GetTransform().position());
+    const glm::vec3 screen = camera->ViewportToScreenPoint(viewport);
+    overlay->SetScreenPosition({screen.x, screen.y});
+}
+
+void GamePanel::StartTutorialRoutines() {
+    // A hidden panel starts them when it is shown again (OnEnable).
+    if (!GetSceneObject().activeInHierarchy()) return;
+    StopTutorialRoutines();
+    _tutorialRoutines.push_back(StartRoutine(ColorChange()));
+    _tutorialRoutines.push_back(StartRoutine(LoopZoomInOut()));
+    _tutorialRoutines.push_back(StartRoutine(LoopTextZoomInOut()));
+}
+
+void GamePanel::StopTutorialRoutines() {
+    for (engine::RoutineId id : _tutorialRoutines)
+        if (!id.IsNull()) StopRoutine(id);
+    _tutorialRoutines.clear();
+}
+
+engine::Routine GamePanel::ColorChange() {
+    if (listOfClickImages.empty()) {
+        engine::Log::Warning("GamePanel: no tap markers in listOfClickImages; the tutorial markers stay unlit");
+        co_return;
+    }
+    // A run stopped while a marker was lit (the panel was hidden) leaves it lit; start from idle.
+    for (const engine::Ref<engine::Image>& marker : listOfClickImages)
+        if (engine::Image* image = marker.Get()) image->sprite = whiteClick;
+    while (true) {
+        for (std::size_t i = 0; i < listOfClickImages.size(); ++i) {
+            if (engine::Image* marker = listOfClickImages[i].Get()) marker->sprite = greenClick;
+            co_await engine::WaitForSeconds{colorBetweenChangeTime};
+            if (i >= listOfClickImages.size()) break;
+            if (engine::Image* marker = listOfClickImages[i].Get()) marker->sprite = whiteClick;
+        }
+        if (listOfClickImages.empty()) co_return;
+    }
+}
+
+engine::Routine GamePanel::LoopZoomInOut() {
+    while (engine::Transform* hand = handTransform.Get()) {
+        const float half = zoomInZoomOutHand * 0.5f;
+        engine::Tweens::Scale(hand, kHandScaleUp, half);
+        co_await engine::WaitForSeconds{half};
+        if (!(hand = handTransform.Get())) co_return;
+        engine::Tweens::Scale(hand, kHandScaleDown, half);
+        co_await engine::WaitForSeconds{half};
+    }
+}
+
+engine::Routine GamePanel::LoopTextZoomInOut() {
+    if (zoomInZoomOutText != 0.0f && listOfClickImages.empty()) {
+        engine::Log::Warning("GamePanel: no tap markers in listOfClickImages; the tutorial markers do not pulse");
+        co_return;
+    }
+    while (zoomInZoomOutText != 0.0f && !listOfClickImages.empty()) {
+        for (std::size_t i = 0; i < listOfClickImages.size(); ++i) {
+            const float half = zoomInZoomOutText * 0.5f;
+            if (engine::Image* marker = listOfClickImages[i].Get())
+                engine::Tweens::Scale(&marker->GetTransform(), kMarkerScaleUp, half);
+            co_await engine::WaitForSeconds{half};
+            if (i >= listOfClickImages.size()) break;
+            if (engine::Image* marker = listOfClickImages[i].Get())
+                engine::Tweens::Scale(&marker->GetTransform(), kMarkerScaleRest, half);
+            co_await engine::WaitForSeconds{half};
+        }
+    }
+}
+
+ZarvoGame::PlayerController* GamePanel::Turret() const {
+    auto* levels = Game::Scripts::LevelManagement::LevelManager::Instance();
+    ZarvoGame::CurrentLevelManager* level = levels ? levels->currentLevelManager.Get() : nullptr;
+    return level ? level->playerController.Get() : nullptr;
+}
 
 }  // namespace Game::Scripts::UI

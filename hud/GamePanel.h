@@ -95,46 +95,106 @@ public:
     /// Unique identifiers of the test devices that show the marker.
     std::vector<std::string> testDeviceIds;
 
+    /// Runs the test-device check after the panel start.
     void Start() override;
+    /// Brings the tutorial routines back when the panel is shown again while the tutorial waits.
+    void OnEnable() override;
+    /// Keeps the tutorial over the turret and ends it at the first press.
     void Update() override;
 
     // Economy.
+    /// Earns `money` (ignored while the level is finishing): purse, buttons and store.
     void IncreaseMoney(int money);
+    /// The purchase buttons: pay, raise the price by its factor, then the turret effect.
     void UgradeOne();
     void UpgradeTwo();
     void UpgradeThree();
+    /// Each button buyable exactly when the purse covers its price and it is not at its limit.
     void CheckAllButtons();
+    /// Single-button checks: disable and show the stored price when unaffordable, then the limit.
     void CheckUgradeOneButton();
     void CheckUgradeTwoButton();
     void CheckUgradeThreeButton();
+    /// Caption "MAX LEVEL" on button one or two.
     void UpgradeOneIsMax();
     void UpgradeTwoIsMax();
+    /// Stores the first price of every upgrade that has none yet.
     void ResetPreferences();
+    /// Called by the turret's level start: tutorial, prices, purse and buttons from the store.
     void LevelStart();
+    /// The reset button: wipes every preference and ends the level.
     void ClearPreferences();
 
     // Buffs.
+    /// Opens the chooser (shows the values, stops the turret, pauses) or closes it.
     void BuffOpener(bool isOpen);
+    /// The chooser's picks: raise the pick's channel, resume at time scale 1, close.
     void BuffOne();
     void BuffTwo();
     void BuffThree();
+    /// Bound to the second buff channel: a free shooter for the turret.
     void OnBuffTwoIsTriggered();
 
     // Presentation.
+    /// The level caption and the indicator's numbers.
     void UpdateLevelIndex(const std::string& displayingLevelText, int displayingLevelIndex);
+    /// Forwards to the level indicator.
     void UpdateProgressBar(float newProgress);
+    /// Shows or hides the settings button.
     void DisplaySettingsButton(bool display);
+    /// Tells the listener, then clicks.
     void SettingsButtonTapped();
+    /// Tells the listener.
     void EditorButtonTapped();
+    /// Shows the amount of the first collectible currency.
     void UpdateCollectibleBar();
+    /// An amount as the collectible counter shows it: invariant general form, at most 7
+    /// significant digits (7 reads "7", 2.5 reads "2.5").
+    static std::string AmountText(float amount);
+    /// Shows the test-device marker only on a listed device.
     void CheckSpecificDevice(const std::vector<std::string>& deviceUniqueIds);
 
 private:
+    /// One upgrade's fields on the panel, so the three buttons share their rules.
+    struct UpgradeSlot {
+        engine::Ref<engine::Button>& button;
+        int& price;
+        float crossCount;
+        float& fakeCount;
+        engine::Ref<engine::Text>& caption;
+        const std::string& disabledSprite;
+        const std::string& enabledSprite;
+        const char* priceKey;
+        bool done;
+    };
+    UpgradeSlot SlotOne();
+    UpgradeSlot SlotTwo();
+    UpgradeSlot SlotThree();
+
+    /// Captions and button looks.
+    void ShowMoney();
+    static void ShowPrice(const UpgradeSlot& slot, int price);
+    static void ShowLook(const UpgradeSlot& slot, bool buyable);
+    /// CheckAllButtons for one button; `maxCaption` shows "MAX LEVEL" when the slot is done.
+    void CheckSlot(const UpgradeSlot& slot, bool maxCaption);
+    /// The shared first half of a single-button check.
+    void CheckSlotPrice(const UpgradeSlot& slot);
+    /// Pays for one upgrade and raises its price; false while the level is finishing.
+    bool Purchase(UpgradeSlot slot, bool checkAllFirst);
+
+    void StartTutorialRoutines();
+    void StopTutorialRoutines();
+    /// Moves the tutorial overlay to where the turret shows on screen.
+    void PlaceTutorial();
+    void PickBuff(engine::Ref<ZarvoGame::EventBroadcastSystem::Events::GameEvent>& channel);
+
     engine::Routine ColorChange();
     engine::Routine LoopZoomInOut();
     engine::Routine LoopTextZoomInOut();
     /// The loaded level's turret, when there is one.
     ZarvoGame::PlayerController* Turret() const;
+
+    std::vector<engine::RoutineId> _tutorialRoutines;
 };
 
 }  // namespace Game::Scripts::UI

@@ -1,15 +1,93 @@
 #include "shooter/BallController.h"
 
+#include "hud/GamePanel.h"
+#include "menus/MenuManager.h"
 #include "platform/content/TypeBuilder.h"
+#include "platform/core/SceneObject.h"
+#include "platform/physics/Collision.h"
+#include "platform/services/Log.h"
+#include "platform/storage/Preferences.h"
+#include "shooter/WallController.h"
+
+#include <glm/geometric.hpp>
 
 namespace ZarvoGame {
+namespace {
 
-RS_DEFINE(BallController, "ZarvoGame") {}
+using engine::Preferences;
 
-void BallController::Start() {}
-void BallController::FixedUpdate() {}
-void BallController::OnCollisionEnter(const engine::Collision&) {}
-void BallController::SetActiveCloser() {}
-void BallController::OnBuffThreeIsTriggered() {}
+// Below this speed a ball has no direction left to keep.
+constexpr float kMinDirectionLength = 0.00001f;
+
+void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
+    if (engine::SceneObject* o = object.Get()) o->SetActive(shown);
+}
+
+}  // namespace
+
+RS_DEFINE(BallController, "ZarvoGame") {
+    type.Field("ballCount", &BallController::ballCount)
+        .Field("isInfinity", &BallController::isInfinity)
+        .Field("wallLayer", &BallController::_wallLayer)
+        .Field("meshRenderer", &BallController::meshRenderer)
+        .Field("rb", &BallController::rb)
+        .Field("_velocity", &BallController::_velocity)
+        .Field("startVelocity", &BallController::startVelocity)
+        .Field("infinityObj", &BallController::infinityObj)
+        .Field("normalObj", &BallController::normalObj)
+        .Method("SetActiveCloser", &BallController::SetActiveCloser)
+        .Method("OnBuffThreeIsTriggered", &BallController::OnBuffThreeIsTriggered);
+}
+
+engine::Rigidbody* BallController::Body() const {
+    if (engine::Rigidbody* body = rb.Get()) return body;
+    return GetComponent<engine::Rigidbody>();
+}
+
+void BallController::Start() {
+    SetShown(infinityObj, isInfinity);
+    SetShown(normalObj, !isInfinity);
+    if (!isInfinity) return;
+    if (engine::Rigidbody* body = Body())
+        body->SetCollisionDetectionMode(engine::CollisionDetectionMode::Continuous);
+    if (Preferences::GetFloat(velocityString) == 0.0f) Preferences::SetFloat(velocityString, startVelocity);
+    _velocity = Preferences::GetFloat(velocityString);
+}
+
+void BallController::FixedUpdate() {
+    if (!isInfinity) return;
+    engine::Rigidbody* body = Body();
+    if (!body) return;
+    const glm::vec3 velocity = body->velocity();
+    const float length = glm::length(velocity);
+    // A ball that has come to rest has no direction and stays at rest.
+    const glm::vec3 direction = length > kMinDirectionLength ? velocity / length : glm::vec3(0.0f);
+    body->SetVelocity(direction * _velocity);
+}
+
+void BallController::OnCollisionEnter(const engine::Collision& collision) {
+    // Anything but a brick only bounces the ball.
+    if (collision.layer() != _wallLayer) return;
+    engine::SceneObject* struck = collision.gameObject();
+    WallController* wall = struck ? struck->GetComponent<WallController>() : nullptr;
+    if (!wall) return;
+    wall->BallHit();
+    if (!isInfinity) SetActiveCloser();
+}
+
+void BallController::SetActiveCloser() {
+    GetSceneObject().SetActive(false);
+}
+
+void BallController::OnBuffThreeIsTriggered() {
+    Managers::MenuManager* menus = Managers::MenuManager::Instance();
+    const Game::Scripts::UI::GamePanel* panel = menus ? menus->gamePanel.Get() : nullptr;
+    if (!panel) {
+        engine::Log::Warning("No game panel; the everlasting ball speed stays {}", _velocity);
+        return;
+    }
+    _velocity += static_cast<float>(panel->buffInfinityBallSpeed);
+    Preferences::SetFloat(velocityString, _velocity);
+}
 
 }  // namespace ZarvoGame

@@ -25,8 +25,11 @@ public:
     engine::Ref<engine::SceneObject> infinityObj;
     engine::Ref<engine::SceneObject> normalObj;
 
+    /// Picks the look; an everlasting ball also takes the shared stored speed.
     void Start() override;
+    /// Keeps an everlasting ball at its speed along its current direction.
     void FixedUpdate() override;
+    /// A strike on a brick: one hit to it, and a normal ball goes back to the pool.
     void OnCollisionEnter(const engine::Collision& collision) override;
 
     /// Sends a pooled ball back to the pool.
@@ -34,9 +37,13 @@ public:
     /// The ball-speed buff: everlasting balls get faster, for good.
     void OnBuffThreeIsTriggered();
 
+    /// The physics layer of the bricks.
     int wallLayer() const { return _wallLayer; }
 
 private:
+    /// The configured body, or the one on this object.
+    engine::Rigidbody* Body() const;
+
     int _wallLayer = 10;
 };
 

@@ -1,10 +1,42 @@
 #include "shooter/CurrentLevelManager.h"
 
+#include "level/LevelManager.h"
 #include "platform/content/TypeBuilder.h"
+#include "platform/services/Log.h"
+#include "platform/storage/Preferences.h"
+#include "ringsave/JSONParce.h"
+#include "ringsave/JsonSave.h"
+#include "shooter/CameraController.h"
 #include "shooter/PlayerController.h"
 #include "shooter/WallController.h"
 
+#include <algorithm>
+
 namespace ZarvoGame {
+namespace {
+
+using Game::Scripts::LevelManagement::LevelManager;
+
+constexpr const char* kSaveKey = "Save";
+
+/// Whether `cell` has one ring entry per ring of `maps` and one brick entry per brick.
+bool SameShape(const ListClass& cell, const Maps& maps) {
+    if (cell.listOfListLayers.size() != maps.listOfLayers.size()) return false;
+    for (std::size_t r = 0; r < maps.listOfLayers.size(); ++r)
+        if (cell.listOfListLayers[r].listOflistClassProperties.size() != maps.listOfLayers[r].listOfLayerBricks.size())
+            return false;
+    return true;
+}
+
+template <typename List>
+bool Erase(List& list, const WallController* wall) {
+    auto it = std::find_if(list.begin(), list.end(), [wall](const auto& ref) { return ref.Get() == wall; });
+    if (it == list.end()) return false;
+    list.erase(it);
+    return true;
+}
+
+}  // namespace
 
 void ListOfCameraLayers::Describe(engine::RecordFields<ListOfCameraLayers>& r) {
     r.Field("listOfBricks", &ListOfCameraLayers::listOfBricks);
@@ -15,13 +47,101 @@ void Bricks::Describe(engine::RecordFields<Bricks>& r) {
     r.Field("isBroken", &Bricks::isBroken).Field("brickTransform", &Bricks::brickTransform).Field("brickCount", &Bricks::brickCount);
 }
 
-RS_DEFINE(CurrentLevelManager, "ZarvoGame") {}
+RS_DEFINE(CurrentLevelManager, "ZarvoGame") {
+    type.Field("maps", &CurrentLevelManager::maps)
+        .Field("defaultMaps", &CurrentLevelManager::defaultMaps)
+        .Field("listClass", &CurrentLevelManager::listClass)
+        .Field("playerController", &CurrentLevelManager::playerController)
+        .Field("listOfWallControllers", &CurrentLevelManager::listOfWallControllers)
+        .Field("listOfCameraLayerslist", &CurrentLevelManager::listOfCameraLayerslist)
+        .Field("currentLayerCount", &CurrentLevelManager::currentLayerCount)
+        .Field("isSaved", &CurrentLevelManager::isSaved)
+        .Method("LevelSaveLoad", &CurrentLevelManager::LevelSaveLoad)
+        .Method("SaveStart", &CurrentLevelManager::SaveStart)
+        .Method("CopyBricksToRecord", &CurrentLevelManager::CopyBricksToRecord);
+}
 
-void CurrentLevelManager::Awake() {}
-void CurrentLevelManager::Start() {}
-void CurrentLevelManager::WinControl(WallController*) {}
-void CurrentLevelManager::LevelSaveLoad() {}
-void CurrentLevelManager::SaveStart() {}
-void CurrentLevelManager::CopyBricksToRecord() {}
+void CurrentLevelManager::Awake() { LevelManager::Instance()->currentLevelManager = this; }
+
+void CurrentLevelManager::Start() { LevelSaveLoad(); }
+
+void CurrentLevelManager::WinControl(WallController* wall) {
+    if (wall && Erase(listOfWallControllers, wall))
+        for (ListOfCameraLayers& ring : listOfCameraLayerslist) Erase(ring.listOfBricks, wall);
+
+    // One ring per report at most, and only once the ring being cleared is empty.
+    if (currentLayerCount >= 0 && currentLayerCount < static_cast<int>(listOfCameraLayerslist.size()) &&
+        listOfCameraLayerslist[static_cast<std::size_t>(currentLayerCount)].listOfBricks.empty()) {
+        ++currentLayerCount;
+        CameraController::Instance()->currentLayerCountCam = currentLayerCount;
+    }
+
+    if (listOfWallControllers.empty()) {
+        JsonSave::Save(ListClass{});
+        LevelManager::Instance()->SuccessCurrentLevel();
+    }
+}
+
+void CurrentLevelManager::LevelSaveLoad() {
+    // The turret's level start calls this again before the first frame; the first call did it all.
+    if (_progressLoaded) return;
+    _progressLoaded = true;
+
+    if (engine::Preferences::GetInt(kSaveKey, 0) == 0) {
+        JsonSave::Save(ListClass{});
+        isSaved = false;
+        engine::Preferences::SetInt(kSaveKey, 1);
+        engine::Preferences::Save();
+        SaveStart();
+        return;
+    }
+    isSaved = true;
+    // Every level start gets a record of its own map, so a quit always has somewhere to write.
+    SaveStart();
+    if (engine::Preferences::GetInt(JSONParce::isSavedString, 0) != 1) return;
+
+    std::optional<ListClass> stored = JsonSave::Read();
+    if (!stored) return;
+    if (!SameShape(*stored, maps)) {
+        engine::Log::Info("{} holds the rings of another map; this level starts fresh", JsonSave::FileName);
+        return;
+    }
+    listClass = std::move(*stored);
+    for (std::size_t r = 0; r < maps.listOfLayers.size(); ++r) {
+        const auto& bricks = maps.listOfLayers[r].listOfLayerBricks;
+        const auto& entries = listClass.listOfListLayers[r].listOflistClassProperties;
+        for (std::size_t b = 0; b < bricks.size(); ++b) {
+            if (WallController* brick = bricks[b].Get()) {
+                brick->amIBroken = entries[b].brickControl;
+                brick->healthCount = entries[b].brickCount;
+            }
+        }
+    }
+}
+
+void CurrentLevelManager::SaveStart() {
+    listClass = ListClass{};
+    for (const Layers& ring : maps.listOfLayers) {
+        ListLayers entry;
+        entry.listOflistClassProperties.resize(ring.listOfLayerBricks.size());
+        listClass.listOfListLayers.push_back(std::move(entry));
+    }
+    isSaved = true;
+}
+
+void CurrentLevelManager::CopyBricksToRecord() {
+    const std::size_t rings = std::min(maps.listOfLayers.size(), listClass.listOfListLayers.size());
+    for (std::size_t r = 0; r < rings; ++r) {
+        const auto& bricks = maps.listOfLayers[r].listOfLayerBricks;
+        auto& entries = listClass.listOfListLayers[r].listOflistClassProperties;
+        const std::size_t count = std::min(bricks.size(), entries.size());
+        for (std::size_t b = 0; b < count; ++b) {
+            if (const WallController* brick = bricks[b].Get()) {
+                entries[b].brickCount = brick->healthCount;
+                entries[b].brickControl = brick->amIBroken;
+            }
+        }
+    }
+}
 
 }  // namespace ZarvoGame

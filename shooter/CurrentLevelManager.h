@@ -71,6 +71,10 @@ public:
 
     /// First of the level's components to start.
     int ExecutionOrder() const override { return -60; }
+
+private:
+    /// The ring progress of this level start has been built (and restored when it could be).
+    bool _progressLoaded = false;
 };
 
 }  // namespace ZarvoGame

@@ -3,6 +3,7 @@
 // on every tap and once per cooldown period, punches its body on each tap, and carries the
 // turret side of the three upgrades.
 
+#include "framework/GameSettings.h"
 #include "platform/content/ObjectTemplate.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/Behaviour.h"
@@ -57,10 +58,12 @@ public:
     float doTime = 0.0f;
     bool turnSpeedCont = false;
 
+    /// Subscribes to the touch input controller's input event.
     void OnEnable() override;
     void OnDisable() override;
     /// Runs LevelStart.
     void Start() override;
+    /// Tap handling and the rings' turning, once the tutorial is done and unless stopped.
     void Update() override;
 
     /// The level-start sequence: pool, speed, HUD, upgrades, shooting routine, ring progress.
@@ -69,23 +72,52 @@ public:
     void Shot();
     /// The next ball of the pool (a fixed cycle).
     engine::SceneObject* GetBall();
+    /// Builds the pool: PoolSize inactive copies of the ball template under spawnTransform.
     void SummoningBullets();
+    /// The second half of the punch: back to startScale.
     void ResetScale();
     /// Subscribed to the touch input controller; the turret reads the pointer itself.
     void OnInputChanged(float horizontalInput, float verticalInput);
 
+    /// Shoots 0.1 s faster, down to 0.3 s; stored.
     void UpgradeOne();
+    /// Opens the next closed shooter; at the last one the upgrade is at its limit.
     void UpgradeTwo();
+    /// Adds an everlasting ball at the first shooter; the count is stored.
     void UpgradeThree();
+    /// Writes the first-run cooldown and shooter count when they are not stored yet.
     void ResetPreferences();
+    /// Restores the cooldown, the open shooters and the everlasting balls from the store.
     void PrepareBuffs();
+    /// Opens the stored number of shooters (never more than the turret has).
     void TarretBufOpener();
+    /// Re-creates the stored number of everlasting balls, 0.1 s apart.
     void InfinityBallOpener();
 
     /// After the ring bookkeeping, before the bricks.
     int ExecutionOrder() const override { return -50; }
 
 private:
+    /// The ring speeds in use: the settings asset's, or its documented defaults when it is missing.
+    struct TurnTuning {
+        float speed;
+        float multiplier;
+        float maxSpeed;
+        float minSpeed;
+    };
+    TurnTuning Tuning() const;
+    /// A touch began or the left mouse button went down this frame.
+    static bool PointerWentDown();
+    static bool TutorialDone();
+    /// Turns every ring of `layers` by `degrees` about its own up axis.
+    static void TurnLayers(const std::vector<engine::Ref<engine::Transform>>& layers, float degrees);
+    /// Grows the body to endScale and back, restarting from startScale.
+    void Punch();
+    /// Opens closed shooter `index`: slides it out, swings its hatch away and hides the hatch.
+    void OpenShooter(int index);
+    /// The shooter and cooldown limits of the level start, with the panel's buttons.
+    void ApplyUpgradeLimits();
+
     engine::Routine ShootingTimer();
     engine::Routine InfinityWait();
     engine::Routine HatcCloser(engine::Ref<engine::Transform> hatch);
@@ -95,6 +127,7 @@ private:
     void SlowDown();
 
     engine::Event<float, float>::Token _inputSubscription = 0;
+    engine::Ref<Game::Settings::GameSettings> _settings;
 };
 
 }  // namespace ZarvoGame

@@ -83,12 +83,19 @@ public:
 
     /// One strike of a ball.
     void BallHit();
+    /// Knocks out the lowest coin and pays for it; breaks with the last coin.
     void CoinHit();
+    /// Takes a stone point (breaking off a part every step) or, once the stone is gone, a gem point.
     void StoneHit();
+    /// Counts down; the last point hands the buff values to the HUD and opens the chooser.
     void BuffHit();
+    /// Takes a point and pays; a money block's mesh shrinks with its points.
     void MoneyHit();
+    /// Reports the break to the win control and hides the brick.
     void Die();
+    /// Second half of the punch: back to the rest scale.
     void ResetScale();
+    /// Hides the floating money text.
     void SetActiveCloserForText();
     /// The income buff: this brick pays more for a while.
     void OnBuffOneIsTriggered();
@@ -99,6 +106,24 @@ public:
 private:
     engine::Routine Destroyer(engine::Ref<engine::SceneObject> go);
     engine::Routine Income();
+
+    /// One coin per point from the lowest slot up, and the slots they settle into.
+    void BuildCoinStack();
+    /// Splits the points into stone and gem, picks the look and drops parts already lost.
+    void SetUpStone();
+    /// Parts of the chosen look.
+    int PartCount() const;
+    /// Stone points per part; 0 when the look cannot be broken evenly.
+    int PartStep() const;
+    engine::Rigidbody* Part(int index) const;
+    /// The next part falls off the ring and is put away a little later.
+    void BreakOffPart();
+    void Pay();
+    void PlayHitEffect();
+    void Punch();
+    void ShowMoneyText();
+    /// The money block's mesh follows its points, never below a floor.
+    void ScaleMoneyMesh();
 };
 
 }  // namespace ZarvoGame
