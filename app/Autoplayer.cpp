@@ -42,8 +42,13 @@ void Autoplayer::PollInput() {
     BuyCheapestUpgrade();
 }
 
+MenuManager* Autoplayer::Menu() {
+    if (!menu_.Get()) menu_ = engine::SceneObject::FindObjectOfType<MenuManager>();
+    return menu_.Get();
+}
+
 bool Autoplayer::ActOnPanels(float dt) {
-    MenuManager* menu = engine::SceneObject::FindObjectOfType<MenuManager>();
+    MenuManager* menu = Menu();
     if (!menu) return false;
     if (auto* succeeded = menu->LevelSucceededPanel(); succeeded && Showing(&succeeded->GetSceneObject())) {
         panelClock_ += dt;
@@ -69,7 +74,7 @@ bool Autoplayer::ActOnPanels(float dt) {
 }
 
 void Autoplayer::BuyCheapestUpgrade() {
-    MenuManager* menu = engine::SceneObject::FindObjectOfType<MenuManager>();
+    MenuManager* menu = Menu();
     Game::Scripts::UI::GamePanel* hud = menu ? menu->GamePanel() : nullptr;
     if (!hud) return;
     struct Offer {
@@ -88,7 +93,7 @@ void Autoplayer::BuyCheapestUpgrade() {
 }
 
 void Autoplayer::PickBuff() {
-    MenuManager* menu = engine::SceneObject::FindObjectOfType<MenuManager>();
+    MenuManager* menu = Menu();
     Game::Scripts::UI::GamePanel* hud = menu ? menu->GamePanel() : nullptr;
     engine::SceneObject* chooser = hud ? hud->buffObject.Get() : nullptr;
     if (!chooser) return;

@@ -3,7 +3,9 @@
 // field eight times a second, buys the cheapest upgrade it can afford, picks buffs in turn
 // when the chooser opens, and moves on from a won level.
 
+#include "menus/MenuManager.h"
 #include "platform/core/EngineSystem.h"
+#include "platform/core/Ref.h"
 #include "platform/input/ScriptedInputSource.h"
 
 namespace ringshot {
@@ -27,11 +29,14 @@ private:
     bool ActOnPanels(float dt);
     void BuyCheapestUpgrade();
     void PickBuff();
+    /// The menu manager of the loaded game scene, looked up once.
+    ZarvoGame::Managers::MenuManager* Menu();
 
     engine::ScriptedInputSource& input_;
     float tapClock_ = 0.0f;
     float panelClock_ = 0.0f;
     int buffTurn_ = 0;
+    engine::Ref<ZarvoGame::Managers::MenuManager> menu_;
 };
 
 }  // namespace ringshot

@@ -133,16 +133,18 @@ void BM_ShooterFivehundredBalls(benchmark::State& state) {
         game.Step(1);
     }
     PhysicsClock physics;
-    double frames = 0;
+    double frames = 0, flying = 0;
     for (auto _ : state) {
         state.PauseTiming();
         refire();
+        for (const auto& ref : turret->listOfPoolingBullets) flying += ref.Get() && ref.Get()->activeSelf() ? 1 : 0;
         state.ResumeTiming();
         TimedFrame(game, physics);
         frames += 1;
     }
     state.counters["physics_us"] = 1e6 * physics.total / frames;
     state.counters["bridge_us"] = 1e6 * physics.ours / frames;
+    state.counters["in_flight"] = flying / frames;
 }
 BENCHMARK(BM_ShooterFivehundredBalls)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
@@ -157,15 +159,25 @@ void BM_ShooterLevelLoad(benchmark::State& state) {
     }
     game.Step(2);
     const int level = LastAuthoredLevel();
+    double copy = 0, wake = 0;
     for (auto _ : state) {
-        LevelManager::Instance()->LoadLevel(level);
+        const auto start = Clock::now();
+        LevelManager::Instance()->LoadLevel(level);  // the old copy goes, the new one is made
+        const auto copied = Clock::now();
         game.Step(1);  // the copy wakes: ring progress, turret level start, bricks
+        copy += Seconds(copied - start);
+        wake += Seconds(Clock::now() - copied);
     }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["copy_ms"] = 1e3 * copy / n;
+    state.counters["wake_ms"] = 1e3 * wake / n;
+    if (auto* level = LevelManager::Instance()->currentLevelManager.Get())
+        state.counters["bricks"] = static_cast<double>(level->listOfWallControllers.size());
 }
-BENCHMARK(BM_ShooterLevelLoad)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_ShooterLevelLoad)->Unit(benchmark::kMillisecond)->Iterations(60);
 
 // Autoplay of the first level from a fresh data folder: game seconds to clear it and the real
-// seconds that took.
+// seconds that took, from the level's first frame (boot_s is the content loading before it).
 void BM_ShooterAutoplayFirstLevel(benchmark::State& state) {
     engine::Log::SetConsoleEnabled(false);
     for (auto _ : state) {
@@ -173,21 +185,21 @@ void BM_ShooterAutoplayFirstLevel(benchmark::State& state) {
         HeadlessGame::Setup setup;
         setup.dataDir = data.path();
         setup.autoplay = true;
+        const auto boot = Clock::now();
         HeadlessGame game(setup);
+        game.Step(2);  // the catalogue and the first level load, the copy wakes
         const auto start = Clock::now();
+        Level* level = LevelManager::Instance()->CurrentLevel();
         int frames = 0;
         constexpr int kGiveUp = 60 * 600;
-        for (; frames < kGiveUp; ++frames) {
-            game.Step(1);
-            Level* level = LevelManager::Instance() ? LevelManager::Instance()->CurrentLevel() : nullptr;
-            if (level && level->state == Level::State::Succeed) break;
-        }
+        for (; level && frames < kGiveUp && level->state != Level::State::Succeed; ++frames) game.Step(1);
         const double real = Seconds(Clock::now() - start);
         const double simulated = frames * engine::FrameLoop::kHeadlessFrameDelta;
+        state.counters["boot_s"] = Seconds(start - boot);
         state.counters["game_s"] = simulated;
         state.counters["real_s"] = real;
         state.counters["speedup"] = real > 0 ? simulated / real : 0;
-        if (frames == kGiveUp) state.SkipWithError("the first level was not cleared in ten minutes");
+        if (!level || frames == kGiveUp) state.SkipWithError("the first level was not cleared in ten minutes");
     }
 }
 BENCHMARK(BM_ShooterAutoplayFirstLevel)->Unit(benchmark::kSecond)->Iterations(1);

@@ -253,9 +253,9 @@ void PlayerController::SummoningBullets() {
     const glm::vec3 origin = GetTransform().position();
     const glm::quat noRotation(1.0f, 0.0f, 0.0f, 0.0f);
     for (int i = 0; i < PoolSize; ++i) {
-        engine::SceneObject* copy = engine::Instantiate(*ball, origin, noRotation, spawnTransform.Get());
+        // Made inactive: a pooled ball wakes when it is first fired.
+        engine::SceneObject* copy = engine::InstantiateInactive(*ball, origin, noRotation, spawnTransform.Get());
         if (!copy) break;
-        copy->SetActive(false);
         listOfPoolingBullets.emplace_back(copy);
     }
 }

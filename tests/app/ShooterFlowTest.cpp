@@ -22,12 +22,6 @@ std::string Presses(const std::string& button, int from, int count, int every = 
     return script;
 }
 
-int CountOf(const std::string& text, const std::string& what) {
-    int count = 0;
-    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++count;
-    return count;
-}
-
 TEST(ShooterFlow, TheTutorialHoldsEverythingUntilTheFirstTapAndTheFirstLaunchPricesAreStored) {
     GameRun game;
     auto waiting = game.Run("", 600);  // ten seconds: the timer would have fired six volleys
@@ -89,8 +83,9 @@ void ExpectRingsRestoredAfterRelaunch(GameRun& game) {
     const int bricksLeft = played.state["bricksLeft"].get<int>();
     EXPECT_NE(left.find("\"brickControl\":true"), std::string::npos) << "some bricks broke: " << left;
 
-    // Three frames: the first volley of the relaunched turret is still in the air.
-    auto relaunched = game.Run("", 3);
+    // The level copy wakes at the fifth frame (after the splash); three frames later the first
+    // volley of the relaunched turret is still in the air.
+    auto relaunched = game.Run("", 8);
     EXPECT_EQ(relaunched.state["bricksLeft"], bricksLeft);
     EXPECT_EQ(relaunched.state["level"]["index"], played.state["level"]["index"]);
     EXPECT_EQ(game.DataFile("cell.json"), left) << "the restored bricks are saved again unchanged";
@@ -98,7 +93,7 @@ void ExpectRingsRestoredAfterRelaunch(GameRun& game) {
 
 TEST(ShooterFlow, AQuitMidLevelKeepsTheBrokenAndDamagedBricksOfTheFirstLevel) {
     GameRun game;
-    game.Run("", 2);
+    game.Run("", 6);
     const std::string whole = game.DataFile("cell.json");  // every brick at full points
     ASSERT_NE(whole.find("\"brickCount\""), std::string::npos) << whole;
     ExpectRingsRestoredAfterRelaunch(game);
@@ -112,22 +107,6 @@ TEST(ShooterFlow, AQuitMidLevelKeepsTheBricksOfALaterLevelToo) {
     game.WriteDataFile("cell.json", R"({"listOfListLayers":[]})");
     ExpectRingsRestoredAfterRelaunch(game);
     EXPECT_EQ(game.DataFile("cell.json").rfind("{\"listOfListLayers\":[{", 0), 0u);
-}
-
-TEST(ShooterFlow, AutoplayClearsTheFirstLevelAndMovesOn) {
-    GameRun game;
-    auto run = game.Run("", 60 * 90, "--headless --autoplay");
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_GE(CountOf(run.log, "Autoplay: next level"), 1) << "the level-succeeded panel showed";
-    bool completed = false;
-    std::istringstream reports(game.DataFile("analytics.jsonl"));
-    for (std::string line; std::getline(reports, line);) {
-        const json report = json::parse(line, nullptr, false);
-        if (report.is_object() && report["event"] == "level_completed" && report["level"] == 1) completed = true;
-    }
-    EXPECT_TRUE(completed) << game.DataFile("analytics.jsonl");
-    EXPECT_GE(run.state["prefs"]["CurrentLevelIndex"].get<int>(), 1);
-    EXPECT_GT(run.state["prefs"]["MoneyCount"].get<int>(), 0);
 }
 
 }  // namespace

@@ -123,11 +123,14 @@ TEST_F(ShooterGame, ABuffBlockPausesTheGameAndEachPickRaisesItsEffect) {
     ASSERT_TRUE(Pick(1));
     EXPECT_EQ(turret->openShooterCount, shooters + 1);
 
-    // Faster everlasting balls, for good.
+    // Faster everlasting balls, for good: the balls in play listen.
+    turret->UpgradeThree();
+    game.Step(2);
     const float before = engine::Preferences::GetFloat("velocity", 0.0f);
+    ASSERT_GT(before, 0.0f) << "the first everlasting ball stores its speed";
     hud->BuffOpener(true);
     ASSERT_TRUE(Pick(2));
-    EXPECT_FLOAT_EQ(engine::Preferences::GetFloat("velocity", 0.0f), (before > 0 ? before : 4.0f) + hud->buffInfinityBallSpeed);
+    EXPECT_FLOAT_EQ(engine::Preferences::GetFloat("velocity", 0.0f), before + hud->buffInfinityBallSpeed);
 }
 
 }  // namespace
