@@ -78,6 +78,25 @@ TEST_F(LifecycleTest, InactiveObjectsWakeOnFirstActivationAndCascade) {
         << "Awake and Start run once";
 }
 
+TEST_F(LifecycleTest, AnInactiveCopyIsPlacedButWakesOnlyWhenFirstActivated) {
+    auto tpl = MakeParentAndChild();
+    SceneObject* parent = world.Create("Pool");
+    SceneObject* copy = InstantiateInactive(*tpl, glm::vec3(1, 2, 3), glm::quat(1, 0, 0, 0), &parent->GetTransform());
+    ASSERT_NE(copy, nullptr);
+    copy->SetName("A");
+    EXPECT_FALSE(copy->activeSelf());
+    EXPECT_EQ(copy->GetTransform().position(), glm::vec3(1, 2, 3));
+    EXPECT_EQ(copy->parentObject(), parent);
+    world.Step(2);
+    EXPECT_EQ(Probe::Journal(), Journal{}) << "nothing runs on a dormant copy";
+
+    copy->SetActive(true);
+    EXPECT_EQ(Probe::Journal(), (Journal{"A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable"}));
+    Probe::Journal().clear();
+    world.Step(1, 0.005);
+    EXPECT_EQ(Probe::Journal(), (Journal{"A.Start", "B.Start", "A.Update", "B.Update", "A.LateUpdate", "B.LateUpdate"}));
+}
+
 TEST_F(LifecycleTest, DisabledBehaviourIsAwakeButNotStartedUntilEnabled) {
     SceneObject* o = world.Create("D");
     o->SetActive(false);
