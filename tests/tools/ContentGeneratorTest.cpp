@@ -1,4 +1,5 @@
 #include "GameContent.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,33 @@ TEST(ContentGenerator, CommittedFilesMatchARegeneration) {
         ADD_FAILURE() << file << " differs from a regeneration at line " << line
                       << ": run ringshot_contentgen assets";
     }
+}
+
+// A level file without a recipe (one renamed or removed) would still be found by the
+// catalogue's folder scan.
+TEST(ContentGenerator, EveryCommittedLevelFileComesFromARecipe) {
+    const auto files = contentgen::GenerateAll();
+    const auto folder = std::filesystem::path(RINGSHOT_ASSETS_DIR) / "Resources" / "Levels";
+    int levels = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string relative = "Resources/Levels/" + entry.path().filename().string();
+        EXPECT_TRUE(files.contains(relative)) << relative << " has no recipe: run ringshot_contentgen assets";
+        ++levels;
+    }
+    EXPECT_GT(levels, 0);
+}
+
+TEST(ContentGenerator, RegenerationRemovesLevelFilesWhoseRecipeIsGoneAndNothingElse) {
+    engine::testing::TempFolder content;
+    content.Write("Resources/Levels/Level 1.json", "{}");
+    content.Write("Resources/Levels/Old Name.json", "{}");
+    content.Write("Resources/LevelSettings.json", "{}");
+    content.Write("Scenes/Extra.json", "{}");
+    const contentgen::ContentFiles files{{"Resources/Levels/Level 1.json", "{}"}, {"Resources/LevelSettings.json", "{}"}};
+    EXPECT_EQ(contentgen::RemoveStaleLevels(content.path(), files), std::vector<std::string>{"Resources/Levels/Old Name.json"});
+    EXPECT_TRUE(std::filesystem::exists(content.path() / "Resources/Levels/Level 1.json"));
+    EXPECT_FALSE(std::filesystem::exists(content.path() / "Resources/Levels/Old Name.json"));
+    EXPECT_TRUE(std::filesystem::exists(content.path() / "Scenes/Extra.json"));
 }
 
 }  // namespace

@@ -1,6 +1,11 @@
 #include "GameContent.h"
 
+#include "LevelBuilder.h"
+#include "RecipeCatalogue.h"
+#include "ShooterTemplates.h"
 #include "UiBuilder.h"
+
+#include <algorithm>
 
 namespace contentgen {
 namespace {
@@ -8,25 +13,6 @@ namespace {
 const char* const kChannels[] = {"OnLevelLoad",    "OnLevelUnload", "OnLevelStart",     "OnLevelSuccess",
                                  "OnLevelBeforeSuccess", "OnLevelFail", "OnLevelBeforeFail", "OnFirstTouch",
                                  "OnEditorButtonHeld"};
-
-std::string Channel(const std::string& name) { return "Events/" + name; }
-
-json LevelEventsRecord() {
-    return json{{"onLevelLoad", ContentDocument::Asset(Channel("OnLevelLoad"))},
-                {"onLevelUnload", ContentDocument::Asset(Channel("OnLevelUnload"))},
-                {"onLevelStart", ContentDocument::Asset(Channel("OnLevelStart"))},
-                {"onLevelSuccess", ContentDocument::Asset(Channel("OnLevelSuccess"))},
-                {"onLevelBeforeSuccess", ContentDocument::Asset(Channel("OnLevelBeforeSuccess"))},
-                {"onLevelFail", ContentDocument::Asset(Channel("OnLevelFail"))},
-                {"onLevelBeforeFail", ContentDocument::Asset(Channel("OnLevelBeforeFail"))}};
-}
-
-/// An object holding a listener that calls `calls` on each raise of `channel`.
-void Listener(ContentDocument& doc, Id parent, const std::string& channel, json calls) {
-    const Id holder = doc.Object(channel + "Listener", parent);
-    doc.Component(holder, "GameEventListener",
-                  {{"gameEvent", ContentDocument::Asset(Channel(channel))}, {"boundEventResponse", std::move(calls)}});
-}
 
 }  // namespace
 
@@ -47,52 +33,23 @@ void AddSettings(ContentFiles& files) {
                                                          {"thirdPersonMaxDegreeDelta", 720.0}}}});
 }
 
-void AddPracticeLevels(ContentFiles& files) {
-    const char* const colors[] = {"#FF7AA2", "#FFC93C", "#6FD3FF"};
-    json all = json::array();
-    for (int n = 1; n <= 3; ++n) {
-        const std::string name = "Level " + std::to_string(n);
-        ContentDocument doc;
-        const Id root = doc.Object(name);
-        const Id level = doc.Component(root, "Level",
-                                       {{"levelEvents", LevelEventsRecord()},
-                                        {"hasLevelBeforeSuccess", false},
-                                        {"hasLevelBeforeFail", false}});
-        Listener(doc, root, "OnFirstTouch", json::array({ContentDocument::Call(level, "OnFirstTouch")}));
-        // A ring of blocks around a centre post: each level needs a few more taps.
-        const int blocks = 6 + 2 * n;
-        for (int i = 0; i < blocks; ++i) {
-            const Id block = doc.Object("Block" + std::to_string(i), root);
-            const float angle = 360.0f * static_cast<float>(i) / static_cast<float>(blocks);
-            doc.Set(block, "rotation", {0, angle, 0});
-            doc.Component(block, "MeshRenderer",
-                          {{"mesh", "RingSegment"},
-                           {"color", colors[(n + i) % 3]},
-                           {"innerRadius", 2.2},
-                           {"outerRadius", 3.0},
-                           {"height", 0.6},
-                           {"spanDegrees", 360.0 / blocks - 4.0},
-                           {"bevel", 0.08},
-                           {"roughness", 0.6}});
+void AddLevels(ContentFiles& files, const std::filesystem::path& recipesFolder) {
+    const RecipeCatalogue catalogue = RecipeCatalogue::Load(recipesFolder);
+    json all = json::array(), sorted = json::array(), random = json::array();
+    for (const auto& [list, refs] : {std::pair{&catalogue.sorted, &sorted}, std::pair{&catalogue.random, &random}}) {
+        for (const LevelRecipe& recipe : *list) {
+            const std::string path = "Resources/Levels/" + recipe.name;
+            files[path + ".json"] = Format(LevelBuilder::Build(recipe));
+            refs->push_back(ContentDocument::Asset(path));
+            all.push_back(ContentDocument::Asset(path));
         }
-        const Id post = doc.Object("Post", root);
-        doc.Component(post, "MeshRenderer", {{"mesh", "Cylinder"}, {"color", "#7B5CFA"}, {"size", {1.2, 0.4, 1.2}}});
-        const Id captionObject = doc.Object("Caption", root);
-        doc.Set(captionObject, "position", {0, 1.6, 0});
-        const Id caption = doc.Component(captionObject, "TextLabel",
-                                         {{"text", ""}, {"size", 0.9}, {"color", "#FFFFFF"}, {"outlineWidth", 0.1},
-                                          {"outlineColor", "#3B2A6B"}});
-        doc.Component(root, "TapsToWin", {{"tapsNeeded", 3 + n}, {"caption", ContentDocument::Ref(caption)}});
-        files["Resources/Levels/" + name + ".json"] = Format(doc.ToJson("ObjectTemplate"));
-        all.push_back(ContentDocument::Asset("Resources/Levels/" + name));
     }
-    files["Resources/LevelSettings.json"] = Format(json{
-        {"type", "LevelSettings"},
-        {"fields",
-         {{"totalLevelCount", 3},
-          {"allLevelTemplates", all},
-          {"editorSortedLevelTemplates", all},
-          {"editorRandomLevelTemplates", json::array({all[1], all[2]})}}}});
+    files["Resources/LevelSettings.json"] = Format(json{{"type", "LevelSettings"},
+                                                        {"fields",
+                                                         {{"totalLevelCount", all.size()},
+                                                          {"allLevelTemplates", all},
+                                                          {"editorSortedLevelTemplates", sorted},
+                                                          {"editorRandomLevelTemplates", random}}}});
 }
 
 void AddSplashScene(ContentFiles& files) {
@@ -123,11 +80,30 @@ void AddBuildSettings(ContentFiles& files) {
     files["Scenes/BuildSettings.json"] = Format(json{{"scenes", {"Splash", "Game"}}});
 }
 
-ContentFiles GenerateAll() {
+std::filesystem::path DefaultRecipesFolder() { return RINGSHOT_RECIPES_DIR; }
+
+std::vector<std::string> RemoveStaleLevels(const std::filesystem::path& contentFolder, const ContentFiles& files) {
+    std::vector<std::string> removed;
+    const auto folder = contentFolder / "Resources" / "Levels";
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) return removed;
+    std::vector<std::filesystem::path> stale;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string relative = "Resources/Levels/" + entry.path().filename().string();
+        if (entry.is_regular_file() && !files.contains(relative)) stale.push_back(entry.path());
+    }
+    std::sort(stale.begin(), stale.end());
+    for (const auto& path : stale)
+        if (std::filesystem::remove(path, error)) removed.push_back("Resources/Levels/" + path.filename().string());
+    return removed;
+}
+
+ContentFiles GenerateAll(const std::filesystem::path& recipesFolder) {
     ContentFiles files;
     AddChannels(files);
     AddSettings(files);
-    AddPracticeLevels(files);
+    AddShooterTemplates(files);
+    AddLevels(files, recipesFolder);
     AddSplashScene(files);
     AddGameScene(files);
     AddBuildSettings(files);

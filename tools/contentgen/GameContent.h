@@ -1,10 +1,13 @@
 #pragma once
-// The game's content: scenes, settings, channels and the practice levels.
+// The game's content: scenes, settings, channels, the shooter's templates and the levels built
+// from the designers' recipes.
 
 #include "ContentDocument.h"
 
+#include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace contentgen {
 
@@ -13,11 +16,19 @@ using ContentFiles = std::map<std::string, std::string>;
 
 void AddChannels(ContentFiles& files);
 void AddSettings(ContentFiles& files);
-void AddPracticeLevels(ContentFiles& files);
+/// The level templates of every recipe under `recipesFolder` and the level catalogue.
+/// Throws RecipeError for a bad recipe.
+void AddLevels(ContentFiles& files, const std::filesystem::path& recipesFolder);
 void AddSplashScene(ContentFiles& files);
 void AddGameScene(ContentFiles& files);
-/// Everything above.
-ContentFiles GenerateAll();
+/// The recipes folder of this source tree.
+std::filesystem::path DefaultRecipesFolder();
+/// Everything above. Throws RecipeError for a bad recipe.
+ContentFiles GenerateAll(const std::filesystem::path& recipesFolder = DefaultRecipesFolder());
+/// Deletes the level files under `contentFolder` that `files` does not hold (left from recipes
+/// that were removed or renamed, they would still be found by the catalogue's folder scan).
+/// Returns their relative paths.
+std::vector<std::string> RemoveStaleLevels(const std::filesystem::path& contentFolder, const ContentFiles& files);
 /// Pretty JSON with a final line break: the form every content file is written in.
 std::string Format(const json& document);
 

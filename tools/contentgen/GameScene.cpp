@@ -2,10 +2,27 @@
 // HUD and the settings, level-succeeded, level-failed, tutorial and editor panels.
 #include "EditorContent.h"
 #include "GameContent.h"
+#include "SceneLook.h"
 #include "UiBuilder.h"
+
+#include <cmath>
+#include <numbers>
 
 namespace contentgen {
 namespace {
+
+// The rig looks down at the rings this steeply, degrees below the horizon.
+constexpr float kRigPitch = 60.0f;
+// Its distance from the origin: base + step × (rings cleared + 1), 8 units at a level's start.
+constexpr float kRigBaseDistance = 5.0f;
+constexpr float kRigDistancePerRing = 3.0f;
+constexpr float kFieldOfView = 52.0f;
+
+json RigPosition() {
+    const float distance = kRigBaseDistance + kRigDistancePerRing;
+    const float pitch = kRigPitch * std::numbers::pi_v<float> / 180.0f;
+    return json::array({0.0f, distance * std::sin(pitch), -distance * std::cos(pitch)});
+}
 
 using palette::kCard;
 using palette::kInk;
@@ -80,22 +97,148 @@ void AddManagers(ContentDocument& doc, Id& menuManager) {
                   C::Call(analytics, "OnLevelFail")}));
 }
 
-/// Returns the rig's virtual camera.
+/// The brick shooter's camera: the rig looks down at the origin and backs away along that line
+/// for every cleared ring; the main camera takes the rig's pose through a virtual camera that
+/// follows it exactly. Returns the rig's virtual camera.
 Id AddCamera(ContentDocument& doc) {
-    const Id rig = doc.Object("CameraRig");
-    const Id camera = doc.Object("Main Camera", rig);
+    // First in the scene, so the rig finds it as the main camera when it wakes.
+    const Id camera = doc.Object("Main Camera");
     doc.Set(camera, "tag", "MainCamera");
-    doc.Set(camera, "position", {0, 11, -8.5});
-    doc.Set(camera, "rotation", {52, 0, 0});
-    doc.Component(camera, "Camera", {{"fieldOfView", 50.0}});
+    doc.Set(camera, "position", RigPosition());
+    doc.Set(camera, "rotation", {kRigPitch, 0, 0});
+    doc.Component(camera, "Camera", {{"fieldOfView", kFieldOfView}, {"backgroundColor", look::kSky}, {"farClipPlane", 200.0}});
     doc.Component(camera, "CameraBrain");
-    // The rig's view as a virtual camera, so other cameras can take over and hand back.
+
+    const Id rig = doc.Object("CameraRig");
+    doc.Set(rig, "position", RigPosition());
+    doc.Set(rig, "rotation", {kRigPitch, 0, 0});
+    doc.Component(rig, "CameraController",
+                  {{"crossCount", kRigBaseDistance}, {"crossCountMultiplier", kRigDistancePerRing}, {"fFollowSpeed", 5.0}});
+    // The rig's view as a virtual camera, so other cameras can take over and hand back. No
+    // offset and no turn of its own: the main camera ends up exactly at the rig's pose.
     const Id view = doc.Object("Virtual Camera", rig);
-    doc.Set(view, "rotation", {52, 0, 0});
     const Id virtualCamera = doc.Component(view, "VirtualCamera",
-                                           {{"follow", ContentDocument::Ref(rig)}, {"followOffset", {0, 11, -8.5}}});
+                                           {{"follow", ContentDocument::Ref(rig)}, {"followOffset", {0, 0, 0}}});
     doc.Component(view, "SavedCameraOffset");  // what the tuning editor saved for it
     return virtualCamera;
+}
+
+/// The purse at the top: a coin and the bare number.
+void AddPurse(ContentDocument& doc, UiBuilder& ui, Id hud, Id panel) {
+    const Id pill = ui.Image(hud, "Purse", Place::At(0.5f, 1, 0, -430, 400, 124), "#2D1F5ACC", "", 62, false);
+    ui.Image(pill, "CoinIcon", Place::At(0, 0.5f, 72, 0, 104, 104), kWhite, "coin", 0, false);
+    ui.Text(pill, "MoneyText", Place::At(0, 0.5f, 270, 0, 240, 110), "0", 76, palette::kGold, "MiddleLeft");
+    doc.SetField(panel, "textMoney", ContentDocument::Ref(ui.lastComponent()));
+}
+
+struct UpgradeLook {
+    const char* object;
+    const char* title;
+    const char* icon;
+    const char* color;
+    const char* handler;
+    const char* buttonField;
+    const char* captionField;
+    const char* enabledField;
+    const char* disabledField;
+};
+
+// Field names as the panel spells them.
+constexpr UpgradeLook kUpgrades[] = {
+    {"UpgradeOneButton", "FASTER", "star", palette::kOrange, "UgradeOne", "upgradeOneButton", "textUpgradeOne",
+     "enabledImageUpgradeOne", "disabledImageUgradeOne"},
+    {"UpgradeTwoButton", "SHOOTER", "tap", palette::kBlue, "UpgradeTwo", "upgradeTwoButton", "textUpgradeTwo",
+     "enabledImageUpgradeTwo", "disabledImageUgradeTwo"},
+    {"UpgradeThreeButton", "BALL", "circle", palette::kGreen, "UpgradeThree", "upgradeThreeButton", "textUpgradeThree",
+     "enabledImageUpgradeThree", "disabledImageUgradeThree"},
+};
+
+/// The three upgrade buttons along the bottom: title, icon and price. A button that cannot be
+/// bought greys out through its disabled tint (the sprite stays the chunky button).
+void AddUpgradeButtons(ContentDocument& doc, UiBuilder& ui, Id hud, Id panel) {
+    using C = ContentDocument;
+    for (int i = 0; i < 3; ++i) {
+        const UpgradeLook& u = kUpgrades[i];
+        const Id object = ui.Image(hud, u.object, Place::At(0.5f, 0, 350.0f * static_cast<float>(i - 1), 235, 320, 270),
+                                   u.color, "button");
+        const Id image = ui.lastImage();
+        const Id button = doc.Component(object, "Button",
+                                        {{"onClick", Calls({C::Call(panel, u.handler)})},
+                                         {"targetGraphic", C::Ref(image)},
+                                         {"disabledColor", "#9A9AA8FF"}});
+        ui.Text(object, "Title", Place::At(0.5f, 1, 0, -52, 300, 70), u.title, 54, kWhite);
+        ui.Image(object, "Icon", Place::At(0.5f, 0.5f, 0, 6, 92, 92), "#FFFFFFE6", u.icon, 0, false);
+        const Id price = ui.Image(object, "PriceTag", Place::At(0.5f, 0, 0, 58, 250, 76), "#00000040", "", 38, false);
+        ui.Text(price, "Price", Place::Fill(), "$0", 48, kWhite);
+        doc.SetField(panel, u.buttonField, C::Ref(button));
+        doc.SetField(panel, u.captionField, C::Ref(ui.lastComponent()));
+        doc.SetField(panel, u.enabledField, "button");
+        doc.SetField(panel, u.disabledField, "button");
+    }
+}
+
+/// The buff chooser, hidden until a buff block breaks: three big picks over a dimmed field.
+void AddBuffChooser(ContentDocument& doc, UiBuilder& ui, Id hud, Id panel) {
+    using C = ContentDocument;
+    const Id chooser = ui.Image(hud, "BuffChooser", Place::Fill(), kShade);
+    doc.Set(chooser, "active", false);
+    const Id card = ui.Image(chooser, "Card", Place::At(0.5f, 0.5f, 0, 0, 900, 1020), kCard, "", 64);
+    ui.Text(card, "Title", Place::At(0.5f, 1, 0, -120, 820, 130), "PICK A BOOST!", 88, palette::kPurple);
+    struct Pick {
+        const char* object;
+        const char* title;
+        const char* color;
+        const char* handler;
+        const char* valueField;
+    };
+    const Pick picks[] = {{"IncomeBuffButton", "MORE COINS", palette::kGold, "BuffOne", "incomeMultiplierText"},
+                          {"ShooterBuffButton", "+1 SHOOTER", palette::kBlue, "BuffTwo", nullptr},
+                          {"SpeedBuffButton", "FAST BALLS", palette::kGreen, "BuffThree", "infinitySpeedText"}};
+    for (int i = 0; i < 3; ++i) {
+        const Pick& p = picks[i];
+        const Id object = ui.Image(card, p.object, Place::At(0.5f, 1, 0, -330.0f - 250.0f * static_cast<float>(i), 760, 210),
+                                   p.color, "button");
+        const Id image = ui.lastImage();
+        doc.Component(object, "Button", {{"onClick", Calls({C::Call(panel, p.handler)})}, {"targetGraphic", C::Ref(image)}});
+        if (p.valueField) {
+            ui.Text(object, "Caption", Place::At(0.5f, 0.5f, -80, 0, 520, 120), p.title, 64, kWhite);
+            const Id badge = ui.Image(object, "Badge", Place::At(1, 0.5f, -110, 0, 160, 120), "#FFFFFF40", "", 60, false);
+            ui.Text(badge, "Value", Place::Fill(), "x2", 68, kWhite);
+            doc.SetField(panel, p.valueField, C::Ref(ui.lastComponent()));
+        } else {
+            ui.Text(object, "Caption", Place::Fill(), p.title, 64, kWhite);
+        }
+    }
+    doc.SetField(panel, "buffObject", C::Ref(chooser));
+    for (const char* channel : {"BuffOneEvent", "BuffTwoEvent", "BuffThreeEvent"})
+        doc.SetField(panel, channel, C::Asset(std::string("Events/") + channel));
+    Listen(doc, hud, "BuffTwoEvent", Calls({C::Call(panel, "OnBuffTwoIsTriggered")}));
+}
+
+/// The first-run tutorial over the turret: a pulsing hand and tap markers lighting in turn. The
+/// panel moves the pointer frame to the turret's place on screen.
+void AddTurretTutorial(ContentDocument& doc, UiBuilder& ui, Id hud, Id panel) {
+    using C = ContentDocument;
+    const Id overlay = ui.Rect(hud, "Tutorial", Place::Fill());
+    doc.Set(overlay, "active", false);
+    const Id pointer = ui.Rect(overlay, "Pointer", Place::At(0, 0, 540, 960, 420, 420));
+    json markers = json::array();
+    const float at[][2] = {{-130, 40}, {0, 110}, {130, 40}};
+    for (int i = 0; i < 3; ++i) {
+        ui.Image(pointer, "TapMarker" + std::to_string(i + 1), Place::At(0.5f, 0.5f, at[i][0], at[i][1], 110, 110),
+                 "#B8FFC4", "tap", 0, false);
+        markers.push_back(C::Ref(ui.lastImage()));
+    }
+    const Id hand = ui.Image(pointer, "Hand", Place::At(0.5f, 0.5f, 40, -90, 220, 220), kWhite, "hand", 0, false);
+    doc.SetField(panel, "tutorialObject", C::Ref(overlay));
+    doc.SetField(panel, "tutorialObjectRect", C::Ref(pointer));
+    doc.SetField(panel, "listOfClickImages", markers);
+    doc.SetField(panel, "handTransform", C::Ref(hand));
+    doc.SetField(panel, "whiteClick", "tap");
+    doc.SetField(panel, "greenClick", "circle");
+    doc.SetField(panel, "colorBetweenChangeTime", 0.3);
+    doc.SetField(panel, "zoomInZoomOutHand", 0.8);
+    doc.SetField(panel, "zoomInZoomOutText", 0.6);
 }
 
 Id AddHud(ContentDocument& doc, UiBuilder& ui, Id canvas) {
@@ -137,6 +280,12 @@ Id AddHud(ContentDocument& doc, UiBuilder& ui, Id canvas) {
     Listen(doc, hud, "OnEditorButtonHeld", Calls({C::Call(panel, "EditorButtonTapped")}));
     doc.SetField(panel, "editorButton", C::Ref(editor));
 
+    AddPurse(doc, ui, hud, panel);
+    AddUpgradeButtons(doc, ui, hud, panel);
+    AddTurretTutorial(doc, ui, hud, panel);
+    // Last, so it draws over the rest of the HUD.
+    AddBuffChooser(doc, ui, hud, panel);
+
     const Id badge = ui.Image(hud, "DeviceTest", Place::At(0, 0, 120, 60, 180, 64), palette::kRed, "", 32, false);
     ui.Text(badge, "Caption", Place::Fill(), "TEST", 40, kWhite);
     doc.Set(badge, "active", false);
@@ -144,11 +293,11 @@ Id AddHud(ContentDocument& doc, UiBuilder& ui, Id canvas) {
     return panel;
 }
 
-Id AddSettingsPanel(ContentDocument& doc, UiBuilder& ui, Id canvas) {
+Id AddSettingsPanel(ContentDocument& doc, UiBuilder& ui, Id canvas, Id gamePanel) {
     using C = ContentDocument;
     const Id root = PanelRoot(doc, ui, canvas, "SettingsPanel", true);
     const Id panel = doc.Component(root, "SettingsPanel");
-    const Id card = Card(ui, root, "SETTINGS", 900);
+    const Id card = Card(ui, root, "SETTINGS", 1060);
     const Id animator = doc.Component(
         card, "Animator",
         {{"clips", Calls({json{{"trigger", "Open"}, {"duration", 0.3}, {"scaleFrom", {0.6, 0.6, 1}}, {"overshoot", true}},
@@ -162,8 +311,11 @@ Id AddSettingsPanel(ContentDocument& doc, UiBuilder& ui, Id canvas) {
     doc.SetField(panel, "hapticButtonImage",
                  C::Ref(SwitchButton(doc, ui, card, "HapticButton", 170, "VIB", "VIBRATION",
                                      Calls({C::Call(panel, "HapticButtonTapped")}))));
-    ui.Button(card, "CloseButton", Place::At(0.5f, 0, 0, 130, 520, 150), palette::kGreen, "CLOSE",
+    ui.Button(card, "CloseButton", Place::At(0.5f, 0, 0, 230, 520, 150), palette::kGreen, "CLOSE",
               Calls({C::Call(panel, "CloseButtonTapped")}));
+    // Small and out of the way: it wipes every saved value and starts over.
+    ui.Button(card, "ResetButton", Place::At(0.5f, 0, 0, 85, 300, 84), palette::kRed, "RESET GAME",
+              Calls({C::Call(gamePanel, "ClearPreferences")}), 38);
     return panel;
 }
 
@@ -197,8 +349,8 @@ Id AddFailedPanel(ContentDocument& doc, UiBuilder& ui, Id canvas) {
 Id AddTutorialPanel(ContentDocument& doc, UiBuilder& ui, Id canvas) {
     const Id root = PanelRoot(doc, ui, canvas, "TutorialPanel", false);
     const Id panel = doc.Component(root, "TutorialPanel");
-    ui.Text(root, "Caption", Place::At(0.5f, 0, 0, 560, 900, 140), "TAP TO PLAY", 100, kWhite);
-    ui.Image(root, "Hand", Place::At(0.5f, 0, 60, 360, 190, 190), kWhite, "hand", 0, false);
+    // The HUD's hand points at the turret; this only says what to do.
+    ui.Text(root, "Caption", Place::At(0.5f, 0, 0, 470, 900, 140), "TAP TO PLAY", 100, palette::kPurple);
     return panel;
 }
 
@@ -224,11 +376,12 @@ void AddGameScene(ContentFiles& files) {
     doc.Component(canvas, "RectTransform");
     doc.Component(canvas, "Canvas", {{"referenceResolution", {1080, 1920}}});
     // Panels later in the list draw on top.
-    doc.SetField(menuManager, "gamePanel", C::Ref(AddHud(doc, ui, canvas)));
+    const Id gamePanel = AddHud(doc, ui, canvas);
+    doc.SetField(menuManager, "gamePanel", C::Ref(gamePanel));
     doc.SetField(menuManager, "tutorialPanel", C::Ref(AddTutorialPanel(doc, ui, canvas)));
     doc.SetField(menuManager, "levelSucceededPanel", C::Ref(AddSucceededPanel(doc, ui, canvas)));
     doc.SetField(menuManager, "levelFailedPanel", C::Ref(AddFailedPanel(doc, ui, canvas)));
-    doc.SetField(menuManager, "settingsPanel", C::Ref(AddSettingsPanel(doc, ui, canvas)));
+    doc.SetField(menuManager, "settingsPanel", C::Ref(AddSettingsPanel(doc, ui, canvas, gamePanel)));
     doc.SetField(menuManager, "editorPanel", C::Ref(AddEditorPanel(doc, ui, canvas, virtualCamera)));
     files["Scenes/Game.json"] = Format(doc.ToJson());
 }
