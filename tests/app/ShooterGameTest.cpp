@@ -5,6 +5,7 @@
 #include "level/LevelManager.h"
 #include "menus/LevelSucceededPanel.h"
 #include "menus/MenuManager.h"
+#include "platform/scene/Camera.h"
 #include "platform/storage/FileStore.h"
 #include "platform/storage/Preferences.h"
 #include "platform/time/Time.h"
@@ -17,6 +18,10 @@
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <glm/geometric.hpp>
+
+#include <algorithm>
 
 namespace ringshot::testing {
 namespace {
@@ -64,6 +69,26 @@ TEST_F(ShooterGame, AutoplayClearsTheFirstLevelRingByRingAndTheWinEmptiesTheRing
     ASSERT_NE(succeeded, nullptr);
     game.Step(2);
     EXPECT_TRUE(succeeded->GetSceneObject().activeInHierarchy());
+}
+
+TEST_F(ShooterGame, TheRigsCameraShakeShowsOverTheBrainAndSettlesBackOnTheRig) {
+    HeadlessGame game(Fresh(false));
+    ASSERT_TRUE(game.ok());
+    game.Step(30);
+    engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    auto* rig = ZarvoGame::CameraController::Instance();
+    auto offRig = [&] { return glm::length(camera->GetTransform().position() - rig->GetTransform().position()); };
+    EXPECT_LT(offRig(), 1e-3f) << "the camera sits at the rig's pose";
+    rig->OnPlayerCrash();
+    float largest = 0;
+    for (int frame = 0; frame < 10; ++frame) {
+        game.Step(1);
+        largest = std::max(largest, offRig());
+    }
+    EXPECT_GT(largest, 0.05f) << "the shake moves the camera the player sees";
+    game.StepSeconds(0.5);
+    EXPECT_LT(offRig(), 1e-3f);
 }
 
 /// The first level (from the first one on) that has a buff block, loaded.

@@ -101,13 +101,16 @@ void AddManagers(ContentDocument& doc, Id& menuManager) {
 /// for every cleared ring; the main camera takes the rig's pose through a virtual camera that
 /// follows it exactly. Returns the rig's virtual camera.
 Id AddCamera(ContentDocument& doc) {
-    // First in the scene, so the rig finds it as the main camera when it wakes.
-    const Id camera = doc.Object("Main Camera");
+    // First in the scene, so the rig finds it as the main camera when it wakes. The brain moves
+    // the mount; the camera sits on a child, so a shake of its local position shows on top of
+    // what the brain sets and ends back at rest.
+    const Id mount = doc.Object("Camera Mount");
+    doc.Set(mount, "position", RigPosition());
+    doc.Set(mount, "rotation", {kRigPitch, 0, 0});
+    doc.Component(mount, "CameraBrain");
+    const Id camera = doc.Object("Main Camera", mount);
     doc.Set(camera, "tag", "MainCamera");
-    doc.Set(camera, "position", RigPosition());
-    doc.Set(camera, "rotation", {kRigPitch, 0, 0});
     doc.Component(camera, "Camera", {{"fieldOfView", kFieldOfView}, {"backgroundColor", look::kSky}, {"farClipPlane", 200.0}});
-    doc.Component(camera, "CameraBrain");
 
     const Id rig = doc.Object("CameraRig");
     doc.Set(rig, "position", RigPosition());
