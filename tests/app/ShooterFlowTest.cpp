@@ -111,3 +111,20 @@ TEST(ShooterFlow, AQuitMidLevelKeepsTheBricksOfALaterLevelToo) {
 
 }  // namespace
 }  // namespace ringshot::testing
+
+namespace ringshot::testing {
+namespace {
+
+TEST(ShooterFlow, ABuffBlockOnTheFirstRingOpensTheChooserAndAPickResumesThePlay) {
+    GameRun game;
+    // The fourth level has a buff block on its first ring.
+    game.SeedPreferences({{"CurrentLevelIndex", 3}, {"DisplayingLevel", 4}, {"Tutorial", 1}});
+    auto run = game.Run("", 60 * 40, "--headless --autoplay");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.log.find("Autoplay: picked the buff IncomeBuffButton"), std::string::npos) << run.log;
+    EXPECT_EQ(run.state["timeScale"], 1.0) << "the pick resumed the game";
+    EXPECT_FALSE(run.state["buffChooserOpen"].get<bool>());
+}
+
+}  // namespace
+}  // namespace ringshot::testing
