@@ -101,6 +101,8 @@ public:
     void OnEnable() override;
     /// Keeps the tutorial over the turret and ends it at the first press.
     void Update() override;
+    /// Before the turret's frame, so the tap that ends the tutorial fires the first volley too.
+    int ExecutionOrder() const override { return -55; }
 
     // Economy.
     /// Earns `money` (ignored while the level is finishing): purse, buttons and store.

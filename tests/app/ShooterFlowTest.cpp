@@ -52,6 +52,14 @@ TEST(ShooterFlow, TheTutorialHoldsEverythingUntilTheFirstTapAndTheFirstLaunchPri
     EXPECT_EQ(playing.state["prefs"]["MoneyCount"], playing.state["money"]);
 }
 
+TEST(ShooterFlow, TheTapThatEndsTheTutorialFiresTheFirstVolley) {
+    GameRun game;
+    // Twenty frames after the tap: long before the timer's first volley (a whole cooldown later).
+    auto run = game.Run("30 tap 0.5 0.58\n", 50);
+    EXPECT_TRUE(run.state["tutorialDone"].get<bool>());
+    EXPECT_GT(run.state["money"].get<int>(), 0) << "the tap's own ball struck";
+}
+
 TEST(ShooterFlow, EachPurchaseMultipliesItsPriceAndTheTwelfthCooldownIsTheLast) {
     GameRun game;
     game.SeedPreferences({{"MoneyCount", 10'000'000}, {"Tutorial", 1}});
