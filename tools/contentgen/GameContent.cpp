@@ -18,6 +18,24 @@ const char* const kChannels[] = {"OnLevelLoad",    "OnLevelUnload", "OnLevelStar
 
 std::string Format(const json& document) { return document.dump(2) + "\n"; }
 
+std::string FormatObjectPerLine(const json& document) {
+    std::string text = "{";
+    bool firstKey = true;
+    for (const auto& [key, value] : document.items()) {
+        text += firstKey ? "\n" : ",\n";
+        firstKey = false;
+        text += "  " + json(key).dump() + ": ";
+        if (key != "objects" || !value.is_array()) {
+            text += value.dump();
+            continue;
+        }
+        text += "[";
+        for (std::size_t i = 0; i < value.size(); ++i) text += (i ? ",\n    " : "\n    ") + value[i].dump();
+        text += "\n  ]";
+    }
+    return text + "\n}\n";
+}
+
 void AddChannels(ContentFiles& files) {
     for (const char* name : kChannels) files["Events/" + std::string(name) + ".json"] = Format(json{{"type", "GameEvent"}});
 }
@@ -39,7 +57,7 @@ void AddLevels(ContentFiles& files, const std::filesystem::path& recipesFolder) 
     for (const auto& [list, refs] : {std::pair{&catalogue.sorted, &sorted}, std::pair{&catalogue.random, &random}}) {
         for (const LevelRecipe& recipe : *list) {
             const std::string path = "Resources/Levels/" + recipe.name;
-            files[path + ".json"] = Format(LevelBuilder::Build(recipe));
+            files[path + ".json"] = FormatObjectPerLine(LevelBuilder::Build(recipe));
             refs->push_back(ContentDocument::Asset(path));
             all.push_back(ContentDocument::Asset(path));
         }

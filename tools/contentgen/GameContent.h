@@ -31,5 +31,7 @@ ContentFiles GenerateAll(const std::filesystem::path& recipesFolder = DefaultRec
 std::vector<std::string> RemoveStaleLevels(const std::filesystem::path& contentFolder, const ContentFiles& files);
 /// Pretty JSON with a final line break: the form every content file is written in.
 std::string Format(const json& document);
+/// Compact, one scene object a line: level templates are large, and read at every start.
+std::string FormatObjectPerLine(const json& document);
 
 }  // namespace contentgen
