@@ -174,6 +174,13 @@ void GamePanel::OnEnable() {
     if (overlay && overlay->activeSelf() && !TutorialDone()) StartTutorialRoutines();
 }
 
+void GamePanel::OnDisable() {
+    const engine::SceneObject* chooser = buffObject.Get();
+    if (!chooser || !chooser->activeSelf()) return;
+    BuffOpener(false);
+    engine::Time::SetTimeScale(1.0f);
+}
+
 void GamePanel::Update() {
     if (TutorialDone()) return;
     PlaceTutorial();

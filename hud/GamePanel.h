@@ -99,6 +99,9 @@ public:
     void Start() override;
     /// Brings the tutorial routines back when the panel is shown again while the tutorial waits.
     void OnEnable() override;
+    /// A chooser hidden with the panel (a buff block that was the level's last brick) can no
+    /// longer be picked from: it closes and gives back the pause it held.
+    void OnDisable() override;
     /// Keeps the tutorial over the turret and ends it at the first press.
     void Update() override;
     /// Before the turret's frame, so the tap that ends the tutorial fires the first volley too.

@@ -158,5 +158,41 @@ TEST_F(ShooterGame, ABuffBlockPausesTheGameAndEachPickRaisesItsEffect) {
     EXPECT_FLOAT_EQ(engine::Preferences::GetFloat("velocity", 0.0f), before + hud->buffInfinityBallSpeed);
 }
 
+TEST_F(ShooterGame, ABuffBlockThatIsTheLastBrickWinsTheLevelAndLeavesTheGameRunning) {
+    HeadlessGame::Setup setup = Fresh(false);
+    setup.intPreferences = {{"Tutorial", 1}};
+    HeadlessGame game(setup);
+    ASSERT_TRUE(game.ok());
+    game.Step(2);
+    WallController* buff = LoadALevelWithABuffBlock(game);
+    ASSERT_NE(buff, nullptr);
+    std::vector<WallController*> others;
+    for (const auto& brick : Bookkeeping()->listOfWallControllers)
+        if (brick.Get() && brick.Get() != buff) others.push_back(brick.Get());
+    for (WallController* brick : others) brick->Die();
+    buff->healthCount = 1;
+    buff->BallHit();
+    game.Step(120);
+    Level* level = LevelManager::Instance()->CurrentLevel();
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->state, Level::State::Succeed);
+    auto* succeeded = ZarvoGame::Managers::MenuManager::Instance()->LevelSucceededPanel();
+    EXPECT_TRUE(succeeded->GetSceneObject().activeInHierarchy());
+    // The chooser went with the HUD; the game is not left paused.
+    EXPECT_FALSE(Hud()->buffObject.Get()->activeSelf());
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+
+    engine::SceneObject* next = engine::SceneObject::Find("NextButton");
+    ASSERT_NE(next, nullptr);
+    ASSERT_TRUE(engine::UiEventDispatcher::current()->Click(*next));
+    game.Step(3);
+    ZarvoGame::PlayerController* turret = Bookkeeping()->playerController.Get();
+    ASSERT_NE(turret, nullptr);
+    EXPECT_FALSE(turret->isStop);
+    const float before = engine::Time::time();
+    game.Step(30);
+    EXPECT_GT(engine::Time::time(), before + 0.4f) << "the next level runs";
+}
+
 }  // namespace
 }  // namespace ringshot::testing

@@ -378,10 +378,12 @@ void AddGameScene(ContentFiles& files) {
     const Id canvas = doc.Object("Canvas");
     doc.Component(canvas, "RectTransform");
     doc.Component(canvas, "Canvas", {{"referenceResolution", {1080, 1920}}});
-    // Panels later in the list draw on top.
+    // Panels later in the list draw on top. The "tap to play" hint goes under the HUD: a
+    // returning player's turret fires before the first touch, and a buff chooser opened then
+    // must not have the hint across it.
+    doc.SetField(menuManager, "tutorialPanel", C::Ref(AddTutorialPanel(doc, ui, canvas)));
     const Id gamePanel = AddHud(doc, ui, canvas);
     doc.SetField(menuManager, "gamePanel", C::Ref(gamePanel));
-    doc.SetField(menuManager, "tutorialPanel", C::Ref(AddTutorialPanel(doc, ui, canvas)));
     doc.SetField(menuManager, "levelSucceededPanel", C::Ref(AddSucceededPanel(doc, ui, canvas)));
     doc.SetField(menuManager, "levelFailedPanel", C::Ref(AddFailedPanel(doc, ui, canvas)));
     doc.SetField(menuManager, "settingsPanel", C::Ref(AddSettingsPanel(doc, ui, canvas, gamePanel)));
