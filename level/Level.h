@@ -22,6 +22,9 @@ public:
     bool IsFinished() const;
 
     void Start() override;
+    /// First of its level's components: the level is Loaded before anything in it can end it
+    /// (a level restored with every brick broken is won by its bricks' own set-up).
+    int ExecutionOrder() const override { return -70; }
     /// Bound to the first-touch channel: starts play when the level is waiting for it.
     void OnFirstTouch();
     /// Ends the before-success stage.

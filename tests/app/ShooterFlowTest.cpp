@@ -136,3 +136,26 @@ TEST(ShooterFlow, ABuffBlockOnTheFirstRingOpensTheChooserAndAPickResumesThePlay)
 
 }  // namespace
 }  // namespace ringshot::testing
+
+namespace ringshot::testing {
+namespace {
+
+TEST(ShooterFlow, ALevelRestoredWithEveryBrickBrokenIsWonAtOnce) {
+    GameRun game;
+    game.Run("", 6);  // the quit writes every brick of the first level
+    std::string cell = game.DataFile("cell.json");
+    ASSERT_NE(cell.find("\"brickControl\":false"), std::string::npos) << cell;
+    for (std::size_t at; (at = cell.find("\"brickControl\":false")) != std::string::npos;)
+        cell.replace(at, std::string("\"brickControl\":false").size(), "\"brickControl\":true");
+    game.WriteDataFile("cell.json", cell);
+
+    auto run = game.Run("", 30);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.state["level"]["state"], "Succeed");
+    EXPECT_EQ(run.state["panels"], json({"LevelSucceededPanel"}));
+    EXPECT_EQ(run.state["bricksLeft"], 0);
+    EXPECT_EQ(game.DataFile("cell.json"), R"({"listOfListLayers":[]})");
+}
+
+}  // namespace
+}  // namespace ringshot::testing
