@@ -40,7 +40,15 @@ void MenuManager::Start() {
     if (auto* p = editorPanel.Get()) p->listener = static_cast<UI::IEditorPanel*>(this);
 }
 
+void MenuManager::ReleaseSettings() {
+    UI::SettingsPanel* settings = settingsPanel.Get();
+    if (!settings || !settings->GetSceneObject().activeSelf()) return;
+    engine::Time::SetTimeScale(GameManager::Instance()->_defaultTimeScale);
+    if (UI::GamePanel* panel = gamePanel.Get()) panel->DisplaySettingsButton(true);
+}
+
 void MenuManager::HideAllPanels() {
+    ReleaseSettings();
     Show(gamePanel, false);
     Show(settingsPanel, false);
     Show(levelSucceededPanel, false);

@@ -53,6 +53,9 @@ public:
 
 private:
     void HideAllPanels();
+    /// A level that ends or changes while the settings are open (their reset button ends the
+    /// level) gives back the settings' pause and button, as closing them does.
+    void ReleaseSettings();
 };
 
 }  // namespace ZarvoGame::Managers

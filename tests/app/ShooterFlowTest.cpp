@@ -159,3 +159,23 @@ TEST(ShooterFlow, ALevelRestoredWithEveryBrickBrokenIsWonAtOnce) {
 
 }  // namespace
 }  // namespace ringshot::testing
+
+namespace ringshot::testing {
+namespace {
+
+TEST(ShooterFlow, TheResetButtonInTheSettingsStartsOverAndTheNextLevelPlays) {
+    GameRun game;
+    auto reset = game.Run("30 tap 0.5 0.58\n200 press SettingsButton\n210 press ResetButton\n300 press NextButton\n"
+                          "340 tap 0.5 0.58\n400 press SettingsButton\n",
+                          420);
+    ASSERT_EQ(reset.exitCode, 0) << reset.output;
+    EXPECT_EQ(reset.state["level"]["state"], "Started");
+    EXPECT_EQ(reset.state["prefs"]["UpgradoOne"], 100) << "first prices again";
+    EXPECT_EQ(reset.state["panels"], json({"GamePanel", "SettingsPanel"})) << "the settings button is back";
+    EXPECT_EQ(reset.state["timeScale"], 0.0) << "paused by the settings opened again";
+    EXPECT_GT(reset.state["money"].get<int>(), 0) << "the level after the reset plays";
+    EXPECT_EQ(reset.log.find("no visible button"), std::string::npos) << reset.log;
+}
+
+}  // namespace
+}  // namespace ringshot::testing
