@@ -82,14 +82,38 @@ TEST(ShooterFlow, EachPurchaseMultipliesItsPriceAndTheTwelfthCooldownIsTheLast) 
         << "the last press found no enabled button: " << maxed.log;
 }
 
-/// Plays the current level for a while with taps, quits, and relaunches briefly: the bricks
-/// must come back as they were left.
+/// Counts the bricks of `left` that are broken, and those whole but below their points in
+/// `whole` (a record of the same level at its start).
+std::pair<int, int> BrokenAndDamaged(const std::string& whole, const std::string& left) {
+    const json start = json::parse(whole), now = json::parse(left);
+    int broken = 0, damaged = 0;
+    const json& rings = now["listOfListLayers"];
+    for (std::size_t r = 0; r < rings.size(); ++r) {
+        const json& bricks = rings[r]["listOflistClassProperties"];
+        for (std::size_t b = 0; b < bricks.size(); ++b) {
+            if (bricks[b]["brickControl"].get<bool>())
+                ++broken;
+            else if (bricks[b]["brickCount"] < start["listOfListLayers"][r]["listOflistClassProperties"][b]["brickCount"])
+                ++damaged;
+        }
+    }
+    return {broken, damaged};
+}
+
+/// Plays the level loaded at launch for a while with taps and quits; a short relaunch must
+/// bring its bricks back as they were left, broken and damaged ones too.
 void ExpectRingsRestoredAfterRelaunch(GameRun& game) {
+    game.Run("", 6);
+    const std::string whole = game.DataFile("cell.json");  // the quit wrote every brick at full points
+    ASSERT_EQ(whole.rfind("{\"listOfListLayers\":[{", 0), 0u) << whole;
+
     auto played = game.Run(Taps(20, 400, 8), 420);
     ASSERT_EQ(played.exitCode, 0) << played.output;
     const std::string left = game.DataFile("cell.json");
+    const auto [broken, damaged] = BrokenAndDamaged(whole, left);
+    EXPECT_GT(broken, 0) << left;
+    EXPECT_GT(damaged, 0) << left;
     const int bricksLeft = played.state["bricksLeft"].get<int>();
-    EXPECT_NE(left.find("\"brickControl\":true"), std::string::npos) << "some bricks broke: " << left;
 
     // The level copy wakes at the fifth frame (after the splash); three frames later the first
     // volley of the relaunched turret is still in the air.
@@ -101,11 +125,7 @@ void ExpectRingsRestoredAfterRelaunch(GameRun& game) {
 
 TEST(ShooterFlow, AQuitMidLevelKeepsTheBrokenAndDamagedBricksOfTheFirstLevel) {
     GameRun game;
-    game.Run("", 6);
-    const std::string whole = game.DataFile("cell.json");  // every brick at full points
-    ASSERT_NE(whole.find("\"brickCount\""), std::string::npos) << whole;
     ExpectRingsRestoredAfterRelaunch(game);
-    EXPECT_NE(game.DataFile("cell.json"), whole);
 }
 
 TEST(ShooterFlow, AQuitMidLevelKeepsTheBricksOfALaterLevelToo) {
@@ -114,7 +134,6 @@ TEST(ShooterFlow, AQuitMidLevelKeepsTheBricksOfALaterLevelToo) {
     game.SeedPreferences({{"CurrentLevelIndex", 3}, {"DisplayingLevel", 4}, {"Save", 1}, {"IsSavedd", 1}, {"Tutorial", 1}});
     game.WriteDataFile("cell.json", R"({"listOfListLayers":[]})");
     ExpectRingsRestoredAfterRelaunch(game);
-    EXPECT_EQ(game.DataFile("cell.json").rfind("{\"listOfListLayers\":[{", 0), 0u);
 }
 
 }  // namespace
@@ -123,9 +142,9 @@ TEST(ShooterFlow, AQuitMidLevelKeepsTheBricksOfALaterLevelToo) {
 namespace ringshot::testing {
 namespace {
 
-TEST(ShooterFlow, ABuffBlockOnTheFirstRingOpensTheChooserAndAPickResumesThePlay) {
+TEST(ShooterFlow, ABuffBlockOpensTheChooserUnderAutoplayAndAPickResumesThePlay) {
     GameRun game;
-    // The fourth level has a buff block on its first ring.
+    // The fourth level has buff blocks on its second ring.
     game.SeedPreferences({{"CurrentLevelIndex", 3}, {"DisplayingLevel", 4}, {"Tutorial", 1}});
     auto run = game.Run("", 60 * 40, "--headless --autoplay");
     ASSERT_EQ(run.exitCode, 0) << run.output;
