@@ -5,6 +5,8 @@
 #include "level/LevelManager.h"
 #include "menus/LevelSucceededPanel.h"
 #include "menus/MenuManager.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/NullAudioOutput.h"
 #include "platform/scene/Camera.h"
 #include "platform/storage/FileStore.h"
 #include "platform/storage/Preferences.h"
@@ -22,6 +24,7 @@
 #include <glm/geometric.hpp>
 
 #include <algorithm>
+#include <map>
 
 namespace ringshot::testing {
 namespace {
@@ -69,6 +72,12 @@ TEST_F(ShooterGame, AutoplayClearsTheFirstLevelRingByRingAndTheWinEmptiesTheRing
     ASSERT_NE(succeeded, nullptr);
     game.Step(2);
     EXPECT_TRUE(succeeded->GetSceneObject().activeInHierarchy());
+
+    // It sounded like a game: volleys all along, a jingle for the win.
+    std::map<std::string, int> clips;
+    for (const engine::PlayedSound& sound : engine::AudioSystem::Current()->Recording()->Played()) ++clips[sound.clip];
+    EXPECT_GT(clips["ShootSound"], 10);
+    EXPECT_EQ(clips["success"], 1);
 }
 
 TEST_F(ShooterGame, TheRigsCameraShakeShowsOverTheBrainAndSettlesBackOnTheRig) {

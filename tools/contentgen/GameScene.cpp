@@ -78,9 +78,10 @@ void AddManagers(ContentDocument& doc, Id& menuManager) {
     const Id feedbackManager = doc.Component(managers, "FeedbackManager");
     doc.Component(managers, "PersistManager");
     doc.Component(managers, "AudioSource", {{"mixer", ContentDocument::Asset("Sounds/MainMixer")}});
-    doc.Component(managers, "SoundManager",
-                  {{"sounds", Calls({json{{"name", "click"}, {"source", ContentDocument::Asset("Sounds/click")}},
-                                     json{{"name", "ShootSound"}, {"source", ContentDocument::Asset("Sounds/ShootSound")}}})}});
+    json sounds = json::array();
+    for (const char* name : {"click", "ShootSound", "success", "fail"})
+        sounds.push_back(json{{"name", name}, {"source", ContentDocument::Asset(std::string("Sounds/") + name)}});
+    const Id soundManager = doc.Component(managers, "SoundManager", {{"sounds", sounds}});
     const Id analytics = doc.Component(managers, "AnalyticsManager");
     doc.Component(managers, "LanguageManager");
     const Id uiController = doc.Component(managers, "UIController");
@@ -91,10 +92,10 @@ void AddManagers(ContentDocument& doc, Id& menuManager) {
     Listen(doc, managers, "OnLevelStart", Calls({C::Call(menuManager, "OnLevelStart")}));
     Listen(doc, managers, "OnLevelSuccess",
            Calls({C::Call(menuManager, "OnLevelSuccess"), C::Call(feedbackManager, "OnLevelSuccess"),
-                  C::Call(analytics, "OnLevelSuccess")}));
+                  C::Call(analytics, "OnLevelSuccess"), C::Call(soundManager, "PlaySound", "success")}));
     Listen(doc, managers, "OnLevelFail",
            Calls({C::Call(menuManager, "OnLevelFail"), C::Call(feedbackManager, "OnLevelFail"),
-                  C::Call(analytics, "OnLevelFail")}));
+                  C::Call(analytics, "OnLevelFail"), C::Call(soundManager, "PlaySound", "fail")}));
 }
 
 /// The brick shooter's camera: the rig looks down at the origin and backs away along that line
