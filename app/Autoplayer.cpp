@@ -9,8 +9,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/UiEventDispatcher.h"
 
-#include <climits>
-
 namespace ringshot {
 namespace {
 
@@ -32,14 +30,15 @@ bool Showing(const engine::SceneObject* object) { return object && object->activ
 
 void Autoplayer::PollInput() {
     const float dt = engine::Time::unscaledDeltaTime();
-    if (!ActOnPanels(dt)) return;
+    Game::Scripts::UI::GamePanel* hud = ActOnPanels(dt);
+    if (!hud) return;
     tapClock_ += dt;
     const float period = 1.0f / TapsPerSecond;
     if (tapClock_ < period) return;
     tapClock_ -= period;
     if (tapClock_ > period) tapClock_ = 0.0f;  // after a long frame, no burst of taps
     input_.Tap(engine::Time::frameCount(), kTapX, kTapY);
-    BuyCheapestUpgrade();
+    BuyCheapestUpgrade(*hud);
 }
 
 MenuManager* Autoplayer::Menu() {
@@ -47,9 +46,9 @@ MenuManager* Autoplayer::Menu() {
     return menu_.Get();
 }
 
-bool Autoplayer::ActOnPanels(float dt) {
+Game::Scripts::UI::GamePanel* Autoplayer::ActOnPanels(float dt) {
     MenuManager* menu = Menu();
-    if (!menu) return false;
+    if (!menu) return nullptr;
     if (auto* succeeded = menu->LevelSucceededPanel(); succeeded && Showing(&succeeded->GetSceneObject())) {
         panelClock_ += dt;
         if (panelClock_ >= SucceededPanelSeconds) {
@@ -57,47 +56,40 @@ bool Autoplayer::ActOnPanels(float dt) {
             engine::SceneObject* next = engine::SceneObject::Find("NextButton");
             if (next && Click(next->GetComponent<engine::Button>())) engine::Log::Info("Autoplay: next level");
         }
-        return false;
+        return nullptr;
     }
     Game::Scripts::UI::GamePanel* hud = menu->GamePanel();
-    if (!hud || !Showing(&hud->GetSceneObject())) return false;
+    if (!hud || !Showing(&hud->GetSceneObject())) return nullptr;
     if (Showing(hud->buffObject.Get())) {
         panelClock_ += dt;  // a moment to see the choice
         if (panelClock_ >= BuffPickSeconds) {
             panelClock_ = 0.0f;
-            PickBuff();
+            PickBuff(*hud->buffObject.Get());
         }
-        return false;
+        return nullptr;
     }
     panelClock_ = 0.0f;
-    return true;
+    return hud;
 }
 
-void Autoplayer::BuyCheapestUpgrade() {
-    MenuManager* menu = Menu();
-    Game::Scripts::UI::GamePanel* hud = menu ? menu->GamePanel() : nullptr;
-    if (!hud) return;
+void Autoplayer::BuyCheapestUpgrade(Game::Scripts::UI::GamePanel& hud) {
     struct Offer {
         engine::Button* button;
         int price;
     };
-    const Offer offers[] = {{hud->upgradeOneButton.Get(), hud->upgradeOneCount},
-                            {hud->upgradeTwoButton.Get(), hud->upgradeTwoCount},
-                            {hud->upgradeThreeButton.Get(), hud->upgradeThreeCount}};
+    const Offer offers[] = {{hud.upgradeOneButton.Get(), hud.upgradeOneCount},
+                            {hud.upgradeTwoButton.Get(), hud.upgradeTwoCount},
+                            {hud.upgradeThreeButton.Get(), hud.upgradeThreeCount}};
     const Offer* cheapest = nullptr;
     for (const Offer& offer : offers) {
-        if (!offer.button || !offer.button->IsInteractable() || offer.price > hud->moneyCount) continue;
+        if (!offer.button || !offer.button->IsInteractable() || offer.price > hud.moneyCount) continue;
         if (!cheapest || offer.price < cheapest->price) cheapest = &offer;
     }
     if (cheapest) Click(cheapest->button);
 }
 
-void Autoplayer::PickBuff() {
-    MenuManager* menu = Menu();
-    Game::Scripts::UI::GamePanel* hud = menu ? menu->GamePanel() : nullptr;
-    engine::SceneObject* chooser = hud ? hud->buffObject.Get() : nullptr;
-    if (!chooser) return;
-    std::vector<engine::Button*> buttons = chooser->GetComponentsInChildren<engine::Button>();
+void Autoplayer::PickBuff(engine::SceneObject& chooser) {
+    std::vector<engine::Button*> buttons = chooser.GetComponentsInChildren<engine::Button>();
     if (buttons.empty()) return;
     engine::Button* pick = buttons[static_cast<std::size_t>(buffTurn_++) % buttons.size()];
     if (Click(pick)) engine::Log::Info("Autoplay: picked the buff {}", pick->GetSceneObject().Name());

@@ -3,6 +3,7 @@
 // field eight times a second, buys the cheapest upgrade it can afford, picks buffs in turn
 // when the chooser opens, and moves on from a won level.
 
+#include "hud/GamePanel.h"
 #include "menus/MenuManager.h"
 #include "platform/core/EngineSystem.h"
 #include "platform/core/Ref.h"
@@ -25,10 +26,11 @@ public:
     int SystemOrder() const override { return -1100; }
 
 private:
-    /// The HUD chooses what the autoplayer may do; false when no HUD is up.
-    bool ActOnPanels(float dt);
-    void BuyCheapestUpgrade();
-    void PickBuff();
+    /// Moves on from a won level and picks buffs; returns the HUD when the field is free to
+    /// tap, nothing while a panel or the buff chooser is up.
+    Game::Scripts::UI::GamePanel* ActOnPanels(float dt);
+    void BuyCheapestUpgrade(Game::Scripts::UI::GamePanel& hud);
+    void PickBuff(engine::SceneObject& chooser);
     /// The menu manager of the loaded game scene, looked up once.
     ZarvoGame::Managers::MenuManager* Menu();
 

@@ -1,6 +1,7 @@
 #include "GameApp.h"
 
 #include "Autoplayer.h"
+#include "ContentFolder.h"
 #include "GameStateDump.h"
 #include "InputScript.h"
 #include "WindowSystem.h"
@@ -26,22 +27,12 @@
 #include "StateMachineDemo.h"
 #include "shooter/ShooterLayers.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
-#ifndef RINGSHOT_ASSETS_DIR
-#define RINGSHOT_ASSETS_DIR "assets"
-#endif
-
 namespace ringshot {
 namespace {
-
-std::string ContentFolder() {
-    if (const char* overridden = std::getenv("RINGSHOT_ASSETS")) return overridden;
-    return RINGSHOT_ASSETS_DIR;
-}
 
 std::optional<std::string> ReadFile(const std::string& file) {
     std::ifstream in(file, std::ios::binary);

@@ -1,5 +1,6 @@
 #include "HeadlessGame.h"
 
+#include "ContentFolder.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/content/AssetDatabase.h"
 #include "platform/content/JsonSceneLoader.h"
@@ -10,14 +11,10 @@
 #include "platform/storage/StorageSystem.h"
 #include "shooter/ShooterLayers.h"
 
-#ifndef RINGSHOT_ASSETS_DIR
-#define RINGSHOT_ASSETS_DIR "assets"
-#endif
-
 namespace ringshot {
 
 HeadlessGame::HeadlessGame(const Setup& setup) {
-    const std::string content = setup.contentDir.empty() ? std::string(RINGSHOT_ASSETS_DIR) : setup.contentDir;
+    const std::string content = setup.contentDir.empty() ? ContentFolder() : setup.contentDir;
     engine::DataFolder::SetRoot(setup.dataDir);
     engine::StorageSystem& storage = engine::StorageSystem::Instance();
     storage.Open();

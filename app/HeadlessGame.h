@@ -21,7 +21,7 @@ class HeadlessGame {
 public:
     struct Setup {
         std::filesystem::path dataDir;
-        /// The content folder; empty takes the one the game was built with.
+        /// The content folder; empty takes the game's own (ContentFolder()).
         std::string contentDir;
         std::string scene = "Game";
         bool autoplay = false;

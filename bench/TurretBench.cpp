@@ -14,6 +14,7 @@
 #include "shooter/BallController.h"
 #include "shooter/PlayerController.h"
 #include "shooter/ShooterLayers.h"
+#include "shooter/BallTemplate.h"
 #include "support/TestWorld.h"
 
 #include <benchmark/benchmark.h>
@@ -26,21 +27,6 @@ namespace {
 using namespace engine;
 using ZarvoGame::BallController;
 using ZarvoGame::PlayerController;
-
-std::unique_ptr<ObjectTemplate> BallTemplate() {
-    auto tpl = ObjectTemplate::CreateEmpty("Ball");
-    SceneObject* root = tpl->root();
-    root->SetLayer(ZarvoGame::ShooterLayers::Ball);
-    auto* body = root->AddComponent<Rigidbody>();
-    body->SetUseGravity(false);
-    body->SetConstraints(RigidbodyConstraints::FreezePositionY | RigidbodyConstraints::FreezeRotation);
-    root->AddComponent<SphereCollider>()->SetRadius(0.1f);
-    auto* ball = root->AddComponent<BallController>();
-    ball->rb = body;
-    ball->infinityObj = SceneObject::Create("InfinityLook", &root->GetTransform());
-    ball->normalObj = SceneObject::Create("NormalLook", &root->GetTransform());
-    return tpl;
-}
 
 /// A world with the managers already up (as in the game scene) and a turret of `shooters`
 /// shooters around which `rings` rings turn; the turret starts on the next step.
@@ -82,7 +68,7 @@ struct BenchContent {
         AssetDatabase::Clear();
         AssetDatabase::SetRoot("/nonexistent-bench-content");
         AssetDatabase::Add("Resources/GameSettings", std::make_unique<Game::Settings::GameSettings>());
-        ball = static_cast<ObjectTemplate*>(AssetDatabase::Add("Templates/Ball", BallTemplate()));
+        ball = static_cast<ObjectTemplate*>(AssetDatabase::Add("Templates/Ball", engine::testing::MakeBallTemplate()));
         ZarvoGame::ShooterLayers::Configure();
     }
     ~BenchContent() {

@@ -88,9 +88,8 @@ void MenuManager::GamePanelSettingsButtonTapped(UI::GamePanel& panel) {
 void MenuManager::GamePanelEditorButtonTapped(UI::GamePanel&) { Show(editorPanel, true); }
 
 void MenuManager::SettingsPanelCloseButtonTapped(UI::SettingsPanel&) {
-    engine::Time::SetTimeScale(GameManager::Instance()->_defaultTimeScale);
+    ReleaseSettings();
     Show(settingsPanel, false);
-    if (UI::GamePanel* panel = gamePanel.Get()) panel->DisplaySettingsButton(true);
     Level* level = LevelManager::Instance()->CurrentLevel();
     if (level && (level->state == Level::State::NotLoaded || level->state == Level::State::Loaded))
         Show(tutorialPanel, true);

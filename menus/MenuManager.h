@@ -53,8 +53,8 @@ public:
 
 private:
     void HideAllPanels();
-    /// A level that ends or changes while the settings are open (their reset button ends the
-    /// level) gives back the settings' pause and button, as closing them does.
+    /// Gives back the pause and the settings button that open settings hold: when they are
+    /// closed, and when the level ends or changes under them (their reset button ends it).
     void ReleaseSettings();
 };
 

@@ -25,6 +25,7 @@
 #include "shooter/PlayerController.h"
 #include "shooter/ShooterLayers.h"
 #include "shooter/WallController.h"
+#include "shooter/BallTemplate.h"
 #include "support/TempFolder.h"
 #include "support/TestWorld.h"
 
@@ -42,28 +43,6 @@ using Game::Scripts::UI::GamePanel;
 using ZarvoGame::BallController;
 using ZarvoGame::PlayerController;
 using ZarvoGame::WallController;
-
-/// A ball template: no gravity, flat on Y, a bouncy frictionless sphere, both looks as children.
-inline std::unique_ptr<ObjectTemplate> MakeBallTemplate() {
-    auto tpl = ObjectTemplate::CreateEmpty("Ball");
-    SceneObject* root = tpl->root();
-    root->SetLayer(ZarvoGame::ShooterLayers::Ball);
-    auto* body = root->AddComponent<Rigidbody>();
-    body->SetUseGravity(false);
-    body->SetConstraints(RigidbodyConstraints::FreezePositionY | RigidbodyConstraints::FreezeRotation);
-    auto* sphere = root->AddComponent<SphereCollider>();
-    sphere->SetRadius(0.1f);
-    PhysicMaterial bouncy;
-    bouncy.friction = 0.0f;
-    bouncy.bounciness = 1.0f;
-    bouncy.bounceCombine = PhysicMaterialCombine::Maximum;
-    sphere->SetMaterial(bouncy);
-    auto* ball = root->AddComponent<BallController>();
-    ball->rb = body;
-    ball->infinityObj = SceneObject::Create("InfinityLook", &root->GetTransform());
-    ball->normalObj = SceneObject::Create("NormalLook", &root->GetTransform());
-    return tpl;
-}
 
 /// A brick of `points` points on the brick layer: a box collider and its WallController.
 inline WallController* MakeBrick(TestWorld& world, const std::string& name, const glm::vec3& position,

@@ -15,6 +15,17 @@ Id ContentDocument::Object(const std::string& name, std::optional<Id> parent) {
     return id;
 }
 
+Id ContentDocument::ChannelListener(Id holder, const std::string& channel, json calls) {
+    return Component(holder, "GameEventListener",
+                     {{"gameEvent", Asset("Events/" + channel)}, {"boundEventResponse", std::move(calls)}});
+}
+
+Id ContentDocument::ChannelListenerObject(Id parent, const std::string& channel, json calls) {
+    const Id holder = Object(channel + "Listener", parent);
+    ChannelListener(holder, channel, std::move(calls));
+    return holder;
+}
+
 Id ContentDocument::Component(Id object, const std::string& type, json fields, bool enabled) {
     for (json& o : objects_) {
         if (o["id"] != object) continue;

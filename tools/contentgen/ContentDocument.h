@@ -24,6 +24,11 @@ public:
     /// Sets (or replaces) one field of a component added earlier.
     void SetField(Id component, const std::string& field, json value);
 
+    /// A listener on `holder` that makes `calls` on each raise of the channel "Events/<channel>".
+    Id ChannelListener(Id holder, const std::string& channel, json calls);
+    /// The same on a new child of `parent` named "<channel>Listener"; returns the object.
+    Id ChannelListenerObject(Id parent, const std::string& channel, json calls);
+
     /// {"objects": [...]}, with "type" first for templates.
     json ToJson(const std::optional<std::string>& assetType = std::nullopt) const;
 

@@ -35,12 +35,6 @@ json Calls(std::initializer_list<json> calls) {
     return list;
 }
 
-void Listen(ContentDocument& doc, Id parent, const std::string& channel, json calls) {
-    const Id holder = doc.Object(channel + "Listener", parent);
-    doc.Component(holder, "GameEventListener",
-                  {{"gameEvent", ContentDocument::Asset("Events/" + channel)}, {"boundEventResponse", std::move(calls)}});
-}
-
 /// A hidden full-screen panel object, dimming the game behind it when asked.
 Id PanelRoot(ContentDocument& doc, UiBuilder& ui, Id canvas, const std::string& name, bool dim) {
     const Id id = dim ? ui.Image(canvas, name, Place::Fill(), kShade) : ui.Rect(canvas, name, Place::Fill());
@@ -86,14 +80,14 @@ void AddManagers(ContentDocument& doc, Id& menuManager) {
     doc.Component(managers, "LanguageManager");
     const Id uiController = doc.Component(managers, "UIController");
     using C = ContentDocument;
-    Listen(doc, managers, "OnLevelLoad",
+    doc.ChannelListenerObject(managers, "OnLevelLoad",
            Calls({C::Call(menuManager, "OnLevelLoad"), C::Call(uiController, "OnLevelLoad"),
                   C::Call(inputManager, "OnLevelLoad"), C::Call(analytics, "OnLevelLoad")}));
-    Listen(doc, managers, "OnLevelStart", Calls({C::Call(menuManager, "OnLevelStart")}));
-    Listen(doc, managers, "OnLevelSuccess",
+    doc.ChannelListenerObject(managers, "OnLevelStart", Calls({C::Call(menuManager, "OnLevelStart")}));
+    doc.ChannelListenerObject(managers, "OnLevelSuccess",
            Calls({C::Call(menuManager, "OnLevelSuccess"), C::Call(feedbackManager, "OnLevelSuccess"),
                   C::Call(analytics, "OnLevelSuccess"), C::Call(soundManager, "PlaySound", "success")}));
-    Listen(doc, managers, "OnLevelFail",
+    doc.ChannelListenerObject(managers, "OnLevelFail",
            Calls({C::Call(menuManager, "OnLevelFail"), C::Call(feedbackManager, "OnLevelFail"),
                   C::Call(analytics, "OnLevelFail"), C::Call(soundManager, "PlaySound", "fail")}));
 }
@@ -216,7 +210,7 @@ void AddBuffChooser(ContentDocument& doc, UiBuilder& ui, Id hud, Id panel) {
     doc.SetField(panel, "buffObject", C::Ref(chooser));
     for (const char* channel : {"BuffOneEvent", "BuffTwoEvent", "BuffThreeEvent"})
         doc.SetField(panel, channel, C::Asset(std::string("Events/") + channel));
-    Listen(doc, hud, "BuffTwoEvent", Calls({C::Call(panel, "OnBuffTwoIsTriggered")}));
+    doc.ChannelListenerObject(hud, "BuffTwoEvent", Calls({C::Call(panel, "OnBuffTwoIsTriggered")}));
 }
 
 /// The first-run tutorial over the turret: a pulsing hand and tap markers lighting in turn. The
@@ -281,7 +275,7 @@ Id AddHud(ContentDocument& doc, UiBuilder& ui, Id canvas) {
     doc.Component(editor, "EditorButton", {{"seconds", 1.0}, {"onPressedOverSeconds", C::Asset("Events/OnEditorButtonHeld")}});
     // A control, so a press on it is a press on the UI (it selects it) and does not start the level.
     doc.Component(editor, "Button", {{"transition", "None"}});
-    Listen(doc, hud, "OnEditorButtonHeld", Calls({C::Call(panel, "EditorButtonTapped")}));
+    doc.ChannelListenerObject(hud, "OnEditorButtonHeld", Calls({C::Call(panel, "EditorButtonTapped")}));
     doc.SetField(panel, "editorButton", C::Ref(editor));
 
     AddPurse(doc, ui, hud, panel);

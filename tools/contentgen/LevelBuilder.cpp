@@ -29,11 +29,6 @@ json LevelEventsRecord() {
     return record;
 }
 
-void Listener(ContentDocument& doc, Id parent, const std::string& channel, json calls) {
-    const Id holder = doc.Object(channel + "Listener", parent);
-    doc.Component(holder, "GameEventListener", {{"gameEvent", C::Asset(Channel(channel))}, {"boundEventResponse", std::move(calls)}});
-}
-
 void AddFloor(ContentDocument& doc, Id root, const LevelRecipe& recipe, float boundary) {
     const Id floor = doc.Object("Floor", root);
     doc.Set(floor, "position", Vec(0, -0.45f, 0));
@@ -83,7 +78,7 @@ json LevelBuilder::Build(const LevelRecipe& recipe) {
                                     {"hasLevelBeforeSuccess", false},
                                     {"hasLevelBeforeFail", false}});
     const Id bookkeeping = doc.Component(root, "CurrentLevelManager");
-    Listener(doc, root, "OnFirstTouch", json::array({C::Call(level, "OnFirstTouch")}));
+    doc.ChannelListenerObject(root, "OnFirstTouch", json::array({C::Call(level, "OnFirstTouch")}));
     const Id buffOne = doc.Object("BuffOneEventListener", root);
 
     const float boundary = BoundaryRadius(recipe.rings.back().radius);
@@ -126,12 +121,11 @@ json LevelBuilder::Build(const LevelRecipe& recipe) {
     }
     AddBoundary(doc, root, boundary);
 
-    doc.Component(buffOne, "GameEventListener",
-                  {{"gameEvent", C::Asset(Channel("BuffOneEvent"))}, {"boundEventResponse", buffCalls}});
+    doc.ChannelListener(buffOne, "BuffOneEvent", buffCalls);
     // The buff blocks start pulsing when the level has loaded.
     json pulseCalls = json::array();
     for (const json& animator : bricks.pulseAnimators()) pulseCalls.push_back(C::Call(animator.get<Id>(), "SetTrigger", "Pulse"));
-    if (!pulseCalls.empty()) Listener(doc, root, "OnLevelLoad", pulseCalls);
+    if (!pulseCalls.empty()) doc.ChannelListenerObject(root, "OnLevelLoad", pulseCalls);
 
     doc.SetField(turret, "listOfTurningRightLayers", right);
     doc.SetField(turret, "listOfTurningLeftLayers", left);

@@ -59,10 +59,7 @@ json BallTemplate() {
     doc.SetField(controller, "infinityObj", C::Ref(infinity));
     doc.SetField(controller, "normalObj", C::Ref(normal));
 
-    const Id listener = doc.Object("BuffThreeEventListener", ball);
-    doc.Component(listener, "GameEventListener",
-                  {{"gameEvent", C::Asset("Events/BuffThreeEvent")},
-                   {"boundEventResponse", json::array({C::Call(controller, "OnBuffThreeIsTriggered")})}});
+    doc.ChannelListenerObject(ball, "BuffThreeEvent", json::array({C::Call(controller, "OnBuffThreeIsTriggered")}));
     return doc.ToJson("ObjectTemplate");
 }
 
