@@ -18,8 +18,8 @@ RS_DEFINE(CameraSettings, "Game.Scripts.UI.Components") {
         .Field("offsets", &CameraSettings::offsets)
         .Field("offset", &CameraSettings::offset)
         .Field("startCamera", &CameraSettings::startCamera)
-        .Field("_currentVirtualCamera", &CameraSettings::_currentVirtualCamera)
-        .Field("_currentTranspose", &CameraSettings::_currentTranspose)
+        .Field("_currentVirtualCamera", &CameraSettings::currentVirtualCamera_)
+        .Field("_currentTranspose", &CameraSettings::currentTranspose_)
         .Method("SetVirtualCamera", &CameraSettings::SetVirtualCamera)
         .Method("OnOffsetIncrease", &CameraSettings::OnOffsetIncrease)
         .Method("OnOffsetDecrease", &CameraSettings::OnOffsetDecrease)
@@ -42,8 +42,8 @@ void CameraSettings::SetVirtualCamera(engine::VirtualCamera* virtualCamera) {
         engine::Log::Warning("CameraSettings: no virtual camera given; the choice is ignored");
         return;
     }
-    _currentVirtualCamera = virtualCamera;
-    _currentTranspose = virtualCamera;
+    currentVirtualCamera_ = virtualCamera;
+    currentTranspose_ = virtualCamera;
     offset = virtualCamera->followOffset;
     if (auto* label = activeCameraText.Get()) label->SetText(virtualCamera->GetSceneObject().Name());
     const int axes = std::min<int>(kAxisCount, static_cast<int>(offsets.size()));
@@ -72,7 +72,7 @@ void CameraSettings::StepAxis(int index, float delta) {
 }
 
 void CameraSettings::SaveActiveCameraOffset() {
-    engine::VirtualCamera* camera = _currentVirtualCamera.Get();
+    engine::VirtualCamera* camera = currentVirtualCamera_.Get();
     if (!camera) {
         engine::Log::Warning("CameraSettings: no camera chosen; nothing saved");
         return;
@@ -81,11 +81,11 @@ void CameraSettings::SaveActiveCameraOffset() {
 }
 
 void CameraSettings::OnEnable() {
-    if (!_currentVirtualCamera && startCamera) SetVirtualCamera(startCamera.Get());
+    if (!currentVirtualCamera_ && startCamera) SetVirtualCamera(startCamera.Get());
 }
 
 void CameraSettings::Update() {
-    engine::VirtualCamera* stage = _currentTranspose.Get();
+    engine::VirtualCamera* stage = currentTranspose_.Get();
     if (!stage) return;
     const float t = std::clamp(smootherSpeed * engine::Time::deltaTime(), 0.0f, 1.0f);
     stage->followOffset += (offset - stage->followOffset) * t;

@@ -28,9 +28,9 @@ public:
     glm::vec3 offset{0.0f};
     /// The camera the page edits when it opens with none chosen (the scene's main virtual camera).
     engine::Ref<engine::VirtualCamera> startCamera;
-    engine::Ref<engine::VirtualCamera> _currentVirtualCamera;
+    engine::Ref<engine::VirtualCamera> currentVirtualCamera_;
     /// The part of the chosen camera that holds its follow offset (the camera itself here).
-    engine::Ref<engine::VirtualCamera> _currentTranspose;
+    engine::Ref<engine::VirtualCamera> currentTranspose_;
 
     /// Chooses the camera to edit and loads the axes from its current follow offset.
     void SetVirtualCamera(engine::VirtualCamera* virtualCamera);

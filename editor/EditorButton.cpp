@@ -8,22 +8,22 @@ namespace Game::Scripts::UI::Editors {
 RS_DEFINE(EditorButton, "Game.Scripts.UI.Editors") {
     type.Field("seconds", &EditorButton::seconds)
         .Field("onPressedOverSeconds", &EditorButton::onPressedOverSeconds)
-        .Field("_isPressing", &EditorButton::_isPressing)
-        .Field("_currentTime", &EditorButton::_currentTime);
+        .Field("_isPressing", &EditorButton::isPressing_)
+        .Field("_currentTime", &EditorButton::currentTime_);
 }
 
 void EditorButton::OnPointerDown(engine::PointerEventData&) {
-    _currentTime = 0.0f;
-    _isPressing = true;
+    currentTime_ = 0.0f;
+    isPressing_ = true;
 }
 
-void EditorButton::OnPointerUp(engine::PointerEventData&) { _isPressing = false; }
+void EditorButton::OnPointerUp(engine::PointerEventData&) { isPressing_ = false; }
 
 void EditorButton::Update() {
-    if (!_isPressing) return;
-    _currentTime += engine::Time::deltaTime();
-    if (_currentTime > seconds) {
-        _isPressing = false;  // once per press, even while the finger stays down
+    if (!isPressing_) return;
+    currentTime_ += engine::Time::deltaTime();
+    if (currentTime_ > seconds) {
+        isPressing_ = false;  // once per press, even while the finger stays down
         if (auto* channel = onPressedOverSeconds.Get()) channel->Raise();
     }
 }

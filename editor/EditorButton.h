@@ -16,8 +16,8 @@ class EditorButton : public engine::Behaviour, public engine::IPointerDownHandle
 public:
     float seconds = 1.0f;
     engine::Ref<ZarvoGame::EventBroadcastSystem::Events::GameEvent> onPressedOverSeconds;
-    bool _isPressing = false;
-    float _currentTime = 0.0f;
+    bool isPressing_ = false;
+    float currentTime_ = 0.0f;
 
     void OnPointerDown(engine::PointerEventData& eventData) override;
     void OnPointerUp(engine::PointerEventData& eventData) override;

@@ -20,7 +20,7 @@ void EditorHome::OnEnable() {
 }
 
 void EditorHome::OnDisable() {
-    engine::Time::SetTimeScale(ZarvoGame::Managers::GameManager::Instance()->_defaultTimeScale);
+    engine::Time::SetTimeScale(ZarvoGame::Managers::GameManager::Instance()->defaultTimeScale_);
 }
 
 void EditorHome::OnPageChange(int index) {

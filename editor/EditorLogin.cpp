@@ -34,7 +34,7 @@ void EditorLogin::Awake() {
 void EditorLogin::OnEnable() { engine::Time::SetTimeScale(0.0f); }
 
 void EditorLogin::OnDisable() {
-    engine::Time::SetTimeScale(ZarvoGame::Managers::GameManager::Instance()->_defaultTimeScale);
+    engine::Time::SetTimeScale(ZarvoGame::Managers::GameManager::Instance()->defaultTimeScale_);
 }
 
 void EditorLogin::SetMask(std::string mask) {

@@ -54,7 +54,7 @@ void EditorPanel::LoadLevelButtonTapped(int levelIdx) {
 }
 
 void EditorPanel::CloseButtonTapped() {
-    engine::Time::SetTimeScale(ZarvoGame::Managers::GameManager::Instance()->_defaultTimeScale);
+    engine::Time::SetTimeScale(ZarvoGame::Managers::GameManager::Instance()->defaultTimeScale_);
     if (IEditorPanel* l = listener.Get()) l->EditorPanelCloseButtonTapped(*this);
 }
 

@@ -16,12 +16,12 @@ RS_DEFINE(EditorProfiler, "Game.Scripts.UI.Editors") {
         .Field("graphicsMemorySizeText", &EditorProfiler::graphicsMemorySizeText)
         .Field("currentSceneText", &EditorProfiler::currentSceneText)
         .Field("fpsText", &EditorProfiler::fpsText)
-        .Field("_deviceModel", &EditorProfiler::_deviceModel)
-        .Field("_deviceType", &EditorProfiler::_deviceType)
-        .Field("_deviceName", &EditorProfiler::_deviceName)
-        .Field("_graphicsMemorySize", &EditorProfiler::_graphicsMemorySize)
-        .Field("_currentScene", &EditorProfiler::_currentScene)
-        .Field("_fps", &EditorProfiler::_fps);
+        .Field("_deviceModel", &EditorProfiler::deviceModel_)
+        .Field("_deviceType", &EditorProfiler::deviceType_)
+        .Field("_deviceName", &EditorProfiler::deviceName_)
+        .Field("_graphicsMemorySize", &EditorProfiler::graphicsMemorySize_)
+        .Field("_currentScene", &EditorProfiler::currentScene_)
+        .Field("_fps", &EditorProfiler::fps_);
 }
 
 namespace {
@@ -33,23 +33,23 @@ void Show(const engine::Ref<engine::Text>& label, const std::string& text) {
 }  // namespace
 
 void EditorProfiler::OnEnable() {
-    _deviceModel = engine::DeviceInfo::Model();
-    _deviceType = engine::DeviceInfo::KindName();
-    _deviceName = engine::DeviceInfo::Name();
-    _graphicsMemorySize = std::to_string(engine::DeviceInfo::GraphicsMemoryMB());
-    _currentScene = engine::DeviceInfo::ActiveSceneName();
-    Show(deviceModelText, _deviceModel);
-    Show(deviceTypeText, _deviceType);
-    Show(deviceNameText, _deviceName);
-    Show(graphicsMemorySizeText, _graphicsMemorySize);
-    Show(currentSceneText, _currentScene);
+    deviceModel_ = engine::DeviceInfo::Model();
+    deviceType_ = engine::DeviceInfo::KindName();
+    deviceName_ = engine::DeviceInfo::Name();
+    graphicsMemorySize_ = std::to_string(engine::DeviceInfo::GraphicsMemoryMB());
+    currentScene_ = engine::DeviceInfo::ActiveSceneName();
+    Show(deviceModelText, deviceModel_);
+    Show(deviceTypeText, deviceType_);
+    Show(deviceNameText, deviceName_);
+    Show(graphicsMemorySizeText, graphicsMemorySize_);
+    Show(currentSceneText, currentScene_);
 }
 
 void EditorProfiler::Update() {
     const float seconds = engine::Time::time();
     // Before any game time has passed there is no average yet.
-    _fps = seconds > 0.0f ? static_cast<float>(engine::Time::frameCount()) / seconds : 0.0f;
-    Show(fpsText, std::to_string(static_cast<long long>(std::ceil(_fps))));
+    fps_ = seconds > 0.0f ? static_cast<float>(engine::Time::frameCount()) / seconds : 0.0f;
+    Show(fpsText, std::to_string(static_cast<long long>(std::ceil(fps_))));
 }
 
 }  // namespace Game::Scripts::UI::Editors

@@ -19,12 +19,12 @@ public:
     engine::Ref<engine::Text> graphicsMemorySizeText;
     engine::Ref<engine::Text> currentSceneText;
     engine::Ref<engine::Text> fpsText;
-    std::string _deviceModel;
-    std::string _deviceType;
-    std::string _deviceName;
-    std::string _graphicsMemorySize;
-    std::string _currentScene;
-    float _fps = 0.0f;
+    std::string deviceModel_;
+    std::string deviceType_;
+    std::string deviceName_;
+    std::string graphicsMemorySize_;
+    std::string currentScene_;
+    float fps_ = 0.0f;
 
     void OnEnable() override;
     void Update() override;

@@ -19,11 +19,11 @@ RS_DEFINE(RangeInputField, "Game.Scripts.UI.Components") {
         .Field("sliderMinValue", &RangeInputField::sliderMinValue)
         .Field("sliderMaxValue", &RangeInputField::sliderMaxValue)
         .Field("onRangeInputFieldChanged", &RangeInputField::onRangeInputFieldChanged)
-        .Field("_title", &RangeInputField::_title)
-        .Field("_initialValue", &RangeInputField::_initialValue)
-        .Field("_sliderMinValue", &RangeInputField::_sliderMinValue)
-        .Field("_sliderMaxValue", &RangeInputField::_sliderMaxValue)
-        .Field("_value", &RangeInputField::_value)
+        .Field("_title", &RangeInputField::title_)
+        .Field("_initialValue", &RangeInputField::initialValue_)
+        .Field("_sliderMinValue", &RangeInputField::sliderMinValue_)
+        .Field("_sliderMaxValue", &RangeInputField::sliderMaxValue_)
+        .Field("_value", &RangeInputField::value_)
         .Method("OnSliderChanged", &RangeInputField::OnSliderChanged)
         .Method("OnInputFieldChanged", &RangeInputField::OnInputFieldChanged)
         .Method("OnResetButtonClick", &RangeInputField::OnResetButtonClick);
@@ -43,16 +43,16 @@ std::optional<float> RangeInputField::ParseNumber(std::string_view text) {
 std::string RangeInputField::FormatNumber(float value) { return fmt::format("{}", value); }
 
 void RangeInputField::Start() {
-    _title = title;
-    _initialValue = initialValue;
-    _sliderMinValue = sliderMinValue;
-    _sliderMaxValue = sliderMaxValue;
+    title_ = title;
+    initialValue_ = initialValue;
+    sliderMinValue_ = sliderMinValue;
+    sliderMaxValue_ = sliderMaxValue;
     Apply(initialValue);
 }
 
 void RangeInputField::Apply(float value) {
-    _initialValue = value;
-    _value = value;
+    initialValue_ = value;
+    value_ = value;
     if (auto* s = slider.Get()) s->SetValueWithoutNotify(value);
     // Without notify: the input's own change response would otherwise re-apply and announce.
     if (auto* input = inputField.Get()) input->SetTextWithoutNotify(FormatNumber(value));

@@ -28,13 +28,13 @@ public:
     float sliderMinValue = 0.0f;
     float sliderMaxValue = 1.0f;
     engine::Callbacks<RangeInputField*> onRangeInputFieldChanged;
-    std::string _title;
-    float _initialValue = 0.0f;
-    float _sliderMinValue = 0.0f;
-    float _sliderMaxValue = 0.0f;
-    float _value = 0.0f;
+    std::string title_;
+    float initialValue_ = 0.0f;
+    float sliderMinValue_ = 0.0f;
+    float sliderMaxValue_ = 0.0f;
+    float value_ = 0.0f;
 
-    float Value() const { return _value; }
+    float Value() const { return value_; }
     void Start() override;
     void OnSliderChanged(float value);
     /// Ignores text that is not a number (it stays as typed).

@@ -19,12 +19,12 @@ void GameManager::Awake() {
 
 void GameManager::Start() {
     engine::Time::SetTargetFrameRate(60);
-    _defaultTimeScale = engine::Time::timeScale();
+    defaultTimeScale_ = engine::Time::timeScale();
 }
 
 void GameManager::PauseGame() { engine::Time::SetTimeScale(0.0f); }
 
-void GameManager::ResumeGame() { engine::Time::SetTimeScale(_defaultTimeScale); }
+void GameManager::ResumeGame() { engine::Time::SetTimeScale(defaultTimeScale_); }
 
 bool GameManager::IsPaused() const { return engine::Time::timeScale() == 0.0f; }
 

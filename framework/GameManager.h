@@ -10,7 +10,7 @@ class GameManager : public ZarvoGame::Utilities::Singleton<GameManager> {
     RS_OBJECT(GameManager, ZarvoGame::Utilities::Singleton<GameManager>)
 public:
     /// The time scale found before the first frame; every resume restores it.
-    float _defaultTimeScale = 0.0f;
+    float defaultTimeScale_ = 0.0f;
 
     void Awake() override;
     void Start() override;

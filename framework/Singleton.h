@@ -18,14 +18,14 @@ public:
 
     /// The registered instance, found or created first when needed.
     static T* Instance() {
-        if (T* live = _instance.Get()) return live;
+        if (T* live = instance_.Get()) return live;
         if (T* found = engine::SceneObject::FindObjectOfType<T>()) {
-            _instance = found;
+            instance_ = found;
             return found;
         }
         engine::SceneObject* object = engine::SceneObject::Create(T::StaticType().shortName());
         object->AddComponent<T>();  // its creation step registers it
-        return _instance.Get();
+        return instance_.Get();
     }
 
     void Awake() override { RegisterInstance(); }
@@ -36,9 +36,9 @@ protected:
     /// The creation step: registers this component, or removes its scene object at once when
     /// another live instance is registered. Subclasses with their own Awake call it.
     void RegisterInstance() {
-        T* registered = _instance.Get();
+        T* registered = instance_.Get();
         if (!registered || registered == static_cast<T*>(this)) {
-            _instance = static_cast<T*>(this);
+            instance_ = static_cast<T*>(this);
             if (dontDestroy) engine::SceneObject::DontDestroyOnLoad(&GetSceneObject());
             return;
         }
@@ -51,7 +51,7 @@ protected:
     }
 
 private:
-    static inline engine::Ref<T> _instance;
+    static inline engine::Ref<T> instance_;
 };
 
 }  // namespace ZarvoGame::Utilities

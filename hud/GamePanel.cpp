@@ -169,7 +169,7 @@ void GamePanel::Start() {
 
 void GamePanel::OnEnable() {
     // Hiding the panel stops its routines; the level start may also have run while it was hidden.
-    _tutorialRoutines.clear();
+    tutorialRoutines_.clear();
     const engine::SceneObject* overlay = tutorialObject.Get();
     if (overlay && overlay->activeSelf() && !TutorialDone()) StartTutorialRoutines();
 }
@@ -413,15 +413,15 @@ void GamePanel::StartTutorialRoutines() {
     // A hidden panel starts them when it is shown again (OnEnable).
     if (!GetSceneObject().activeInHierarchy()) return;
     StopTutorialRoutines();
-    _tutorialRoutines.push_back(StartRoutine(ColorChange()));
-    _tutorialRoutines.push_back(StartRoutine(LoopZoomInOut()));
-    _tutorialRoutines.push_back(StartRoutine(LoopTextZoomInOut()));
+    tutorialRoutines_.push_back(StartRoutine(ColorChange()));
+    tutorialRoutines_.push_back(StartRoutine(LoopZoomInOut()));
+    tutorialRoutines_.push_back(StartRoutine(LoopTextZoomInOut()));
 }
 
 void GamePanel::StopTutorialRoutines() {
-    for (engine::RoutineId id : _tutorialRoutines)
+    for (engine::RoutineId id : tutorialRoutines_)
         if (!id.IsNull()) StopRoutine(id);
-    _tutorialRoutines.clear();
+    tutorialRoutines_.clear();
 }
 
 engine::Routine GamePanel::ColorChange() {

@@ -199,7 +199,7 @@ private:
     /// The loaded level's turret, when there is one.
     ZarvoGame::PlayerController* Turret() const;
 
-    std::vector<engine::RoutineId> _tutorialRoutines;
+    std::vector<engine::RoutineId> tutorialRoutines_;
 };
 
 }  // namespace Game::Scripts::UI

@@ -26,63 +26,63 @@ RS_DEFINE(LevelManager, "Game.Scripts.LevelManagement") {
 }
 
 void LevelManager::Start() {
-    _levelSettings = LevelSettings::Current();
-    if (!_levelSettings) {
+    levelSettings_ = LevelSettings::Current();
+    if (!levelSettings_) {
         engine::Log::Error("LevelSettings could not be loaded; no level can start");
         return;
     }
-    _levelSettings->SortLevelsIfRemoteConfigExist();
-    _displayingLevelIdx = Preferences::GetInt(DisplayingLevelKey, 1);
+    levelSettings_->SortLevelsIfRemoteConfigExist();
+    displayingLevelIdx_ = Preferences::GetInt(DisplayingLevelKey, 1);
     LoadLevel(Preferences::GetInt(CurrentLevelIndexKey, 0));
 }
 
 engine::ObjectTemplate* LevelManager::ChooseTemplate(int levelIdx) {
-    LevelSettings& settings = *_levelSettings;
+    LevelSettings& settings = *levelSettings_;
     const TemplateList& sorted = settings.sortedLevelTemplates;
     if (levelIdx < static_cast<int>(sorted.size())) {
-        _isLevelRandomly = false;
+        isLevelRandomly_ = false;
         return levelIdx >= 0 ? sorted[static_cast<std::size_t>(levelIdx)].Get() : nullptr;
     }
-    _isLevelRandomly = true;
+    isLevelRandomly_ = true;
     const TemplateList& pool =
         settings.randomLevelTemplates.empty() ? settings.allLevelTemplates : settings.randomLevelTemplates;
     if (pool.empty()) return nullptr;
     // Avoid repeating the level just played while the pool offers another one.
     TemplateList others;
     for (const auto& tpl : pool)
-        if (tpl && tpl.Get() != _currentTemplate.Get()) others.push_back(tpl);
+        if (tpl && tpl.Get() != currentTemplate_.Get()) others.push_back(tpl);
     const TemplateList& drawFrom = others.empty() ? pool : others;
     return ListExtensions::RandomElement(drawFrom).Get();
 }
 
 void LevelManager::LoadLevel(int levelIdx) {
-    if (!_levelSettings) _levelSettings = LevelSettings::Current();
-    if (!_levelSettings) return;
+    if (!levelSettings_) levelSettings_ = LevelSettings::Current();
+    if (!levelSettings_) return;
     engine::ObjectTemplate* chosen = ChooseTemplate(levelIdx);
-    if (Level* current = _currentLevel.Get()) engine::Object::DestroyImmediate(&current->GetSceneObject());
+    if (Level* current = currentLevel_.Get()) engine::Object::DestroyImmediate(&current->GetSceneObject());
     ZarvoGame::Managers::InputManager::Instance()->didFirstTouch = false;
-    if (!chosen) chosen = ListExtensions::RandomElement(_levelSettings->allLevelTemplates).Get();
+    if (!chosen) chosen = ListExtensions::RandomElement(levelSettings_->allLevelTemplates).Get();
     if (!chosen) {
         engine::Log::Error("Level {} has no template to load", levelIdx);
         return;
     }
-    _currentTemplate = chosen;
+    currentTemplate_ = chosen;
     engine::SceneObject* copy = engine::Instantiate(*chosen);
-    _currentLevel = copy ? copy->GetComponent<Level>() : nullptr;
-    if (copy && !_currentLevel) engine::Log::Error("Level template \"{}\" has no Level on its root", chosen->Name());
-    _currentLevelIdx = levelIdx;
+    currentLevel_ = copy ? copy->GetComponent<Level>() : nullptr;
+    if (copy && !currentLevel_) engine::Log::Error("Level template \"{}\" has no Level on its root", chosen->Name());
+    currentLevelIdx_ = levelIdx;
     Preferences::SetInt(CurrentLevelIndexKey, levelIdx);
     Preferences::Save();
 }
 
 void LevelManager::RestartCurrentLevel() {
     StopAllRoutines();
-    LoadLevel(_currentLevelIdx);
+    LoadLevel(currentLevelIdx_);
 }
 
 void LevelManager::LoadNextLevel() {
     const int displaying = Preferences::GetInt(DisplayingLevelKey, 1) + 1;
-    _displayingLevelIdx = displaying;
+    displayingLevelIdx_ = displaying;
     Preferences::SetInt(DisplayingLevelKey, displaying);
     const int next = Preferences::GetInt(CurrentLevelIndexKey, 0) + 1;
     Preferences::SetInt(CurrentLevelIndexKey, next);
@@ -91,28 +91,28 @@ void LevelManager::LoadNextLevel() {
 }
 
 void LevelManager::StartCurrentLevelBeforeSuccess() {
-    Level* level = _currentLevel.Get();
+    Level* level = currentLevel_.Get();
     if (!level || level->state == Level::State::BeforeSuccess || !level->hasLevelBeforeSuccess) return;
     level->state = Level::State::BeforeSuccess;
     LevelEvents::Raise(level->levelEvents.onLevelBeforeSuccess);
 }
 
 void LevelManager::StartCurrentLevelBeforeFail() {
-    Level* level = _currentLevel.Get();
+    Level* level = currentLevel_.Get();
     if (!level || level->state == Level::State::BeforeFail || !level->hasLevelBeforeFail) return;
     level->state = Level::State::BeforeFail;
     LevelEvents::Raise(level->levelEvents.onLevelBeforeFail);
 }
 
 void LevelManager::SuccessCurrentLevel() {
-    Level* level = _currentLevel.Get();
+    Level* level = currentLevel_.Get();
     if (!level || level->state == Level::State::Succeed) return;
     level->state = Level::State::Succeed;
     LevelEvents::Raise(level->levelEvents.onLevelSuccess);
 }
 
 void LevelManager::FailCurrentLevel() {
-    Level* level = _currentLevel.Get();
+    Level* level = currentLevel_.Get();
     if (!level || level->state == Level::State::Failed) return;
     level->state = Level::State::Failed;
     LevelEvents::Raise(level->levelEvents.onLevelFail);
@@ -120,7 +120,7 @@ void LevelManager::FailCurrentLevel() {
 
 engine::Routine LevelManager::FinishLevelAfter(float delay, Level::State newState) {
     co_await engine::WaitForSeconds{delay};
-    Level* level = _currentLevel.Get();
+    Level* level = currentLevel_.Get();
     if (!level) co_return;
     level->state = newState;
     if (newState == Level::State::Succeed) LevelEvents::Raise(level->levelEvents.onLevelSuccess);

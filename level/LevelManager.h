@@ -21,13 +21,13 @@ public:
     /// Set by the brick shooter's ring bookkeeping of the loaded level (reached by the HUD and the bricks).
     engine::Ref<ZarvoGame::CurrentLevelManager> currentLevelManager;
 
-    bool IsLevelRandomly() const { return _isLevelRandomly; }
-    Level* CurrentLevel() const { return _currentLevel.Get(); }
-    int CurrentLevelIdx() const { return _currentLevelIdx; }
-    int DisplayingLevelIdx() const { return _displayingLevelIdx; }
-    LevelSettings* levelSettings() const { return _levelSettings.Get(); }
+    bool IsLevelRandomly() const { return isLevelRandomly_; }
+    Level* CurrentLevel() const { return currentLevel_.Get(); }
+    int CurrentLevelIdx() const { return currentLevelIdx_; }
+    int DisplayingLevelIdx() const { return displayingLevelIdx_; }
+    LevelSettings* levelSettings() const { return levelSettings_.Get(); }
     /// The template the loaded level was copied from.
-    engine::ObjectTemplate* CurrentTemplate() const { return _currentTemplate.Get(); }
+    engine::ObjectTemplate* CurrentTemplate() const { return currentTemplate_.Get(); }
 
     void Start() override;
 
@@ -45,12 +45,12 @@ public:
 private:
     engine::ObjectTemplate* ChooseTemplate(int levelIdx);
 
-    bool _isLevelRandomly = false;
-    engine::Ref<Level> _currentLevel;
-    engine::Ref<engine::ObjectTemplate> _currentTemplate;
-    int _currentLevelIdx = 0;
-    int _displayingLevelIdx = 0;
-    engine::Ref<LevelSettings> _levelSettings;
+    bool isLevelRandomly_ = false;
+    engine::Ref<Level> currentLevel_;
+    engine::Ref<engine::ObjectTemplate> currentTemplate_;
+    int currentLevelIdx_ = 0;
+    int displayingLevelIdx_ = 0;
+    engine::Ref<LevelSettings> levelSettings_;
 };
 
 }  // namespace Game::Scripts::LevelManagement

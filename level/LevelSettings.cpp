@@ -20,9 +20,9 @@ RS_DEFINE(LevelSettings, "Game.Scripts.LevelManagement") {
 }
 
 void LevelSettings::InitFields() {
-    _lookupTemplates.clear();
+    lookupTemplates_.clear();
     for (const auto& tpl : allLevelTemplates)
-        if (tpl) _lookupTemplates.emplace(tpl->Name(), tpl);  // a second entry of a name is rejected
+        if (tpl) lookupTemplates_.emplace(tpl->Name(), tpl);  // a second entry of a name is rejected
     sortedLevelTemplates = editorSortedLevelTemplates;
     randomLevelTemplates = editorRandomLevelTemplates;
 }
@@ -30,7 +30,7 @@ void LevelSettings::InitFields() {
 TemplateList LevelSettings::Lookup(const std::vector<std::string>& names) const {
     TemplateList found;
     for (const std::string& name : names)
-        if (auto it = _lookupTemplates.find(name); it != _lookupTemplates.end()) found.push_back(it->second);
+        if (auto it = lookupTemplates_.find(name); it != lookupTemplates_.end()) found.push_back(it->second);
     return found;
 }
 
@@ -59,14 +59,14 @@ void LevelSettings::SortLevelsIfRemoteConfigExist() {
             remoteLevelOrdersKey);
         return;
     }
-    _remoteLevelOrders.defaults = document["defaults"].get<std::vector<std::string>>();
-    _remoteLevelOrders.randoms = document["randoms"].get<std::vector<std::string>>();
-    if (!_remoteLevelOrders.defaults.empty()) {
-        TemplateList sorted = Lookup(_remoteLevelOrders.defaults);
+    remoteLevelOrders_.defaults = document["defaults"].get<std::vector<std::string>>();
+    remoteLevelOrders_.randoms = document["randoms"].get<std::vector<std::string>>();
+    if (!remoteLevelOrders_.defaults.empty()) {
+        TemplateList sorted = Lookup(remoteLevelOrders_.defaults);
         if (!sorted.empty()) sortedLevelTemplates = std::move(sorted);
     }
-    if (!_remoteLevelOrders.randoms.empty()) {
-        TemplateList randoms = Lookup(_remoteLevelOrders.randoms);
+    if (!remoteLevelOrders_.randoms.empty()) {
+        TemplateList randoms = Lookup(remoteLevelOrders_.randoms);
         if (!randoms.empty()) randomLevelTemplates = std::move(randoms);
     }
 }
@@ -77,7 +77,7 @@ void LevelSettings::LoadAllLevelTemplates() {
     TemplateList found;
     for (engine::ObjectTemplate* tpl : engine::Resources::LoadAll<engine::ObjectTemplate>(folder)) found.push_back(tpl);
     allLevelTemplates = found;
-    _allLevelTemplates = found;
+    allLevelTemplates_ = found;
     totalLevelCount = static_cast<int>(found.size());
 }
 

@@ -36,15 +36,15 @@ public:
     /// Refills the catalogue from the level folder of the loadable resources.
     void LoadAllLevelTemplates();
 
-    const LevelOrders& remoteLevelOrders() const { return _remoteLevelOrders; }
+    const LevelOrders& remoteLevelOrders() const { return remoteLevelOrders_; }
 
 private:
     /// The templates `names` map to, in order; unknown names are skipped.
     TemplateList Lookup(const std::vector<std::string>& names) const;
 
-    std::map<std::string, engine::Ref<engine::ObjectTemplate>> _lookupTemplates;
-    LevelOrders _remoteLevelOrders;
-    TemplateList _allLevelTemplates;
+    std::map<std::string, engine::Ref<engine::ObjectTemplate>> lookupTemplates_;
+    LevelOrders remoteLevelOrders_;
+    TemplateList allLevelTemplates_;
 };
 
 }  // namespace Game::Scripts::LevelManagement

@@ -22,8 +22,8 @@ RS_DEFINE(FeedbackManager, "ZarvoGame.Managers") {
 void FeedbackManager::GenerateHaptic(HapticType type) {
     if (!PersistManager::Instance()->HapticsEnabled()) return;
     const float now = engine::Time::time();
-    if (now - _lastHapticTime < _hapticDelay) return;  // dropped, not queued
-    _lastHapticTime = now;
+    if (now - lastHapticTime_ < hapticDelay_) return;  // dropped, not queued
+    lastHapticTime_ = now;
     engine::HapticOptions options;
     options.fallbackToVibration = isRegularVibrateDefault;
     options.controllerRumble = false;

@@ -23,8 +23,8 @@ public:
     void OnPlayerTakeDamage() { GenerateHaptic(HapticType::MediumImpact); }
 
 private:
-    float _lastHapticTime = 0.0f;
-    float _hapticDelay = 0.1f;
+    float lastHapticTime_ = 0.0f;
+    float hapticDelay_ = 0.1f;
 };
 
 }  // namespace ZarvoGame::Managers

@@ -14,8 +14,8 @@ void LevelFailedPanel::TryAgainButtonTapped() {
     if (ILevelFailedPanel* l = listener.Get()) l->LevelFailedPanelTryAgainButtonTapped(*this);
 }
 
-void LevelFailedPanel::UpdateLevelText(const std::string& _levelText) {
-    if (engine::Text* t = levelText.Get()) t->SetText(_levelText);
+void LevelFailedPanel::UpdateLevelText(const std::string& levelText_) {
+    if (engine::Text* t = levelText.Get()) t->SetText(levelText_);
 }
 
 }  // namespace Game::Scripts::UI

@@ -16,7 +16,7 @@ public:
     engine::Ref<engine::Text> levelText;
 
     void TryAgainButtonTapped();
-    void UpdateLevelText(const std::string& _levelText);
+    void UpdateLevelText(const std::string& levelText_);
 };
 
 }  // namespace Game::Scripts::UI

@@ -17,7 +17,7 @@ public:
 
     void NextButtonTapped();
     /// Kept for the buttons that call it; the caption of this panel does not change.
-    void UpdateLevelText(const std::string& _levelText) { (void)_levelText; }
+    void UpdateLevelText(const std::string& levelText_) { (void)levelText_; }
 };
 
 }  // namespace Game::Scripts::UI

@@ -8,51 +8,51 @@ RS_DEFINE(LoadAsyncManager, "ZarvoGame.Managers") { RegisterSingletonFields(type
 
 void LoadAsyncManager::Start() {
     sceneLoadedToken_ =
-        engine::SceneManager::sceneLoaded.Add([this](engine::Scene& scene, engine::LoadSceneMode) { _scene = &scene; });
+        engine::SceneManager::sceneLoaded.Add([this](engine::Scene& scene, engine::LoadSceneMode) { scene_ = &scene; });
 }
 
 void LoadAsyncManager::OnDestroy() {
     if (sceneLoadedToken_) engine::SceneManager::sceneLoaded.Remove(sceneLoadedToken_);
-    if (_async && completedToken_) _async->completed.Remove(completedToken_);
+    if (async_ && completedToken_) async_->completed.Remove(completedToken_);
 }
 
 void LoadAsyncManager::LoadSceneAsync(int sceneIndex, LoadAsyncEvent loadAsyncEvent) {
-    _onLoadAsyncEvent.clear();
-    if (loadAsyncEvent) _onLoadAsyncEvent.push_back(std::move(loadAsyncEvent));
+    onLoadAsyncEvent_.clear();
+    if (loadAsyncEvent) onLoadAsyncEvent_.push_back(std::move(loadAsyncEvent));
     StartRoutine(LoadScene(sceneIndex));
 }
 
 void LoadAsyncManager::AddLoadAsyncEvent(LoadAsyncEvent callback) {
-    if (callback) _onLoadAsyncEvent.push_back(std::move(callback));
+    if (callback) onLoadAsyncEvent_.push_back(std::move(callback));
 }
 
 void LoadAsyncManager::Report(float progress, bool isDone, engine::Scene* scene) {
-    const auto callbacks = _onLoadAsyncEvent;
+    const auto callbacks = onLoadAsyncEvent_;
     for (const auto& callback : callbacks) callback(progress, isDone, scene);
 }
 
 engine::Routine LoadAsyncManager::LoadScene(int sceneIndex) {
     co_await engine::NextFrame{};
-    _isDone = false;
-    _scene = nullptr;
-    _async = engine::Application::Current().Scenes().LoadSceneAsync(sceneIndex);
-    if (!_async) {
-        _isDone = true;
+    isDone_ = false;
+    scene_ = nullptr;
+    async_ = engine::Application::Current().Scenes().LoadSceneAsync(sceneIndex);
+    if (!async_) {
+        isDone_ = true;
         Report(0.0f, false, nullptr);
         co_return;
     }
-    _async->allowSceneActivation = true;
-    completedToken_ = _async->completed.Add([this](engine::AsyncOperation& op) { OnCompleted(op); });
-    while (!_isDone) {
-        Report(_async->progress(), false, nullptr);
+    async_->allowSceneActivation = true;
+    completedToken_ = async_->completed.Add([this](engine::AsyncOperation& op) { OnCompleted(op); });
+    while (!isDone_) {
+        Report(async_->progress(), false, nullptr);
         co_await engine::NextFrame{};
     }
 }
 
 void LoadAsyncManager::OnCompleted(engine::AsyncOperation& operation) {
-    _isDone = true;
-    Report(operation.progress(), operation.isDone(), operation.failed() ? nullptr : _scene);
-    _scene = nullptr;
+    isDone_ = true;
+    Report(operation.progress(), operation.isDone(), operation.failed() ? nullptr : scene_);
+    scene_ = nullptr;
 }
 
 }  // namespace ZarvoGame::Managers

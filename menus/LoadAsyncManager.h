@@ -21,20 +21,20 @@ public:
     void LoadSceneAsync(int sceneIndex, LoadAsyncEvent loadAsyncEvent);
     /// Adds a callback to the current load's.
     void AddLoadAsyncEvent(LoadAsyncEvent callback);
-    void ClearLoadAsyncEvent() { _onLoadAsyncEvent.clear(); }
-    bool isDone() const { return _isDone; }
+    void ClearLoadAsyncEvent() { onLoadAsyncEvent_.clear(); }
+    bool isDone() const { return isDone_; }
     /// Progress of the current load, 0..1 (0 before one starts).
-    float progress() const { return _async ? _async->progress() : 0.0f; }
+    float progress() const { return async_ ? async_->progress() : 0.0f; }
 
 private:
     engine::Routine LoadScene(int sceneIndex);
     void Report(float progress, bool isDone, engine::Scene* scene);
     void OnCompleted(engine::AsyncOperation& operation);
 
-    bool _isDone = false;
-    engine::Scene* _scene = nullptr;  // only between the engine's notification and the final report
-    std::vector<LoadAsyncEvent> _onLoadAsyncEvent;
-    std::shared_ptr<engine::AsyncOperation> _async;
+    bool isDone_ = false;
+    engine::Scene* scene_ = nullptr;  // only between the engine's notification and the final report
+    std::vector<LoadAsyncEvent> onLoadAsyncEvent_;
+    std::shared_ptr<engine::AsyncOperation> async_;
     engine::Event<engine::Scene&, engine::LoadSceneMode>::Token sceneLoadedToken_ = 0;
     engine::Event<engine::AsyncOperation&>::Token completedToken_ = 0;
 };

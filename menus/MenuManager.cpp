@@ -43,7 +43,7 @@ void MenuManager::Start() {
 void MenuManager::ReleaseSettings() {
     UI::SettingsPanel* settings = settingsPanel.Get();
     if (!settings || !settings->GetSceneObject().activeSelf()) return;
-    engine::Time::SetTimeScale(GameManager::Instance()->_defaultTimeScale);
+    engine::Time::SetTimeScale(GameManager::Instance()->defaultTimeScale_);
     if (UI::GamePanel* panel = gamePanel.Get()) panel->DisplaySettingsButton(true);
 }
 

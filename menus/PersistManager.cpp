@@ -13,18 +13,18 @@ RS_DEFINE(PersistManager, "ZarvoGame.Managers") {
 }
 
 void PersistManager::Start() {
-    _soundsEnabled = Preferences::GetInt(SoundsEnabledKey, 1) != 0;
-    _hapticsEnabled = Preferences::GetInt(HapticsEnabledKey, 1) != 0;
+    soundsEnabled_ = Preferences::GetInt(SoundsEnabledKey, 1) != 0;
+    hapticsEnabled_ = Preferences::GetInt(HapticsEnabledKey, 1) != 0;
 }
 
 void PersistManager::SetSoundsEnabled(bool enabled) {
-    _soundsEnabled = enabled;
+    soundsEnabled_ = enabled;
     Preferences::SetInt(SoundsEnabledKey, enabled ? 1 : 0);
     Preferences::Save();
 }
 
 void PersistManager::SetHapticsEnabled(bool enabled) {
-    _hapticsEnabled = enabled;
+    hapticsEnabled_ = enabled;
     Preferences::SetInt(HapticsEnabledKey, enabled ? 1 : 0);
     Preferences::Save();
 }

@@ -12,15 +12,15 @@ public:
     static constexpr const char* HapticsEnabledKey = "HapticsEnabled";
 
     void Start() override;
-    bool SoundsEnabled() const { return _soundsEnabled; }
+    bool SoundsEnabled() const { return soundsEnabled_; }
     /// Stores the switch and writes it through to storage at once.
     void SetSoundsEnabled(bool enabled);
-    bool HapticsEnabled() const { return _hapticsEnabled; }
+    bool HapticsEnabled() const { return hapticsEnabled_; }
     void SetHapticsEnabled(bool enabled);
 
 private:
-    bool _soundsEnabled = true;
-    bool _hapticsEnabled = true;
+    bool soundsEnabled_ = true;
+    bool hapticsEnabled_ = true;
 };
 
 }  // namespace ZarvoGame::Managers

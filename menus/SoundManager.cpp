@@ -9,11 +9,11 @@ RS_DEFINE(SoundManager, "ZarvoGame.Managers") {
     type.Field("sounds", &SoundManager::sounds).Method("PlaySound", &SoundManager::PlaySound);
 }
 
-void SoundManager::Start() { _audioSource = GetComponent<engine::AudioSource>(); }
+void SoundManager::Start() { audioSource_ = GetComponent<engine::AudioSource>(); }
 
 void SoundManager::PlaySound(const std::string& soundName) {
     if (!PersistManager::Instance()->SoundsEnabled()) return;
-    engine::AudioSource* source = _audioSource.Get();
+    engine::AudioSource* source = audioSource_.Get();
     if (!source) source = GetComponent<engine::AudioSource>();  // a manager made by Instance has none before Start
     for (const SoundItem& item : sounds) {
         if (item.name != soundName) continue;

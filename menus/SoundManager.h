@@ -29,7 +29,7 @@ public:
     void PlaySound(const std::string& soundName);
 
 private:
-    engine::Ref<engine::AudioSource> _audioSource;
+    engine::Ref<engine::AudioSource> audioSource_;
 };
 
 }  // namespace ZarvoGame::Managers

@@ -28,10 +28,10 @@ void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
 RS_DEFINE(BallController, "ZarvoGame") {
     type.Field("ballCount", &BallController::ballCount)
         .Field("isInfinity", &BallController::isInfinity)
-        .Field("wallLayer", &BallController::_wallLayer)
+        .Field("wallLayer", &BallController::wallLayer_)
         .Field("meshRenderer", &BallController::meshRenderer)
         .Field("rb", &BallController::rb)
-        .Field("_velocity", &BallController::_velocity)
+        .Field("_velocity", &BallController::velocity_)
         .Field("startVelocity", &BallController::startVelocity)
         .Field("infinityObj", &BallController::infinityObj)
         .Field("normalObj", &BallController::normalObj)
@@ -51,7 +51,7 @@ void BallController::Start() {
     if (engine::Rigidbody* body = Body())
         body->SetCollisionDetectionMode(engine::CollisionDetectionMode::Continuous);
     if (Preferences::GetFloat(velocityString) == 0.0f) Preferences::SetFloat(velocityString, startVelocity);
-    _velocity = Preferences::GetFloat(velocityString);
+    velocity_ = Preferences::GetFloat(velocityString);
 }
 
 void BallController::FixedUpdate() {
@@ -62,12 +62,12 @@ void BallController::FixedUpdate() {
     const float length = glm::length(velocity);
     // A ball that has come to rest has no direction and stays at rest.
     const glm::vec3 direction = length > kMinDirectionLength ? velocity / length : glm::vec3(0.0f);
-    body->SetVelocity(direction * _velocity);
+    body->SetVelocity(direction * velocity_);
 }
 
 void BallController::OnCollisionEnter(const engine::Collision& collision) {
     // Anything but a brick only bounces the ball.
-    if (collision.layer() != _wallLayer) return;
+    if (collision.layer() != wallLayer_) return;
     engine::SceneObject* struck = collision.gameObject();
     WallController* wall = struck ? struck->GetComponent<WallController>() : nullptr;
     if (!wall) return;
@@ -83,11 +83,11 @@ void BallController::OnBuffThreeIsTriggered() {
     Managers::MenuManager* menus = Managers::MenuManager::Instance();
     const Game::Scripts::UI::GamePanel* panel = menus ? menus->gamePanel.Get() : nullptr;
     if (!panel) {
-        engine::Log::Warning("No game panel; the everlasting ball speed stays {}", _velocity);
+        engine::Log::Warning("No game panel; the everlasting ball speed stays {}", velocity_);
         return;
     }
-    _velocity += static_cast<float>(panel->buffInfinityBallSpeed);
-    Preferences::SetFloat(velocityString, _velocity);
+    velocity_ += static_cast<float>(panel->buffInfinityBallSpeed);
+    Preferences::SetFloat(velocityString, velocity_);
 }
 
 }  // namespace ZarvoGame

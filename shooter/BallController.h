@@ -20,7 +20,7 @@ public:
     bool isInfinity = false;
     engine::Ref<engine::MeshRenderer> meshRenderer;
     engine::Ref<engine::Rigidbody> rb;
-    float _velocity = 4.0f;
+    float velocity_ = 4.0f;
     float startVelocity = 4.0f;
     engine::Ref<engine::SceneObject> infinityObj;
     engine::Ref<engine::SceneObject> normalObj;
@@ -38,13 +38,13 @@ public:
     void OnBuffThreeIsTriggered();
 
     /// The physics layer of the bricks.
-    int wallLayer() const { return _wallLayer; }
+    int wallLayer() const { return wallLayer_; }
 
 private:
     /// The configured body, or the one on this object.
     engine::Rigidbody* Body() const;
 
-    int _wallLayer = 10;
+    int wallLayer_ = 10;
 };
 
 }  // namespace ZarvoGame

@@ -84,8 +84,8 @@ void CurrentLevelManager::WinControl(WallController* wall) {
 
 void CurrentLevelManager::LevelSaveLoad() {
     // The turret's level start calls this again before the first frame; the first call did it all.
-    if (_progressLoaded) return;
-    _progressLoaded = true;
+    if (progressLoaded_) return;
+    progressLoaded_ = true;
 
     if (engine::Preferences::GetInt(kSaveKey, 0) == 0) {
         JsonSave::Save(ListClass{});

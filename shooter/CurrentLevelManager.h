@@ -74,7 +74,7 @@ public:
 
 private:
     /// The ring progress of this level start has been built (and restored when it could be).
-    bool _progressLoaded = false;
+    bool progressLoaded_ = false;
 };
 
 }  // namespace ZarvoGame

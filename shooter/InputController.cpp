@@ -26,7 +26,7 @@ RS_DEFINE(InputController, "ZarvoGame") {
         .Field("isGameEnded", &InputController::isGameEnded)
         .Field("isGameStarted", &InputController::isGameStarted)
         .Field("isTouchStarted", &InputController::isTouchStarted)
-        .Field("_isTouching", &InputController::_isTouching)
+        .Field("_isTouching", &InputController::isTouching_)
         .Field("dragMaxAcceleration", &InputController::dragMaxAcceleration)
         .Field("isAnimationPlaying", &InputController::isAnimationPlaying)
         .Field("plusYPos", &InputController::plusYPos)

@@ -37,7 +37,7 @@ public:
     bool isGameEnded = false;
     bool isGameStarted = false;
     bool isTouchStarted = false;
-    bool _isTouching = false;
+    bool isTouching_ = false;
     float dragMaxAcceleration = 1.0f;
     bool isAnimationPlaying = false;
     float plusYPos = 0.0f;

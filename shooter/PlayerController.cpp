@@ -100,15 +100,15 @@ RS_DEFINE(PlayerController, "ZarvoGame") {
 // --- Life cycle -----------------------------------------------------------------------------
 
 void PlayerController::OnEnable() {
-    _inputSubscription =
+    inputSubscription_ =
         InputController::OnInputChanged.Add([this](float horizontalInput, float verticalInput) {
             OnInputChanged(horizontalInput, verticalInput);
         });
 }
 
 void PlayerController::OnDisable() {
-    InputController::OnInputChanged.Remove(_inputSubscription);
-    _inputSubscription = 0;
+    InputController::OnInputChanged.Remove(inputSubscription_);
+    inputSubscription_ = 0;
 }
 
 void PlayerController::Start() {
@@ -120,8 +120,8 @@ void PlayerController::OnInputChanged(float, float) {}
 void PlayerController::LevelStart() {
     if (engine::Transform* body = mainTurret.Get()) startScale = body->localScale();
     SummoningBullets();
-    _settings = Game::Settings::GameSettings::Current();
-    if (!_settings)
+    settings_ = Game::Settings::GameSettings::Current();
+    if (!settings_)
         engine::Log::Warning("GameSettings could not be loaded; the rings turn at the default speeds");
     turnSpeed = Tuning().speed;
     isStop = false;
@@ -173,7 +173,7 @@ void PlayerController::TurnLayers(const std::vector<engine::Ref<engine::Transfor
 }
 
 PlayerController::TurnTuning PlayerController::Tuning() const {
-    if (const Game::Settings::GameSettings* s = _settings.Get())
+    if (const Game::Settings::GameSettings* s = settings_.Get())
         return {s->layerTurnSpeed, s->layerTurnMultiplier, s->layerTurnMaxSpeed, s->layerTurnMinSpeed};
     return {0.5f, 1.2f, 2.0f, 0.1f};
 }

@@ -126,8 +126,8 @@ private:
     void SpeedUp();
     void SlowDown();
 
-    engine::Event<float, float>::Token _inputSubscription = 0;
-    engine::Ref<Game::Settings::GameSettings> _settings;
+    engine::Event<float, float>::Token inputSubscription_ = 0;
+    engine::Ref<Game::Settings::GameSettings> settings_;
 };
 
 }  // namespace ZarvoGame

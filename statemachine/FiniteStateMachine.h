@@ -50,8 +50,8 @@ public:
 
     /// The current state; empty until the machine is initialized.
     std::optional<TState> CurrentState() const {
-        if (!_currentState) return std::nullopt;
-        return _currentState->name;
+        if (!currentState_) return std::nullopt;
+        return currentState_->name;
     }
 
     /// Changes to `newState`, running the exit handler of the current state, then the enter
@@ -59,70 +59,70 @@ public:
     /// and while another change's handlers run.
     bool ChangeCurrentState(TState newState, bool forceTransition = false) {
         if (!Initialized()) return false;
-        if (_inTransition) {
-            if (_debugMode)
+        if (inTransition_) {
+            if (debugMode_)
                 engine::Log::Warning(TypeName() + " requests transition to state " + StateName(newState) +
                                      " when still transitioning.");
             return false;
         }
         State* next = FindState(newState);
-        if ((!forceTransition && !IsLegalTransition(_currentState->name, newState)) || !next) {
-            engine::Log::Error(TypeName() + " requests transition: " + StateName(_currentState->name) + " -> " +
+        if ((!forceTransition && !IsLegalTransition(currentState_->name, newState)) || !next) {
+            engine::Log::Error(TypeName() + " requests transition: " + StateName(currentState_->name) + " -> " +
                                StateName(newState) + " is not a defined transition.");
             return false;
         }
-        if (_debugMode)
-            engine::Log::Info(TypeName() + " transition: " + StateName(_currentState->name) + " -> " +
+        if (debugMode_)
+            engine::Log::Info(TypeName() + " transition: " + StateName(currentState_->name) + " -> " +
                               StateName(newState) + ".");
 
-        State* previous = _currentState;
-        _inTransition = true;
+        State* previous = currentState_;
+        inTransition_ = true;
         CallWithState(previous->exitMethod, next->name);
         CallWithState(next->enterMethod, previous->name);
-        _currentState = next;
-        _inTransition = false;
+        currentState_ = next;
+        inTransition_ = false;
         BindStepHandlers(*next);
         return true;
     }
 
     // The engine steps; a derived component that overrides one calls this version to run the
     // current state's handler.
-    void Update() override { Call(_onUpdate); }
-    void FixedUpdate() override { Call(_onFixedUpdate); }
-    void LateUpdate() override { Call(_onLateUpdate); }
+    void Update() override { Call(onUpdate_); }
+    void FixedUpdate() override { Call(onFixedUpdate_); }
+    void LateUpdate() override { Call(onLateUpdate_); }
 
 protected:
     /// Registers every member of the enumeration, binds its handlers, enters `initialState`.
     template <typename T = TState>
         requires std::same_as<T, TState>
     void InitializeFiniteStateMachine(T initialState, bool debug) {
-        if (_initialized) {
+        if (initialized_) {
             engine::Log::Error("The FiniteStateMachine component on " + TypeName() + " is already initialized.");
             return;
         }
-        _initialized = true;
-        _states.clear();
+        initialized_ = true;
+        states_.clear();
         // As registered: the flag ends as the result of the last registration.
         for (const auto& member : engine::EnumInfo<TState>::Members())
-            _initialized = CreateNewState(static_cast<TState>(member.value));
+            initialized_ = CreateNewState(static_cast<TState>(member.value));
 
         State* initial = FindState(initialState);
         if (!initial) {
             // Nothing to enter: stay uninitialized rather than run without a current state.
             engine::Log::Error(TypeName() + ": the initial state " + StateName(initialState) +
                                " is not a member of the state enumeration.");
-            _initialized = false;
-            _states.clear();
+            initialized_ = false;
+            states_.clear();
             return;
         }
-        _currentState = initial;
-        _debugMode = debug;
+        currentState_ = initial;
+        debugMode_ = debug;
         // The initial enter is an enter handler like any other: a change it asks for is refused.
-        _inTransition = true;
+        inTransition_ = true;
         CallWithState(initial->enterMethod, initial->name);
-        _inTransition = false;
+        inTransition_ = false;
         BindStepHandlers(*initial);
-        if (_debugMode)
+        if (debugMode_)
             engine::Log::Info("FiniteStateMachine : " + TypeName() + " initialized with " + StateName(initial->name) +
                               " state.");
     }
@@ -161,13 +161,13 @@ protected:
 
     /// The registered record of `state`, or null (lets a derived component read its table).
     const State* FindStateRecord(TState state) const {
-        auto it = _states.find(state);
-        return it == _states.end() ? nullptr : &it->second;
+        auto it = states_.find(state);
+        return it == states_.end() ? nullptr : &it->second;
     }
 
 private:
     bool Initialized() {
-        if (_initialized) return true;
+        if (initialized_) return true;
         engine::Log::Error(TypeName() +
                            ": FiniteStateMachine is not initialized. You need to call InitializeFiniteStateMachine().");
         return false;
@@ -175,7 +175,7 @@ private:
 
     bool CreateNewState(TState newState) {
         if (!Initialized()) return false;
-        if (_states.contains(newState)) {
+        if (states_.contains(newState)) {
             engine::Log::Info("State " + StateName(newState) + " is already registered in " + TypeName() + ".");
             return false;
         }
@@ -188,7 +188,7 @@ private:
         state.fixedUpdateMethod = GetMethodInfo(type, "FixedUpdate" + name, kNoArgument, nullptr);
         state.lateUpdateMethod = GetMethodInfo(type, "LateUpdate" + name, kNoArgument, nullptr);
         state.exitMethod = GetMethodInfo(type, "Exit" + name, kStateArgument, nullptr);
-        _states.emplace(newState, std::move(state));
+        states_.emplace(newState, std::move(state));
         return true;
     }
 
@@ -209,14 +209,14 @@ private:
     }
 
     State* FindState(TState state) {
-        auto it = _states.find(state);
-        return it == _states.end() ? nullptr : &it->second;
+        auto it = states_.find(state);
+        return it == states_.end() ? nullptr : &it->second;
     }
 
     void BindStepHandlers(const State& state) {
-        _onUpdate = state.updateMethod;
-        _onFixedUpdate = state.fixedUpdateMethod;
-        _onLateUpdate = state.lateUpdateMethod;
+        onUpdate_ = state.updateMethod;
+        onFixedUpdate_ = state.fixedUpdateMethod;
+        onLateUpdate_ = state.lateUpdateMethod;
     }
 
     void Call(Handler handler) {
@@ -236,14 +236,14 @@ private:
 
     static inline const engine::MethodArgument kNoPayload{};
 
-    std::map<TState, State> _states;
-    State* _currentState = nullptr;  // points into _states, whose records never move
-    bool _inTransition = false;
-    bool _initialized = false;
-    bool _debugMode = false;
-    Handler _onUpdate = nullptr;
-    Handler _onFixedUpdate = nullptr;
-    Handler _onLateUpdate = nullptr;
+    std::map<TState, State> states_;
+    State* currentState_ = nullptr;  // points into states_, whose records never move
+    bool inTransition_ = false;
+    bool initialized_ = false;
+    bool debugMode_ = false;
+    Handler onUpdate_ = nullptr;
+    Handler onFixedUpdate_ = nullptr;
+    Handler onLateUpdate_ = nullptr;
 };
 
 }  // namespace ZarvoGame::FiniteStateMachineSystem

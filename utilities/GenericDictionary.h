@@ -51,17 +51,17 @@ public:
     /// Rebuilds the map and the index from `list`. The first entry of a repeated key wins; the
     /// later ones (and entries with absent keys) stay in the list but take no part in lookups.
     void OnAfterDeserialize() {
-        _dict.clear();
-        _indexByKey.clear();
+        dict_.clear();
+        indexByKey_.clear();
         keyCollision = false;
         for (std::size_t i = 0; i < list.size(); ++i) {
             const TKey& key = list[i].key;
-            if (detail::IsAbsentKey(key) || _dict.count(key)) {
+            if (detail::IsAbsentKey(key) || dict_.count(key)) {
                 keyCollision = true;
                 continue;
             }
-            _dict.emplace(key, list[i].value);
-            _indexByKey.emplace(key, static_cast<int>(i));
+            dict_.emplace(key, list[i].value);
+            indexByKey_.emplace(key, static_cast<int>(i));
         }
     }
     /// Nothing to do: the list is always current.
@@ -70,78 +70,78 @@ public:
     /// The value of `key`; a missing key raises std::out_of_range.
     const TValue& operator[](const TKey& key) const { return Get(key); }
     const TValue& Get(const TKey& key) const {
-        auto found = _dict.find(key);
-        if (found == _dict.end()) throw std::out_of_range("GenericDictionary: the key is not present");
+        auto found = dict_.find(key);
+        if (found == dict_.end()) throw std::out_of_range("GenericDictionary: the key is not present");
         return found->second;
     }
     /// Sets `key` to `value`: replaces its entry in place, or appends a new entry at the end.
     void Set(const TKey& key, TValue value) {
         RefuseAbsent(key);
-        _dict[key] = value;
-        if (auto index = _indexByKey.find(key); index != _indexByKey.end()) {
+        dict_[key] = value;
+        if (auto index = indexByKey_.find(key); index != indexByKey_.end()) {
             list[static_cast<std::size_t>(index->second)] = KeyValuePair(key, std::move(value));
         } else {
             list.emplace_back(key, std::move(value));
-            _indexByKey[key] = static_cast<int>(list.size()) - 1;
+            indexByKey_[key] = static_cast<int>(list.size()) - 1;
         }
     }
 
     std::vector<TKey> Keys() const {
         std::vector<TKey> keys;
-        keys.reserve(_dict.size());
-        for (const auto& entry : _dict) keys.push_back(entry.first);
+        keys.reserve(dict_.size());
+        for (const auto& entry : dict_) keys.push_back(entry.first);
         return keys;
     }
     std::vector<TValue> Values() const {
         std::vector<TValue> values;
-        values.reserve(_dict.size());
-        for (const auto& entry : _dict) values.push_back(entry.second);
+        values.reserve(dict_.size());
+        for (const auto& entry : dict_) values.push_back(entry.second);
         return values;
     }
 
     /// Adds a new key; a present key raises std::invalid_argument and changes nothing.
     void Add(const TKey& key, TValue value) {
         RefuseAbsent(key);
-        if (!_dict.emplace(key, value).second)
+        if (!dict_.emplace(key, value).second)
             throw std::invalid_argument("GenericDictionary: an entry with the same key already exists");
         list.emplace_back(key, std::move(value));
-        _indexByKey[key] = static_cast<int>(list.size()) - 1;
+        indexByKey_[key] = static_cast<int>(list.size()) - 1;
     }
     void Add(const KeyValuePair& pair) { Add(pair.key, pair.value); }
 
-    bool ContainsKey(const TKey& key) const { return _dict.count(key) > 0; }
+    bool ContainsKey(const TKey& key) const { return dict_.count(key) > 0; }
 
     /// Removes `key` and its entry; later entries move down one place.
     bool Remove(const TKey& key) {
-        if (_dict.erase(key) == 0) return false;
-        const int removedIndex = _indexByKey.at(key);
+        if (dict_.erase(key) == 0) return false;
+        const int removedIndex = indexByKey_.at(key);
         list.erase(list.begin() + removedIndex);
         UpdateIndexes(removedIndex);
-        _indexByKey.erase(key);
+        indexByKey_.erase(key);
         return true;
     }
     /// Removes the pair only when `key` holds exactly `value`.
     bool Remove(const KeyValuePair& pair) { return Contains(pair) && Remove(pair.key); }
 
     bool TryGetValue(const TKey& key, TValue& value) const {
-        auto found = _dict.find(key);
-        if (found == _dict.end()) return false;
+        auto found = dict_.find(key);
+        if (found == dict_.end()) return false;
         value = found->second;
         return true;
     }
 
-    int Count() const { return static_cast<int>(_dict.size()); }
+    int Count() const { return static_cast<int>(dict_.size()); }
 
     /// Empties the map, the index and the list; `keyCollision` keeps its value.
     void Clear() {
-        _dict.clear();
+        dict_.clear();
         list.clear();
-        _indexByKey.clear();
+        indexByKey_.clear();
     }
 
     bool Contains(const KeyValuePair& pair) const {
-        auto found = _dict.find(pair.key);
-        return found != _dict.end() && found->second == pair.value;
+        auto found = dict_.find(pair.key);
+        return found != dict_.end() && found->second == pair.value;
     }
 
     /// Writes the pairs, in the map's order, into `array` from `arrayIndex` on.
@@ -151,12 +151,12 @@ public:
         if (static_cast<long long>(array->size()) - arrayIndex < Count())
             throw std::invalid_argument("The destination array has fewer elements than the collection.");
         std::size_t position = static_cast<std::size_t>(arrayIndex);
-        for (const auto& entry : _dict) (*array)[position++] = KeyValuePair(entry.first, entry.second);
+        for (const auto& entry : dict_) (*array)[position++] = KeyValuePair(entry.first, entry.second);
     }
 
     /// Walks the pairs of the map (std::pair<const TKey, TValue>), in its own order.
-    typename Map::const_iterator begin() const { return _dict.begin(); }
-    typename Map::const_iterator end() const { return _dict.end(); }
+    typename Map::const_iterator begin() const { return dict_.begin(); }
+    typename Map::const_iterator end() const { return dict_.end(); }
 
 private:
     static void RefuseAbsent(const TKey& key) {
@@ -168,13 +168,13 @@ private:
     // position of the entry its key really refers to.
     void UpdateIndexes(int removedIndex) {
         for (std::size_t j = static_cast<std::size_t>(removedIndex); j < list.size(); ++j) {
-            auto index = _indexByKey.find(list[j].key);
-            if (index != _indexByKey.end() && index->second == static_cast<int>(j) + 1) index->second -= 1;
+            auto index = indexByKey_.find(list[j].key);
+            if (index != indexByKey_.end() && index->second == static_cast<int>(j) + 1) index->second -= 1;
         }
     }
 
-    std::unordered_map<TKey, int> _indexByKey;
-    Map _dict;
+    std::unordered_map<TKey, int> indexByKey_;
+    Map dict_;
 };
 
 /// Stored form: {"list": [{"key": k, "value": v}, ...]}, the list in its stored order.

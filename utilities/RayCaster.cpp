@@ -36,9 +36,9 @@ bool RayCaster::CastRay() {
         engine::Log::Error("RayCaster on " + GetSceneObject().Name() + " has no startTransform to cast from");
         return false;
     }
-    _direction = GetNormalizedDirection();
-    _origin = startTransform->position() + offset;
-    return Finish(engine::Physics::Raycast(_origin, _direction, rayLength, layerMask));
+    direction_ = GetNormalizedDirection();
+    origin_ = startTransform->position() + offset;
+    return Finish(engine::Physics::Raycast(origin_, direction_, rayLength, layerMask));
 }
 
 bool RayCaster::CastLine() {
@@ -50,14 +50,14 @@ bool RayCaster::CastLine() {
 }
 
 bool RayCaster::Finish(const std::optional<engine::RaycastHit>& hit) {
-    _hit = hit.value_or(engine::RaycastHit{});
-    engine::Collider* met = _hit.collider();
+    hit_ = hit.value_or(engine::RaycastHit{});
+    engine::Collider* met = hit_.collider();
     ProcessCollision(met);
     return met != nullptr;
 }
 
 void RayCaster::ProcessCollision(engine::Collider* currentCollider) {
-    engine::Collider* previous = _previousCollider.Get();
+    engine::Collider* previous = previousCollider_.Get();
     if (!currentCollider) {
         if (previous) DoEvent(&onRayExit, previous);
     } else if (currentCollider == previous) {
@@ -66,7 +66,7 @@ void RayCaster::ProcessCollision(engine::Collider* currentCollider) {
         if (previous) DoEvent(&onRayExit, previous);
         DoEvent(&onRayEnter, currentCollider);
     }
-    _previousCollider = engine::Ref<engine::Collider>(currentCollider);
+    previousCollider_ = engine::Ref<engine::Collider>(currentCollider);
 }
 
 void RayCaster::DoEvent(const engine::Callbacks<engine::Collider*>* action, engine::Collider* objCollider) {

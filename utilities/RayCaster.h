@@ -45,10 +45,10 @@ public:
     static int GetLayerMask(std::string_view layerName, int existingMask = 0);
 
     /// The result of the last cast (names no collider when nothing was met).
-    const engine::RaycastHit& lastHit() const { return _hit; }
+    const engine::RaycastHit& lastHit() const { return hit_; }
     /// Start and direction of the last CastRay.
-    const glm::vec3& lastOrigin() const { return _origin; }
-    const glm::vec3& lastDirection() const { return _direction; }
+    const glm::vec3& lastOrigin() const { return origin_; }
+    const glm::vec3& lastDirection() const { return direction_; }
 
 private:
     glm::vec3 GetNormalizedDirection() const;
@@ -56,10 +56,10 @@ private:
     void DoEvent(const engine::Callbacks<engine::Collider*>* action, engine::Collider* objCollider);
     bool Finish(const std::optional<engine::RaycastHit>& hit);
 
-    engine::Ref<engine::Collider> _previousCollider;
-    engine::RaycastHit _hit;
-    glm::vec3 _direction{0.0f};
-    glm::vec3 _origin{0.0f};
+    engine::Ref<engine::Collider> previousCollider_;
+    engine::RaycastHit hit_;
+    glm::vec3 direction_{0.0f};
+    glm::vec3 origin_{0.0f};
 };
 
 }  // namespace ZarvoGame::Utilities

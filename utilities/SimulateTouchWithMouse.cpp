@@ -17,25 +17,25 @@ constexpr float kStillSquaredPixels = 0.01f;
 }  // namespace
 
 SimulateTouchWithMouse& SimulateTouchWithMouse::Instance() {
-    if (!_instance) _instance = std::make_shared<SimulateTouchWithMouse>();
-    return *_instance;
+    if (!instance_) instance_ = std::make_shared<SimulateTouchWithMouse>();
+    return *instance_;
 }
 
-void SimulateTouchWithMouse::ResetInstance() { _instance.reset(); }
+void SimulateTouchWithMouse::ResetInstance() { instance_.reset(); }
 
 std::optional<engine::Touch> SimulateTouchWithMouse::FakeTouch() {
     Update();
-    return _fakeTouch;
+    return fakeTouch_;
 }
 
 void SimulateTouchWithMouse::Update() {
     const float now = engine::Time::time();
-    if (!(std::fabs(now - _lastUpdateTime) > kSameFrameSeconds)) return;
-    _lastUpdateTime = now;
+    if (!(std::fabs(now - lastUpdateTime_) > kSameFrameSeconds)) return;
+    lastUpdateTime_ = now;
     const glm::vec3 mouse = engine::Input::mousePosition();
-    const glm::vec3 delta = mouse - _prevMousePos;
-    _prevMousePos = mouse;
-    _fakeTouch = CreateTouch(GetPhase(delta), delta);
+    const glm::vec3 delta = mouse - prevMousePos_;
+    prevMousePos_ = mouse;
+    fakeTouch_ = CreateTouch(GetPhase(delta), delta);
 }
 
 std::optional<engine::TouchPhase> SimulateTouchWithMouse::GetPhase(const glm::vec3& delta) const {

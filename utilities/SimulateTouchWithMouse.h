@@ -26,10 +26,10 @@ private:
     std::optional<engine::TouchPhase> GetPhase(const glm::vec3& delta) const;
     std::optional<engine::Touch> CreateTouch(std::optional<engine::TouchPhase> phase, const glm::vec3& delta) const;
 
-    static inline std::shared_ptr<SimulateTouchWithMouse> _instance;
-    float _lastUpdateTime = 0.0f;
-    glm::vec3 _prevMousePos{0.0f};
-    std::optional<engine::Touch> _fakeTouch;
+    static inline std::shared_ptr<SimulateTouchWithMouse> instance_;
+    float lastUpdateTime_ = 0.0f;
+    glm::vec3 prevMousePos_{0.0f};
+    std::optional<engine::Touch> fakeTouch_;
 };
 
 }  // namespace ZarvoGame::Utilities

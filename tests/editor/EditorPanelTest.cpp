@@ -70,7 +70,7 @@ TEST_F(EditorFixture, RightPinOpensTheHomePausedAndCloseResumes) {
 
     panel->CloseButtonTapped();
     EXPECT_FALSE(panel->IsDisplayed());
-    EXPECT_EQ(Time::timeScale(), ZarvoGame::Managers::GameManager::Instance()->_defaultTimeScale);
+    EXPECT_EQ(Time::timeScale(), ZarvoGame::Managers::GameManager::Instance()->defaultTimeScale_);
     EXPECT_EQ(Time::timeScale(), 1.0f);
 
     Open();

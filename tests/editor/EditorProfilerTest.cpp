@@ -29,7 +29,7 @@ TEST(EditorProfilerTest, ShowsDeviceFactsAndAnAverageThatClimbsWhilePaused) {
     const int running = std::stoi(profiler->fpsText->text());
     EXPECT_GE(running, 59);
     EXPECT_LE(running, 62);
-    EXPECT_FLOAT_EQ(static_cast<float>(running), std::ceil(profiler->_fps)) << "shown rounded up";
+    EXPECT_FLOAT_EQ(static_cast<float>(running), std::ceil(profiler->fps_)) << "shown rounded up";
 
     Time::SetTimeScale(0.0f);
     world.Step(120);

@@ -120,7 +120,7 @@ TEST_F(SingletonTest, PauseAndResumeUseTheTimeScaleFoundBeforeTheFirstFrame) {
     Time::SetTimeScale(0.5f);
     world.Step();
     EXPECT_EQ(Time::targetFrameRate(), 60);
-    EXPECT_FLOAT_EQ(manager->_defaultTimeScale, 0.5f);
+    EXPECT_FLOAT_EQ(manager->defaultTimeScale_, 0.5f);
     manager->PauseGame();
     EXPECT_TRUE(manager->IsPaused());
     manager->ResumeGame();

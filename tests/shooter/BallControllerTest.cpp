@@ -133,7 +133,7 @@ TEST_F(BallControllerTest, TheEverlastingSpeedIsSharedThroughTheStore) {
         ball->isInfinity = true;
         ball->startVelocity = c.startVelocity;
         world.Step();
-        EXPECT_FLOAT_EQ(ball->_velocity, c.speed) << c.startVelocity;
+        EXPECT_FLOAT_EQ(ball->velocity_, c.speed) << c.startVelocity;
         EXPECT_FLOAT_EQ(Preferences::GetFloat(BallController::velocityString), c.speed) << c.startVelocity;
         Object::DestroyImmediate(copy);
     }
@@ -144,18 +144,18 @@ TEST_F(BallControllerTest, TheSpeedBuffMakesEveryListeningBallFasterForGood) {
     BallController* first = Launch({0, 0, 0}, {1, 0, 0}, true);
     BallController* second = Launch({0, 0, 3}, {0, 0, 1}, true);
     world.Step();
-    ASSERT_FLOAT_EQ(first->_velocity, 4.0f);
+    ASSERT_FLOAT_EQ(first->velocity_, 4.0f);
     first->OnBuffThreeIsTriggered();
     second->OnBuffThreeIsTriggered();
-    EXPECT_FLOAT_EQ(first->_velocity, 6.0f);
-    EXPECT_FLOAT_EQ(second->_velocity, 6.0f) << "each ball adds to its own speed";
+    EXPECT_FLOAT_EQ(first->velocity_, 6.0f);
+    EXPECT_FLOAT_EQ(second->velocity_, 6.0f) << "each ball adds to its own speed";
     EXPECT_FLOAT_EQ(Preferences::GetFloat(BallController::velocityString), 6.0f);
     world.StepSeconds(0.2);
     EXPECT_NEAR(Speed(*first), 6.0f, 1e-3f);
 
     BallController* later = Launch({0, 0, -3}, {1, 0, 0}, true);
     world.StepSeconds(0.2);
-    EXPECT_FLOAT_EQ(later->_velocity, 6.0f) << "balls made later start faster";
+    EXPECT_FLOAT_EQ(later->velocity_, 6.0f) << "balls made later start faster";
     EXPECT_NEAR(Speed(*later), 6.0f, 1e-3f);
 }
 
@@ -164,18 +164,18 @@ TEST_F(BallControllerTest, WithoutAPanelTheBuffChangesNothing) {
     world.Step();
     LogCapture log;
     ball->OnBuffThreeIsTriggered();
-    EXPECT_FLOAT_EQ(ball->_velocity, 4.0f);
+    EXPECT_FLOAT_EQ(ball->velocity_, 4.0f);
     EXPECT_FLOAT_EQ(Preferences::GetFloat(BallController::velocityString), 4.0f);
     EXPECT_EQ(log.Texts(LogLevel::Warning).size(), 1u);
 }
 
 TEST_F(BallControllerTest, ACopyOfTheTemplateCarriesItsSettingsAndItsOwnParts) {
     BallController& prototype = *ballTemplate->root()->GetComponent<BallController>();
-    prototype._velocity = 5.5f;
+    prototype.velocity_ = 5.5f;
     prototype.startVelocity = 3.0f;
     prototype.ballCount = 4;
     BallController* ball = Launch({0, 0, 0}, {0, 0, 0});
-    EXPECT_FLOAT_EQ(ball->_velocity, 5.5f);
+    EXPECT_FLOAT_EQ(ball->velocity_, 5.5f);
     EXPECT_FLOAT_EQ(ball->startVelocity, 3.0f);
     EXPECT_EQ(ball->ballCount, 4);
     EXPECT_EQ(ball->wallLayer(), 10);
