@@ -24,7 +24,9 @@ bool Click(engine::Button* button) {
     return button && dispatcher && dispatcher->Click(button->GetSceneObject());
 }
 
-bool Showing(const engine::SceneObject* object) { return object && object->activeInHierarchy(); }
+bool Showing(const engine::SceneObject* object) {
+    return object && object->activeInHierarchy();
+}
 
 }  // namespace
 
@@ -54,7 +56,8 @@ Game::Scripts::UI::GamePanel* Autoplayer::ActOnPanels(float dt) {
         if (panelClock_ >= SucceededPanelSeconds) {
             panelClock_ = 0.0f;
             engine::SceneObject* next = engine::SceneObject::Find("NextButton");
-            if (next && Click(next->GetComponent<engine::Button>())) engine::Log::Info("Autoplay: next level");
+            if (next && Click(next->GetComponent<engine::Button>()))
+                engine::Log::Info("Autoplay: next level");
         }
         return nullptr;
     }

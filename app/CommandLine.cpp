@@ -83,13 +83,20 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             options.seed = seed;
         } else {
             std::optional<std::string>* target = nullptr;
-            if (arg == "--data-dir") target = &options.dataDir;
-            else if (arg == "--remote-config") target = &options.remoteConfig;
-            else if (arg == "--log") target = &options.logFile;
-            else if (arg == "--scene") target = &options.scene;
-            else if (arg == "--script") target = &options.script;
-            else if (arg == "--dump-state") target = &options.dumpState;
-            else if (arg == "--screenshot") target = &options.screenshot;
+            if (arg == "--data-dir")
+                target = &options.dataDir;
+            else if (arg == "--remote-config")
+                target = &options.remoteConfig;
+            else if (arg == "--log")
+                target = &options.logFile;
+            else if (arg == "--scene")
+                target = &options.scene;
+            else if (arg == "--script")
+                target = &options.script;
+            else if (arg == "--dump-state")
+                target = &options.dumpState;
+            else if (arg == "--screenshot")
+                target = &options.screenshot;
             if (!target) {
                 error = "unknown option \"" + arg + "\" (see --help)";
                 return std::nullopt;

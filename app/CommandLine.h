@@ -11,7 +11,8 @@ struct Options {
     bool help = false;
     bool headless = false;
     bool setEditorPin = false;
-    bool autoplay = false;  // tap, buy and pick buffs by itself  // read a PIN from stdin, store its digest, exit
+    bool autoplay =
+        false;       // tap, buy and pick buffs by itself  // read a PIN from stdin, store its digest, exit
     int frames = 0;  // 0: until the player quits
     std::optional<std::string> dataDir;
     std::optional<unsigned long long> seed;

@@ -4,27 +4,27 @@
 #include "ContentFolder.h"
 #include "GameStateDump.h"
 #include "InputScript.h"
+#include "StateDump.h"
+#include "StateMachineDemo.h"
 #include "WindowSystem.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SdlControllerRumble.h"
-#include "platform/services/Haptics.h"
-#include "platform/scene/Camera.h"
-#include "platform/services/LogConsole.h"
-#include "StateDump.h"
 #include "platform/content/AssetDatabase.h"
 #include "platform/content/JsonSceneLoader.h"
 #include "platform/core/Application.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/ScriptedInputSource.h"
+#include "platform/scene/Camera.h"
+#include "platform/services/Haptics.h"
 #include "platform/services/Log.h"
+#include "platform/services/LogConsole.h"
 #include "platform/services/Random.h"
 #include "platform/services/RemoteConfig.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/DataFolderLock.h"
 #include "platform/storage/StorageSystem.h"
 #include "platform/time/FrameLoop.h"
-#include "StateMachineDemo.h"
 #include "shooter/ShooterLayers.h"
 
 #include <fstream>
@@ -127,7 +127,8 @@ int GameApp::Run() {
 
         engine::SceneManager& scenes = app.Scenes();
         if (!engine::JsonSceneLoader::RegisterBuildList(scenes, ContentFolder())) {
-            std::cerr << "ringshot: the content in " << ContentFolder() << " could not be read (see the log)\n";
+            std::cerr << "ringshot: the content in " << ContentFolder()
+                      << " could not be read (see the log)\n";
             return 4;
         }
         scenes.RegisterScene("StateMachineDemo", [](engine::Scene& scene) { BuildStateMachineDemo(scene); });

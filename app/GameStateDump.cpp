@@ -100,10 +100,11 @@ void AddGameStateSections() {
         nlohmann::json panels = nlohmann::json::array();
         MenuManager* menu = engine::SceneObject::FindObjectOfType<MenuManager>(true);
         if (!menu) return panels;
-        for (Game::Scripts::UI::Panel* panel :
-             std::initializer_list<Game::Scripts::UI::Panel*>{menu->GamePanel(), menu->SettingsPanel(), menu->LevelSucceededPanel(),
-                                                              menu->LevelFailedPanel(), menu->TutorialPanel(), menu->EditorPanel()})
-            if (panel && panel->GetSceneObject().activeInHierarchy()) panels.push_back(panel->GetSceneObject().Name());
+        for (Game::Scripts::UI::Panel* panel : std::initializer_list<Game::Scripts::UI::Panel*>{
+                 menu->GamePanel(), menu->SettingsPanel(), menu->LevelSucceededPanel(),
+                 menu->LevelFailedPanel(), menu->TutorialPanel(), menu->EditorPanel()})
+            if (panel && panel->GetSceneObject().activeInHierarchy())
+                panels.push_back(panel->GetSceneObject().Name());
         return panels;
     });
 }

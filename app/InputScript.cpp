@@ -23,7 +23,8 @@ std::optional<std::vector<ScriptEvent>> ParseInputScript(const std::string& text
         ScriptEvent e;
         if (!(words >> e.frame)) {
             if (words.eof() && line.find_first_not_of(" \t\r") == std::string::npos) continue;  // blank
-            error = "script line " + std::to_string(number) + ": expected a frame number first: \"" + line + "\"";
+            error =
+                "script line " + std::to_string(number) + ": expected a frame number first: \"" + line + "\"";
             return std::nullopt;
         }
         bool ok = e.frame > 0 && static_cast<bool>(words >> verb);
@@ -44,7 +45,8 @@ std::optional<std::vector<ScriptEvent>> ParseInputScript(const std::string& text
             if (ok) {
                 auto parsed = engine::EnumInfo<engine::KeyCode>::Parse(key);
                 if (!parsed && key.size() == 1 && std::isalpha(static_cast<unsigned char>(key[0])))
-                    parsed = engine::EnumInfo<engine::KeyCode>::Parse(std::string(1, static_cast<char>(std::toupper(key[0]))));
+                    parsed = engine::EnumInfo<engine::KeyCode>::Parse(
+                        std::string(1, static_cast<char>(std::toupper(key[0]))));
                 if (!parsed && key.size() == 1 && std::isdigit(static_cast<unsigned char>(key[0])))
                     parsed = engine::EnumInfo<engine::KeyCode>::Parse("Alpha" + key);
                 ok = parsed.has_value();
@@ -70,11 +72,19 @@ InputScriptRunner::InputScriptRunner(std::vector<ScriptEvent> events, engine::Sc
     for (const ScriptEvent& e : events) {
         const float y = 1.0f - e.y;  // scripts count from the top, the input model from the bottom
         switch (e.kind) {
-            case ScriptEvent::Kind::Tap: input.Tap(e.frame, e.x, y); break;
-            case ScriptEvent::Kind::Hold: input.Hold(e.frame, e.x, y, e.frames); break;
-            case ScriptEvent::Kind::Key: input.KeyPress(e.frame, e.key); break;
+            case ScriptEvent::Kind::Tap:
+                input.Tap(e.frame, e.x, y);
+                break;
+            case ScriptEvent::Kind::Hold:
+                input.Hold(e.frame, e.x, y, e.frames);
+                break;
+            case ScriptEvent::Kind::Key:
+                input.KeyPress(e.frame, e.key);
+                break;
             case ScriptEvent::Kind::Press:
-            case ScriptEvent::Kind::Quit: actions_.emplace(e.frame, e); break;
+            case ScriptEvent::Kind::Quit:
+                actions_.emplace(e.frame, e);
+                break;
         }
     }
 }

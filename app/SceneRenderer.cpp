@@ -1,5 +1,6 @@
 #include "SceneRenderer.h"
 
+#include "platform/core/Transform.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Camera.h"
@@ -7,24 +8,28 @@
 #include "platform/scene/ParticleSimulator.h"
 #include "platform/scene/ParticleSystem.h"
 #include "platform/scene/TextLabel.h"
-#include "platform/core/Transform.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace ringshot {
 namespace {
 
-glm::vec4 Vec(const engine::Color& c) { return {c.r, c.g, c.b, c.a}; }
+glm::vec4 Vec(const engine::Color& c) {
+    return {c.r, c.g, c.b, c.a};
+}
 
 engine::TextAlign HorizontalOf(engine::TextAnchor a) {
     switch (a) {
         case engine::TextAnchor::UpperLeft:
         case engine::TextAnchor::MiddleLeft:
-        case engine::TextAnchor::LowerLeft: return engine::TextAlign::Left;
+        case engine::TextAnchor::LowerLeft:
+            return engine::TextAlign::Left;
         case engine::TextAnchor::UpperRight:
         case engine::TextAnchor::MiddleRight:
-        case engine::TextAnchor::LowerRight: return engine::TextAlign::Right;
-        default: return engine::TextAlign::Center;
+        case engine::TextAnchor::LowerRight:
+            return engine::TextAlign::Right;
+        default:
+            return engine::TextAlign::Center;
     }
 }
 
@@ -32,11 +37,14 @@ engine::TextVerticalAlign VerticalOf(engine::TextAnchor a) {
     switch (a) {
         case engine::TextAnchor::UpperLeft:
         case engine::TextAnchor::UpperCenter:
-        case engine::TextAnchor::UpperRight: return engine::TextVerticalAlign::Top;
+        case engine::TextAnchor::UpperRight:
+            return engine::TextVerticalAlign::Top;
         case engine::TextAnchor::LowerLeft:
         case engine::TextAnchor::LowerCenter:
-        case engine::TextAnchor::LowerRight: return engine::TextVerticalAlign::Bottom;
-        default: return engine::TextVerticalAlign::Middle;
+        case engine::TextAnchor::LowerRight:
+            return engine::TextVerticalAlign::Bottom;
+        default:
+            return engine::TextVerticalAlign::Middle;
     }
 }
 
@@ -62,15 +70,27 @@ void SceneRenderer::AddMeshes(engine::RenderFrame& frame) {
     for (const engine::MeshRenderer* r : engine::MeshRenderer::All()) {
         engine::MeshInstance instance;
         switch (r->mesh) {
-            case PrimitiveMesh::Cube: instance.mesh = engine::MeshId::Cube(); break;
-            case PrimitiveMesh::Sphere: instance.mesh = renderer_.Meshes().Sphere(14, 9); break;
-            case PrimitiveMesh::Cylinder: instance.mesh = engine::MeshId::Cylinder(); break;
-            case PrimitiveMesh::Capsule: instance.mesh = engine::MeshId::Capsule(); break;
-            case PrimitiveMesh::Quad: instance.mesh = engine::MeshId::Quad(); break;
-            case PrimitiveMesh::Torus: instance.mesh = engine::MeshId::Torus(); break;
+            case PrimitiveMesh::Cube:
+                instance.mesh = engine::MeshId::Cube();
+                break;
+            case PrimitiveMesh::Sphere:
+                instance.mesh = renderer_.Meshes().Sphere(14, 9);
+                break;
+            case PrimitiveMesh::Cylinder:
+                instance.mesh = engine::MeshId::Cylinder();
+                break;
+            case PrimitiveMesh::Capsule:
+                instance.mesh = engine::MeshId::Capsule();
+                break;
+            case PrimitiveMesh::Quad:
+                instance.mesh = engine::MeshId::Quad();
+                break;
+            case PrimitiveMesh::Torus:
+                instance.mesh = engine::MeshId::Torus();
+                break;
             case PrimitiveMesh::RingSegment:
-                instance.mesh = renderer_.Meshes().RingSegment(
-                    engine::RingSegmentShape{r->innerRadius, r->outerRadius, r->height, r->spanDegrees, r->bevel});
+                instance.mesh = renderer_.Meshes().RingSegment(engine::RingSegmentShape{
+                    r->innerRadius, r->outerRadius, r->height, r->spanDegrees, r->bevel});
                 break;
         }
         instance.material.color = Vec(r->color);
@@ -154,7 +174,7 @@ void SceneRenderer::AddUi(engine::RenderFrame& frame, int width, int height) {
             fill.clockwise = c.fillClockwise;
             fill.mode = c.fillMethod == engine::Image::FillMethod::Horizontal ? engine::UiFillMode::Horizontal
                         : c.fillMethod == engine::Image::FillMethod::Vertical ? engine::UiFillMode::Vertical
-                                                                                : engine::UiFillMode::Radial;
+                                                                              : engine::UiFillMode::Radial;
         }
         if (name.empty()) {
             engine::UiRectStyle style;

@@ -13,12 +13,14 @@ class SdlEventTranslator {
 public:
     explicit SdlEventTranslator(engine::InputSource& target);
     /// Translates one event; the window and drawable sizes convert points to pixels.
-    void Translate(const SDL_Event& event, int windowWidth, int windowHeight, int drawableWidth, int drawableHeight);
+    void Translate(const SDL_Event& event, int windowWidth, int windowHeight, int drawableWidth,
+                   int drawableHeight);
     /// Whether the machine has a touch screen.
     static bool TouchSupported();
 
 private:
-    glm::vec2 ToPixels(float x, float y, int windowWidth, int windowHeight, int drawableWidth, int drawableHeight) const;
+    glm::vec2 ToPixels(float x, float y, int windowWidth, int windowHeight, int drawableWidth,
+                       int drawableHeight) const;
     void Push(engine::RawInputEvent event) { target_.Push(std::move(event)); }
     engine::InputSource& target_;
 };

@@ -14,7 +14,9 @@ std::vector<std::pair<std::string, StateDump::Section>>& StateDump::Sections() {
     return sections;
 }
 
-void StateDump::Add(std::string name, Section section) { Sections().emplace_back(std::move(name), std::move(section)); }
+void StateDump::Add(std::string name, Section section) {
+    Sections().emplace_back(std::move(name), std::move(section));
+}
 
 nlohmann::json StateDump::Build() {
     nlohmann::json dump;

@@ -5,10 +5,10 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
-#include "shooter/ToggleRagdoll.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/MeshRenderer.h"
 #include "platform/scene/TextLabel.h"
+#include "shooter/ToggleRagdoll.h"
 #include "statemachine/Example/BobScript.h"
 #include "statemachine/Example/BobStateLabel.h"
 

@@ -29,7 +29,8 @@ int QueryGraphicsMemoryMB() {
     if (Display* display = glXGetCurrentDisplay();
         display && epoxy_has_glx_extension(display, DefaultScreen(display), "GLX_MESA_query_renderer")) {
         unsigned int megabytes = 0;
-        if (glXQueryCurrentRendererIntegerMESA(GLX_RENDERER_VIDEO_MEMORY_MESA, &megabytes)) return static_cast<int>(megabytes);
+        if (glXQueryCurrentRendererIntegerMESA(GLX_RENDERER_VIDEO_MEMORY_MESA, &megabytes))
+            return static_cast<int>(megabytes);
     }
     return 0;
 }
@@ -51,14 +52,17 @@ std::unique_ptr<WindowSystem> WindowSystem::Open(engine::InputSource& input, std
     return system;
 }
 
-WindowSystem::~WindowSystem() { imgui_.Shutdown(); }
+WindowSystem::~WindowSystem() {
+    imgui_.Shutdown();
+}
 
 void WindowSystem::PollInput() {
     const glm::ivec2 windowSize = window_->WindowSize();
     const glm::ivec2 drawable = window_->DrawableSize();
     window_->PollEvents([&](const SDL_Event& event) {
         if (imgui_.ProcessEvent(event)) return;  // the console has the pointer or keyboard
-        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_BACKQUOTE) engine::LogConsole::Main().Toggle();
+        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_BACKQUOTE)
+            engine::LogConsole::Main().Toggle();
         translator_.Translate(event, windowSize.x, windowSize.y, drawable.x, drawable.y);
     });
     if (window_->QuitRequested()) engine::Application::Quit();

@@ -43,7 +43,8 @@ int SetEditorPin(const ringshot::Options& options) {
     const auto digest = valid ? PasswordDigest::Create(pin) : std::nullopt;
     std::fill(pin.begin(), pin.end(), '\0');
     if (!valid) {
-        std::cerr << "ringshot: --set-editor-pin needs 4 to 12 digits (0-9) on standard input; nothing was changed\n";
+        std::cerr << "ringshot: --set-editor-pin needs 4 to 12 digits (0-9) on standard input; nothing was "
+                     "changed\n";
         return 2;
     }
     if (!digest || !EditorSettingsFile::WritePasswordDigest(*digest)) {
@@ -51,7 +52,8 @@ int SetEditorPin(const ringshot::Options& options) {
                   << " in the data folder\n";
         return 1;
     }
-    std::cout << "ringshot: editor PIN set (its digest is in " << EditorSettingsFile::kFileName << " in the data folder)\n";
+    std::cout << "ringshot: editor PIN set (its digest is in " << EditorSettingsFile::kFileName
+              << " in the data folder)\n";
     return 0;
 }
 

@@ -22,7 +22,9 @@ public:
     Ref<Transform> pivot;
     void Update() override { angle += speed * Time::deltaTime(); }
 };
-RS_DEFINE(Spinner, "bench") { type.Field("speed", &Spinner::speed).Field("angle", &Spinner::angle).Field("pivot", &Spinner::pivot); }
+RS_DEFINE(Spinner, "bench") {
+    type.Field("speed", &Spinner::speed).Field("angle", &Spinner::angle).Field("pivot", &Spinner::pivot);
+}
 
 class Marker : public Behaviour {
     RS_OBJECT(Marker, Behaviour)
@@ -30,14 +32,18 @@ public:
     int points = 3;
     std::string label = "brick";
 };
-RS_DEFINE(Marker, "bench") { type.Field("points", &Marker::points).Field("label", &Marker::label); }
+RS_DEFINE(Marker, "bench") {
+    type.Field("points", &Marker::points).Field("label", &Marker::label);
+}
 
 class Tinted : public Component {
     RS_OBJECT(Tinted, Component)
 public:
     Color color;
 };
-RS_DEFINE(Tinted, "bench") { type.Field("color", &Tinted::color); }
+RS_DEFINE(Tinted, "bench") {
+    type.Field("color", &Tinted::color);
+}
 
 /// A ring-like template: one root, 499 children, each with three components.
 std::unique_ptr<ObjectTemplate> MakeTemplate(int objects) {
@@ -61,7 +67,8 @@ void BM_InstantiateAndDestroyTemplate(benchmark::State& state) {
         Object::DestroyImmediate(copy);
     }
     state.counters["per_object"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * objects, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+        benchmark::Counter(static_cast<double>(state.iterations()) * objects,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_InstantiateAndDestroyTemplate)->Arg(500)->Unit(benchmark::kMicrosecond);
 
@@ -73,8 +80,9 @@ void BM_UpdateFrame(benchmark::State& state) {
     for (int i = 0; i < behaviours; ++i) SceneObject::Create("S")->AddComponent<Spinner>();
     loop.RunFrame(0.001);  // start pass
     for (auto _ : state) app.Calls().RunPass(Lifecycle::Pass::Update);
-    state.counters["per_call"] = benchmark::Counter(static_cast<double>(state.iterations()) * behaviours,
-                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_call"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * behaviours,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_UpdateFrame)->Arg(10000)->Unit(benchmark::kMicrosecond);
 

@@ -40,9 +40,13 @@ constexpr int kBallLayer = 8;
 constexpr int kBrickLayer = 10;
 constexpr int kWarmUpSteps = 100;  // balls spread out and bounce between the rings
 
-float RingRadius(int ring) { return 3.0f + 1.5f * static_cast<float>(ring); }
+float RingRadius(int ring) {
+    return 3.0f + 1.5f * static_cast<float>(ring);
+}
 /// Degrees a ring turns per step; neighbouring rings turn the other way.
-float RingTurn(int ring) { return (ring % 2 ? -1.0f : 1.0f) * (0.5f + 0.25f * static_cast<float>(ring)); }
+float RingTurn(int ring) {
+    return (ring % 2 ? -1.0f : 1.0f) * (0.5f + 0.25f * static_cast<float>(ring));
+}
 glm::vec3 BrickSize(int ring) {
     const float arc = 2.0f * 3.14159265f * RingRadius(ring) / kBricksPerRing;
     return {0.85f * arc, 1.0f, 0.4f};  // gaps between bricks, so balls reach the outer rings
@@ -80,7 +84,8 @@ public:
                 const float rad = glm::radians(degrees);
                 engine::SceneObject* brick = engine::SceneObject::Create("Brick", &ring->GetTransform());
                 brick->SetLayer(kBrickLayer);
-                brick->GetTransform().SetLocalPosition(RingRadius(r) * glm::vec3(std::sin(rad), 0, std::cos(rad)));
+                brick->GetTransform().SetLocalPosition(RingRadius(r) *
+                                                       glm::vec3(std::sin(rad), 0, std::cos(rad)));
                 brick->GetTransform().SetLocalEulerAngles({0, degrees, 0});
                 brick->AddComponent<engine::BoxCollider>()->SetSize(BrickSize(r));
             }
@@ -99,7 +104,8 @@ public:
             sphere->SetMaterial(bouncy);
             auto* body = ball->AddComponent<engine::Rigidbody>();
             body->SetUseGravity(false);
-            body->SetConstraints(engine::RigidbodyConstraints::FreezePositionY | engine::RigidbodyConstraints::FreezeRotation);
+            body->SetConstraints(engine::RigidbodyConstraints::FreezePositionY |
+                                 engine::RigidbodyConstraints::FreezeRotation);
             const bool swept = ccdBalls < 0 ? continuous : i < ccdBalls;
             body->SetCollisionDetectionMode(swept ? engine::CollisionDetectionMode::Continuous
                                                   : engine::CollisionDetectionMode::Discrete);
@@ -113,7 +119,8 @@ public:
 
     /// What a frame does to the physics: the rings turn by their transforms, then one fixed step.
     void Step() {
-        for (int r = 0; r < kRings; ++r) rings_[static_cast<std::size_t>(r)]->Rotate(glm::vec3(0, 1, 0), RingTurn(r));
+        for (int r = 0; r < kRings; ++r)
+            rings_[static_cast<std::size_t>(r)]->Rotate(glm::vec3(0, 1, 0), RingTurn(r));
         if (pooled_) Refire();
         world_->FixedStep(kStep);
     }
@@ -136,7 +143,8 @@ public:
     /// Balls still within the outer ring (the others flew out through gaps).
     int BallsInside() const {
         int inside = 0;
-        for (const engine::Rigidbody* b : balls_) inside += glm::length(b->position()) < RingRadius(kRings - 1);
+        for (const engine::Rigidbody* b : balls_)
+            inside += glm::length(b->position()) < RingRadius(kRings - 1);
         return inside;
     }
 
@@ -185,7 +193,12 @@ void BM_BrickShooterStepTwentySwept(benchmark::State& state) {
     const auto& t = scene.world().lastStepTimings();
     state.counters["overhead_us"] = 1e6 * (t.pushSeconds + t.writeBackSeconds + t.contactSeconds);
 }
-BENCHMARK(BM_BrickShooterStepTwentySwept)->Arg(5)->Arg(50)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BrickShooterStepTwentySwept)
+    ->Arg(5)
+    ->Arg(50)
+    ->Arg(500)
+    ->Arg(2000)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_BrickShooterPooledStep(benchmark::State& state) {
     EngineScene scene(state.range(0) != 0, /*pooled*/ true);
@@ -200,7 +213,9 @@ BENCHMARK(BM_BrickShooterPooledStep)->Arg(1)->Unit(benchmark::kMicrosecond);
 class RawBulletScene {
 public:
     explicit RawBulletScene(bool continuous)
-        : dispatcher_(&configuration_), world_(&dispatcher_, &broadphase_, &solver_, &configuration_), ball_(kBallRadius) {
+        : dispatcher_(&configuration_),
+          world_(&dispatcher_, &broadphase_, &solver_, &configuration_),
+          ball_(kBallRadius) {
         world_.setGravity(btVector3(0, 0, 0));
         world_.setApplySpeculativeContactRestitution(true);
         world_.setForceUpdateAllAabbs(false);
@@ -252,7 +267,8 @@ public:
         for (int r = 0; r < kRings; ++r) {
             btRigidBody& ring = *rings_[static_cast<std::size_t>(r)];
             btTransform pose = ring.getWorldTransform();
-            pose.setRotation(btQuaternion(btVector3(0, 1, 0), glm::radians(RingTurn(r))) * pose.getRotation());
+            pose.setRotation(btQuaternion(btVector3(0, 1, 0), glm::radians(RingTurn(r))) *
+                             pose.getRotation());
             ring.setWorldTransform(pose);
             ring.setInterpolationWorldTransform(pose);
         }
@@ -275,7 +291,8 @@ public:
     int Pairs() { return world_.getPairCache()->getNumOverlappingPairs(); }
     int BallsInside() const {
         int inside = 0;
-        for (const auto& b : balls_) inside += b->getWorldTransform().getOrigin().length() < RingRadius(kRings - 1);
+        for (const auto& b : balls_)
+            inside += b->getWorldTransform().getOrigin().length() < RingRadius(kRings - 1);
         return inside;
     }
     ~RawBulletScene() {

@@ -22,7 +22,9 @@ using Game::Scripts::LevelManagement::LevelManager;
 using ringshot::HeadlessGame;
 using Clock = std::chrono::steady_clock;
 
-double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+double Seconds(Clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
 
 int LastAuthoredLevel() {
     auto* settings = Game::Scripts::LevelManagement::LevelSettings::Current();
@@ -56,7 +58,8 @@ HeadlessGame::Setup Veteran(const engine::testing::TempFolder& data, int level, 
 struct PhysicsClock {
     double total = 0;
     double ours = 0;  // push, write-back and contacts: the bridge's own work
-    void Add(const engine::PhysicsWorld::StepTimings& before, const engine::PhysicsWorld::StepTimings& after) {
+    void Add(const engine::PhysicsWorld::StepTimings& before,
+             const engine::PhysicsWorld::StepTimings& after) {
         const double push = after.pushSeconds - before.pushSeconds;
         const double simulate = after.simulateSeconds - before.simulateSeconds;
         const double writeBack = after.writeBackSeconds - before.writeBackSeconds;
@@ -69,7 +72,8 @@ struct PhysicsClock {
 /// Runs one frame and adds the physics of its fixed steps (0, 1 or 2 of them) to `physics`.
 void TimedFrame(HeadlessGame& game, PhysicsClock& physics) {
     engine::PhysicsWorld* world = engine::PhysicsWorld::Existing();
-    const engine::PhysicsWorld::StepTimings before = world ? world->totalStepTimings() : engine::PhysicsWorld::StepTimings{};
+    const engine::PhysicsWorld::StepTimings before =
+        world ? world->totalStepTimings() : engine::PhysicsWorld::StepTimings{};
     game.Step(1);
     if (world) physics.Add(before, world->totalStepTimings());
 }
@@ -122,10 +126,12 @@ void BM_ShooterFivehundredBalls(benchmark::State& state) {
         for (const auto& ref : turret->listOfPoolingBullets) {
             engine::SceneObject* ball = ref.Get();
             if (!ball || ball->activeSelf()) continue;
-            engine::Transform* muzzle = turret->listOfShootingTransform[shooter++ % turret->listOfShootingTransform.size()].Get();
+            engine::Transform* muzzle =
+                turret->listOfShootingTransform[shooter++ % turret->listOfShootingTransform.size()].Get();
             ball->SetActive(true);
             ball->GetTransform().SetPositionAndRotation(muzzle->position(), muzzle->rotation());
-            if (auto* body = ball->GetComponent<engine::Rigidbody>()) body->SetVelocity(ball->GetTransform().forward() * turret->ballPower);
+            if (auto* body = ball->GetComponent<engine::Rigidbody>())
+                body->SetVelocity(ball->GetTransform().forward() * turret->ballPower);
         }
     };
     for (int i = 0; i < 30; ++i) {
@@ -137,7 +143,8 @@ void BM_ShooterFivehundredBalls(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         refire();
-        for (const auto& ref : turret->listOfPoolingBullets) flying += ref.Get() && ref.Get()->activeSelf() ? 1 : 0;
+        for (const auto& ref : turret->listOfPoolingBullets)
+            flying += ref.Get() && ref.Get()->activeSelf() ? 1 : 0;
         state.ResumeTiming();
         TimedFrame(game, physics);
         frames += 1;
@@ -199,7 +206,8 @@ void BM_ShooterAutoplayFirstLevel(benchmark::State& state) {
         state.counters["game_s"] = simulated;
         state.counters["real_s"] = real;
         state.counters["speedup"] = real > 0 ? simulated / real : 0;
-        if (!level || frames == kGiveUp) state.SkipWithError("the first level was not cleared in ten minutes");
+        if (!level || frames == kGiveUp)
+            state.SkipWithError("the first level was not cleared in ten minutes");
     }
 }
 BENCHMARK(BM_ShooterAutoplayFirstLevel)->Unit(benchmark::kSecond)->Iterations(1);

@@ -64,7 +64,8 @@ void BM_StateMachineStepBoundHandler(benchmark::State& state) {
     auto* machine = engine::SceneObject::Create("Machine")->AddComponent<GearMachine>();
     machine->Setup(Gear::Low);
     RunUpdates(state, machine);
-    if (machine->steps < static_cast<long long>(state.iterations())) state.SkipWithError("handler not called");
+    if (machine->steps < static_cast<long long>(state.iterations()))
+        state.SkipWithError("handler not called");
 }
 BENCHMARK(BM_StateMachineStepBoundHandler);
 

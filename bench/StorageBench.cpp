@@ -67,8 +67,7 @@ void BM_PreferencesWriteBehind(benchmark::State& state) {
     const double writes = iterations * kFrames * writesPerFrame;
     const double commits = static_cast<double>(storage.CommitCount() - commitsBefore);
     state.counters["ns_per_write"] = std::chrono::duration<double, std::nano>(writing).count() / writes;
-    state.counters["us_per_commit"] =
-        std::chrono::duration<double, std::micro>(committing).count() / commits;
+    state.counters["us_per_commit"] = std::chrono::duration<double, std::micro>(committing).count() / commits;
     state.counters["commits_per_iter"] = commits / iterations;
     state.SetItemsProcessed(static_cast<std::int64_t>(writes));
     storage.Close();

@@ -12,9 +12,9 @@
 #include "platform/storage/Preferences.h"
 #include "ringsave/JSONParce.h"
 #include "shooter/BallController.h"
+#include "shooter/BallTemplate.h"
 #include "shooter/PlayerController.h"
 #include "shooter/ShooterLayers.h"
-#include "shooter/BallTemplate.h"
 #include "support/TestWorld.h"
 
 #include <benchmark/benchmark.h>
@@ -68,7 +68,8 @@ struct BenchContent {
         AssetDatabase::Clear();
         AssetDatabase::SetRoot("/nonexistent-bench-content");
         AssetDatabase::Add("Resources/GameSettings", std::make_unique<Game::Settings::GameSettings>());
-        ball = static_cast<ObjectTemplate*>(AssetDatabase::Add("Templates/Ball", engine::testing::MakeBallTemplate()));
+        ball = static_cast<ObjectTemplate*>(
+            AssetDatabase::Add("Templates/Ball", engine::testing::MakeBallTemplate()));
         ZarvoGame::ShooterLayers::Configure();
     }
     ~BenchContent() {

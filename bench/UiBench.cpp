@@ -33,20 +33,21 @@ public:
         ++elements;
         return o;
     }
-    Image* AddImage(const std::string& name, SceneObject* parent, glm::vec2 anchor, glm::vec2 position, glm::vec2 size,
-                    const char* sprite = "") {
+    Image* AddImage(const std::string& name, SceneObject* parent, glm::vec2 anchor, glm::vec2 position,
+                    glm::vec2 size, const char* sprite = "") {
         auto* image = Element(name, parent, anchor, position, size)->AddComponent<Image>();
         image->sprite = sprite;
         return image;
     }
-    Text* AddText(const std::string& name, SceneObject* parent, glm::vec2 anchor, glm::vec2 position, glm::vec2 size,
-                  const char* text) {
+    Text* AddText(const std::string& name, SceneObject* parent, glm::vec2 anchor, glm::vec2 position,
+                  glm::vec2 size, const char* text) {
         auto* label = Element(name, parent, anchor, position, size)->AddComponent<Text>();
         label->SetText(text);
         label->raycastTarget = false;
         return label;
     }
-    Button* AddButton(const std::string& name, SceneObject* parent, glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
+    Button* AddButton(const std::string& name, SceneObject* parent, glm::vec2 anchor, glm::vec2 position,
+                      glm::vec2 size) {
         Image* image = AddImage(name, parent, anchor, position, size, "button");
         image->cornerRadius = 24;
         return image->GetSceneObject().AddComponent<Button>();
@@ -62,12 +63,14 @@ SceneObject* BuildHud(HudBuilder& b) {
     SceneObject* panel = b.Element("GamePanel", root, {0.5f, 0.5f}, {0, 0}, {0, 0});
     panel->GetComponent<RectTransform>()->SetStretch();
 
-    SceneObject* top = &b.AddImage("TopBar", panel, {0.5f, 1}, {0, -90}, {1080, 180}, "bar")->GetSceneObject();
+    SceneObject* top =
+        &b.AddImage("TopBar", panel, {0.5f, 1}, {0, -90}, {1080, 180}, "bar")->GetSceneObject();
     b.AddImage("MoneyIcon", top, {0, 0.5f}, {80, 0}, {80, 80}, "coin");
     b.AddText("Money", top, {0, 0.5f}, {260, 0}, {260, 80}, "<b>12345</b>");
     b.AddText("LevelCaption", top, {0.5f, 0.5f}, {0, 0}, {300, 80}, "LEVEL 4");
-    b.AddImage("SettingsIcon", &b.AddButton("Settings", top, {1, 0.5f}, {-80, 0}, {100, 100})->GetSceneObject(),
-               {0.5f, 0.5f}, {0, 0}, {60, 60}, "gear");
+    b.AddImage("SettingsIcon",
+               &b.AddButton("Settings", top, {1, 0.5f}, {-80, 0}, {100, 100})->GetSceneObject(), {0.5f, 0.5f},
+               {0, 0}, {60, 60}, "gear");
     b.AddButton("Editor", top, {1, 0.5f}, {-200, 0}, {100, 100});
 
     // Level indicator.
@@ -110,8 +113,8 @@ SceneObject* BuildHud(HudBuilder& b) {
     SceneObject* tutorial = b.Element("Tutorial", panel, {0.5f, 0.5f}, {0, 0}, {600, 600});
     b.AddImage("Hand", tutorial, {0.5f, 0.5f}, {60, -80}, {160, 200}, "hand");
     for (int i = 0; i < 4; ++i) {
-        Image* marker = b.AddImage("Click" + std::to_string(i), tutorial, {0.5f, 0.5f}, {(i - 1.5f) * 120, 120},
-                                   {90, 90}, "white_click");
+        Image* marker = b.AddImage("Click" + std::to_string(i), tutorial, {0.5f, 0.5f},
+                                   {(i - 1.5f) * 120, 120}, {90, 90}, "white_click");
         b.AddText("Tap", &marker->GetSceneObject(), {0.5f, 0}, {0, -30}, {90, 40}, "TAP");
     }
     b.AddText("Hint", tutorial, {0.5f, 0}, {0, 40}, {560, 80}, "Tap to <b>shoot</b>!");
@@ -124,7 +127,8 @@ SceneObject* BuildHud(HudBuilder& b) {
     SceneObject* buffs = b.Element("Buffs", panel, {0.5f, 0.5f}, {0, 0}, {900, 500});
     buffs->AddComponent<Image>()->color = Color(0, 0, 0, 0.6f);
     for (int i = 0; i < 3; ++i) {
-        Button* buff = b.AddButton("Buff" + std::to_string(i), buffs, {0.5f, 0.5f}, {(i - 1) * 280.0f, 0}, {240, 320});
+        Button* buff =
+            b.AddButton("Buff" + std::to_string(i), buffs, {0.5f, 0.5f}, {(i - 1) * 280.0f, 0}, {240, 320});
         b.AddText("Label", &buff->GetSceneObject(), {0.5f, 0}, {0, 40}, {220, 60}, "x2 INCOME");
     }
     buffs->SetActive(false);
@@ -156,8 +160,9 @@ void BM_UiDrawListBuild(benchmark::State& state) {
     }
     state.counters["elements"] = hud.builder.elements;
     state.counters["commands"] = static_cast<double>(list.Commands().size());
-    state.counters["per_element"] = benchmark::Counter(static_cast<double>(state.iterations()) * hud.builder.elements,
-                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_element"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * hud.builder.elements,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_UiDrawListBuild)->Unit(benchmark::kMicrosecond);
 

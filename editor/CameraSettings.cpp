@@ -53,9 +53,13 @@ void CameraSettings::SetVirtualCamera(engine::VirtualCamera* virtualCamera) {
     }
 }
 
-void CameraSettings::OnOffsetIncrease(int index) { StepAxis(index, rateOfChange); }
+void CameraSettings::OnOffsetIncrease(int index) {
+    StepAxis(index, rateOfChange);
+}
 
-void CameraSettings::OnOffsetDecrease(int index) { StepAxis(index, -rateOfChange); }
+void CameraSettings::OnOffsetDecrease(int index) {
+    StepAxis(index, -rateOfChange);
+}
 
 void CameraSettings::StepAxis(int index, float delta) {
     if (offsets.size() < kAxisCount) {

@@ -7,6 +7,8 @@ namespace Game::Scripts::UI::Editors {
 
 RS_DEFINE(DebugWindow, "Game.Scripts.UI.Editors") {}
 
-void DebugWindow::OnEnable() { engine::LogConsole::Main().Show(); }
+void DebugWindow::OnEnable() {
+    engine::LogConsole::Main().Show();
+}
 
 }  // namespace Game::Scripts::UI::Editors

@@ -17,7 +17,9 @@ void EditorButton::OnPointerDown(engine::PointerEventData&) {
     isPressing_ = true;
 }
 
-void EditorButton::OnPointerUp(engine::PointerEventData&) { isPressing_ = false; }
+void EditorButton::OnPointerUp(engine::PointerEventData&) {
+    isPressing_ = false;
+}
 
 void EditorButton::Update() {
     if (!isPressing_) return;

@@ -11,7 +11,9 @@
 
 namespace Game::Scripts::UI::Editors {
 
-class EditorButton : public engine::Behaviour, public engine::IPointerDownHandler, public engine::IPointerUpHandler {
+class EditorButton : public engine::Behaviour,
+                     public engine::IPointerDownHandler,
+                     public engine::IPointerUpHandler {
     RS_OBJECT(EditorButton, engine::Behaviour)
 public:
     float seconds = 1.0f;

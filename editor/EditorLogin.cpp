@@ -31,7 +31,9 @@ void EditorLogin::Awake() {
     if (auto digest = EditorSettingsFile::ReadPasswordDigest()) password = std::move(*digest);
 }
 
-void EditorLogin::OnEnable() { engine::Time::SetTimeScale(0.0f); }
+void EditorLogin::OnEnable() {
+    engine::Time::SetTimeScale(0.0f);
+}
 
 void EditorLogin::OnDisable() {
     engine::Time::SetTimeScale(ZarvoGame::Managers::GameManager::Instance()->defaultTimeScale_);
@@ -63,8 +65,9 @@ void EditorLogin::OnOkayButton() {
     entered.swap(currentPassword);
     SetMask("");
     if (password.empty()) {
-        engine::Log::Warning(std::string_view(
-            "Editor login refused: no PIN digest is set; run `ringshot --set-editor-pin` and type the PIN on standard input"));
+        engine::Log::Warning(
+            std::string_view("Editor login refused: no PIN digest is set; run `ringshot --set-editor-pin` "
+                             "and type the PIN on standard input"));
     }
     const bool right = PasswordDigest::Verify(password, entered);
     std::fill(entered.begin(), entered.end(), '\0');

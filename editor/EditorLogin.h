@@ -30,6 +30,7 @@ public:
     void OnPressedKey(std::string number);
     void OnRemoveButton();
     void OnOkayButton();
+
 private:
     /// Shows the wrong-password effect briefly in real time (game time stands still here).
     engine::Routine FlashWrongEffect();

@@ -16,7 +16,8 @@ RS_DEFINE(EditorPanel, "Game.Scripts.UI") {
     type.Field("loginPage", &EditorPanel::loginPage)
         .Field("homePage", &EditorPanel::homePage)
         .Field("gameSettings", &EditorPanel::gameSettings)
-        .Method("LoadLevelButtonTapped", static_cast<void (EditorPanel::*)()>(&EditorPanel::LoadLevelButtonTapped))
+        .Method("LoadLevelButtonTapped",
+                static_cast<void (EditorPanel::*)()>(&EditorPanel::LoadLevelButtonTapped))
         .Method("CloseButtonTapped", &EditorPanel::CloseButtonTapped)
         .Method("TogglePage", &EditorPanel::TogglePage);
 }

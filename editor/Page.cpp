@@ -4,6 +4,8 @@
 
 namespace Game::Scripts::UI::Editors {
 
-void Page::Describe(engine::RecordFields<Page>& r) { r.Field("viewName", &Page::viewName).Field("view", &Page::view); }
+void Page::Describe(engine::RecordFields<Page>& r) {
+    r.Field("viewName", &Page::viewName).Field("view", &Page::view);
+}
 
 }  // namespace Game::Scripts::UI::Editors

@@ -15,7 +15,8 @@ bool SodiumReady() {
 }  // namespace
 
 bool PasswordDigest::IsValidPin(std::string_view pin) {
-    return pin.size() >= 4 && pin.size() <= 12 && std::all_of(pin.begin(), pin.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return pin.size() >= 4 && pin.size() <= 12 &&
+           std::all_of(pin.begin(), pin.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 std::optional<std::string> PasswordDigest::Create(std::string_view pin) {

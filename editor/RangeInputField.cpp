@@ -36,11 +36,14 @@ std::optional<float> RangeInputField::ParseNumber(std::string_view text) {
     if (text.front() == '+') text.remove_prefix(1);
     float value = 0.0f;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+        return std::nullopt;
     return value;
 }
 
-std::string RangeInputField::FormatNumber(float value) { return fmt::format("{}", value); }
+std::string RangeInputField::FormatNumber(float value) {
+    return fmt::format("{}", value);
+}
 
 void RangeInputField::Start() {
     title_ = title;
@@ -58,7 +61,9 @@ void RangeInputField::Apply(float value) {
     if (auto* input = inputField.Get()) input->SetTextWithoutNotify(FormatNumber(value));
 }
 
-void RangeInputField::Announce() { onRangeInputFieldChanged.Invoke(this); }
+void RangeInputField::Announce() {
+    onRangeInputFieldChanged.Invoke(this);
+}
 
 void RangeInputField::OnSliderChanged(float value) {
     Apply(value);

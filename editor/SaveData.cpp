@@ -8,7 +8,9 @@
 
 namespace Game::Scripts::Play {
 
-RS_DEFINE(SaveData, "Game.Scripts.Play") { RegisterSingletonFields(type); }
+RS_DEFINE(SaveData, "Game.Scripts.Play") {
+    RegisterSingletonFields(type);
+}
 
 void SaveData::SetCameraOffset(const std::string& cameraID, const glm::vec3& offset) {
     engine::SaveFiles::SaveJson(cameraID, nlohmann::json::array({offset.x, offset.y, offset.z}));

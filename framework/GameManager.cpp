@@ -22,10 +22,16 @@ void GameManager::Start() {
     defaultTimeScale_ = engine::Time::timeScale();
 }
 
-void GameManager::PauseGame() { engine::Time::SetTimeScale(0.0f); }
+void GameManager::PauseGame() {
+    engine::Time::SetTimeScale(0.0f);
+}
 
-void GameManager::ResumeGame() { engine::Time::SetTimeScale(defaultTimeScale_); }
+void GameManager::ResumeGame() {
+    engine::Time::SetTimeScale(defaultTimeScale_);
+}
 
-bool GameManager::IsPaused() const { return engine::Time::timeScale() == 0.0f; }
+bool GameManager::IsPaused() const {
+    return engine::Time::timeScale() == 0.0f;
+}
 
 }  // namespace ZarvoGame::Managers

@@ -38,7 +38,8 @@ constexpr float kMarkerScaleRest = 1.0f;
 /// Money and prices are 32-bit; sums past the range stop at its ends instead of wrapping.
 int SaturatingAdd(int a, int b) {
     const std::int64_t sum = static_cast<std::int64_t>(a) + b;
-    return static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 /// The product with its fraction cut off, held at the 32-bit range when it grows past it.
@@ -49,7 +50,9 @@ int TruncatedPrice(float product) {
     return static_cast<int>(std::trunc(product));
 }
 
-std::string PriceCaption(int price) { return fmt::format("${}", price); }
+std::string PriceCaption(int price) {
+    return fmt::format("${}", price);
+}
 
 void SetText(const engine::Ref<engine::Text>& label, std::string text) {
     if (engine::Text* t = label.Get()) t->SetText(std::move(text));
@@ -75,7 +78,9 @@ bool PrimaryPointerWentDown() {
     return engine::Input::touchCount() > 0 && engine::Input::GetTouch(0).phase == engine::TouchPhase::Began;
 }
 
-bool TutorialDone() { return Preferences::GetInt(GamePanel::tutorialString, 0) != 0; }
+bool TutorialDone() {
+    return Preferences::GetInt(GamePanel::tutorialString, 0) != 0;
+}
 
 }  // namespace
 
@@ -193,24 +198,30 @@ void GamePanel::Update() {
 // ---- Economy -----------------------------------------------------------------------------
 
 GamePanel::UpgradeSlot GamePanel::SlotOne() {
-    return {upgradeOneButton,       upgradeOneCount,        upgradeOneCrossCount, fakeCountUpgradeOne, textUpgradeOne,
-            disabledImageUgradeOne, enabledImageUpgradeOne, upgradeOneString,     upgradeOneIsDone};
+    return {upgradeOneButton,       upgradeOneCount,  upgradeOneCrossCount,
+            fakeCountUpgradeOne,    textUpgradeOne,   disabledImageUgradeOne,
+            enabledImageUpgradeOne, upgradeOneString, upgradeOneIsDone};
 }
 
 GamePanel::UpgradeSlot GamePanel::SlotTwo() {
-    return {upgradeTwoButton,       upgradeTwoCount,        upgradeTwoCrossCount, fakeCountUpgradeTwo, textUpgradeTwo,
-            disabledImageUgradeTwo, enabledImageUpgradeTwo, upgradeTwoString,     upgradeTwoIsDone};
+    return {upgradeTwoButton,       upgradeTwoCount,  upgradeTwoCrossCount,
+            fakeCountUpgradeTwo,    textUpgradeTwo,   disabledImageUgradeTwo,
+            enabledImageUpgradeTwo, upgradeTwoString, upgradeTwoIsDone};
 }
 
 GamePanel::UpgradeSlot GamePanel::SlotThree() {
-    return {upgradeThreeButton,       upgradeThreeCount,        upgradeThreeCrossCount, fakeCountUpgradeThree,
-            textUpgradeThree,         disabledImageUgradeThree, enabledImageUpgradeThree, upgradeThreeString,
-            upgradeThreeIsdone};
+    return {upgradeThreeButton,       upgradeThreeCount,  upgradeThreeCrossCount,
+            fakeCountUpgradeThree,    textUpgradeThree,   disabledImageUgradeThree,
+            enabledImageUpgradeThree, upgradeThreeString, upgradeThreeIsdone};
 }
 
-void GamePanel::ShowMoney() { SetText(textMoney, std::to_string(moneyCount)); }
+void GamePanel::ShowMoney() {
+    SetText(textMoney, std::to_string(moneyCount));
+}
 
-void GamePanel::ShowPrice(const UpgradeSlot& slot, int price) { SetText(slot.caption, PriceCaption(price)); }
+void GamePanel::ShowPrice(const UpgradeSlot& slot, int price) {
+    SetText(slot.caption, PriceCaption(price));
+}
 
 void GamePanel::ShowLook(const UpgradeSlot& slot, bool buyable) {
     SetInteractable(slot.button, buyable);
@@ -286,11 +297,17 @@ void GamePanel::CheckUgradeTwoButton() {
     if (upgradeTwoIsDone) UpgradeTwoIsMax();
 }
 
-void GamePanel::CheckUgradeThreeButton() { CheckSlotPrice(SlotThree()); }
+void GamePanel::CheckUgradeThreeButton() {
+    CheckSlotPrice(SlotThree());
+}
 
-void GamePanel::UpgradeOneIsMax() { SetText(textUpgradeOne, MaxLevelCaption); }
+void GamePanel::UpgradeOneIsMax() {
+    SetText(textUpgradeOne, MaxLevelCaption);
+}
 
-void GamePanel::UpgradeTwoIsMax() { SetText(textUpgradeTwo, MaxLevelCaption); }
+void GamePanel::UpgradeTwoIsMax() {
+    SetText(textUpgradeTwo, MaxLevelCaption);
+}
 
 void GamePanel::ResetPreferences() {
     const std::pair<const char*, int> firstPrices[] = {{upgradeOneString, upgradeStartOneCount},
@@ -305,7 +322,8 @@ void GamePanel::LevelStart() {
         SetActive(tutorialObject, true);
         StartTutorialRoutines();
     }
-    for (const UpgradeSlot& slot : {SlotOne(), SlotTwo(), SlotThree()}) SetSprite(slot.button, slot.enabledSprite);
+    for (const UpgradeSlot& slot : {SlotOne(), SlotTwo(), SlotThree()})
+        SetSprite(slot.button, slot.enabledSprite);
     ResetPreferences();
     SetActive(buffObject, false);
     moneyCount = Preferences::GetInt(moneyString, 0);
@@ -346,9 +364,15 @@ void GamePanel::PickBuff(engine::Ref<ZarvoGame::EventBroadcastSystem::Events::Ga
     BuffOpener(false);
 }
 
-void GamePanel::BuffOne() { PickBuff(BuffOneEvent); }
-void GamePanel::BuffTwo() { PickBuff(BuffTwoEvent); }
-void GamePanel::BuffThree() { PickBuff(BuffThreeEvent); }
+void GamePanel::BuffOne() {
+    PickBuff(BuffOneEvent);
+}
+void GamePanel::BuffTwo() {
+    PickBuff(BuffTwoEvent);
+}
+void GamePanel::BuffThree() {
+    PickBuff(BuffThreeEvent);
+}
 
 void GamePanel::OnBuffTwoIsTriggered() {
     if (ZarvoGame::PlayerController* turret = Turret()) turret->UpgradeTwo();
@@ -379,7 +403,8 @@ void GamePanel::EditorButtonTapped() {
 }
 
 void GamePanel::UpdateCollectibleBar() {
-    const float amount = Game::Scripts::Play::Collectibles::CollectibleManager::Instance()->GetCollectibleType1Amount();
+    const float amount =
+        Game::Scripts::Play::Collectibles::CollectibleManager::Instance()->GetCollectibleType1Amount();
     SetText(collectibleBarText, AmountText(amount));
 }
 
@@ -426,7 +451,8 @@ void GamePanel::StopTutorialRoutines() {
 
 engine::Routine GamePanel::ColorChange() {
     if (listOfClickImages.empty()) {
-        engine::Log::Warning("GamePanel: no tap markers in listOfClickImages; the tutorial markers stay unlit");
+        engine::Log::Warning(
+            "GamePanel: no tap markers in listOfClickImages; the tutorial markers stay unlit");
         co_return;
     }
     // A run stopped while a marker was lit (the panel was hidden) leaves it lit; start from idle.
@@ -456,7 +482,8 @@ engine::Routine GamePanel::LoopZoomInOut() {
 
 engine::Routine GamePanel::LoopTextZoomInOut() {
     if (zoomInZoomOutText != 0.0f && listOfClickImages.empty()) {
-        engine::Log::Warning("GamePanel: no tap markers in listOfClickImages; the tutorial markers do not pulse");
+        engine::Log::Warning(
+            "GamePanel: no tap markers in listOfClickImages; the tutorial markers do not pulse");
         co_return;
     }
     while (zoomInZoomOutText != 0.0f && !listOfClickImages.empty()) {

@@ -14,10 +14,14 @@ RS_DEFINE(AnalyticsManager, "ZarvoGame.Managers") {
         .Method("OnLevelFail", &AnalyticsManager::OnLevelFail);
 }
 
-void AnalyticsManager::OnLevelLoad() { Vantrock::Analytics::LevelStarted(LevelManager::Instance()->DisplayingLevelIdx()); }
+void AnalyticsManager::OnLevelLoad() {
+    Vantrock::Analytics::LevelStarted(LevelManager::Instance()->DisplayingLevelIdx());
+}
 void AnalyticsManager::OnLevelSuccess() {
     Vantrock::Analytics::LevelCompleted(LevelManager::Instance()->DisplayingLevelIdx());
 }
-void AnalyticsManager::OnLevelFail() { Vantrock::Analytics::LevelFailed(LevelManager::Instance()->DisplayingLevelIdx()); }
+void AnalyticsManager::OnLevelFail() {
+    Vantrock::Analytics::LevelFailed(LevelManager::Instance()->DisplayingLevelIdx());
+}
 
 }  // namespace ZarvoGame::Managers

@@ -32,8 +32,12 @@ void Level::OnFirstTouch() {
     LevelEvents::Raise(levelEvents.onLevelStart);
 }
 
-void Level::OnLevelBeforeSuccess() { LevelManager::Instance()->SuccessCurrentLevel(); }
+void Level::OnLevelBeforeSuccess() {
+    LevelManager::Instance()->SuccessCurrentLevel();
+}
 
-void Level::OnLevelBeforeFail() { LevelManager::Instance()->FailCurrentLevel(); }
+void Level::OnLevelBeforeFail() {
+    LevelManager::Instance()->FailCurrentLevel();
+}
 
 }  // namespace Game::Scripts::LevelManagement

@@ -11,7 +11,15 @@ namespace Game::Scripts::LevelManagement {
 class Level : public engine::Behaviour {
     RS_OBJECT(Level, engine::Behaviour)
 public:
-    enum class State : int { NotLoaded = 0, Loaded = 1, Started = 2, BeforeSuccess = 3, Succeed = 4, BeforeFail = 5, Failed = 6 };
+    enum class State : int {
+        NotLoaded = 0,
+        Loaded = 1,
+        Started = 2,
+        BeforeSuccess = 3,
+        Succeed = 4,
+        BeforeFail = 5,
+        Failed = 6
+    };
 
     LevelEvents levelEvents;
     bool hasLevelBeforeSuccess = true;

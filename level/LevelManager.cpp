@@ -69,7 +69,8 @@ void LevelManager::LoadLevel(int levelIdx) {
     currentTemplate_ = chosen;
     engine::SceneObject* copy = engine::Instantiate(*chosen);
     currentLevel_ = copy ? copy->GetComponent<Level>() : nullptr;
-    if (copy && !currentLevel_) engine::Log::Error("Level template \"{}\" has no Level on its root", chosen->Name());
+    if (copy && !currentLevel_)
+        engine::Log::Error("Level template \"{}\" has no Level on its root", chosen->Name());
     currentLevelIdx_ = levelIdx;
     Preferences::SetInt(CurrentLevelIndexKey, levelIdx);
     Preferences::Save();

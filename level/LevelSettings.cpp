@@ -41,7 +41,8 @@ void LevelSettings::SortLevelsIfRemoteConfigExist() {
     try {
         document = nlohmann::json::parse(*value);
     } catch (const nlohmann::json::parse_error&) {
-        engine::Log::Warning("Remote level order \"{}\" is not valid JSON; the authored order stays", remoteLevelOrdersKey);
+        engine::Log::Warning("Remote level order \"{}\" is not valid JSON; the authored order stays",
+                             remoteLevelOrdersKey);
         return;
     }
     if (document.is_null()) return;
@@ -54,7 +55,8 @@ void LevelSettings::SortLevelsIfRemoteConfigExist() {
     // Both arrays must be there, so a half-sent value cannot reorder the game.
     if (!document.is_object() || !isNames("defaults") || !isNames("randoms")) {
         engine::Log::Warning(
-            "Remote level order \"{}\" must be an object with the string arrays \"defaults\" and \"randoms\"; "
+            "Remote level order \"{}\" must be an object with the string arrays \"defaults\" and "
+            "\"randoms\"; "
             "the authored order stays",
             remoteLevelOrdersKey);
         return;
@@ -73,9 +75,11 @@ void LevelSettings::SortLevelsIfRemoteConfigExist() {
 
 void LevelSettings::LoadAllLevelTemplates() {
     const std::size_t slash = levelTemplatesFolder.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? levelTemplatesFolder : levelTemplatesFolder.substr(slash + 1);
+    const std::string folder =
+        slash == std::string::npos ? levelTemplatesFolder : levelTemplatesFolder.substr(slash + 1);
     TemplateList found;
-    for (engine::ObjectTemplate* tpl : engine::Resources::LoadAll<engine::ObjectTemplate>(folder)) found.push_back(tpl);
+    for (engine::ObjectTemplate* tpl : engine::Resources::LoadAll<engine::ObjectTemplate>(folder))
+        found.push_back(tpl);
     allLevelTemplates = found;
     allLevelTemplates_ = found;
     totalLevelCount = static_cast<int>(found.size());

@@ -34,7 +34,9 @@ void InputManager::Update() {
     if (auto* channel = onFirstTouch.Get()) channel->Raise();
 }
 
-void InputManager::OnLevelLoad() { didFirstTouch = false; }
+void InputManager::OnLevelLoad() {
+    didFirstTouch = false;
+}
 
 void InputManager::SetJoystickActive(bool state) {
     engine::Joystick* stick = joystick.Get();

@@ -2,6 +2,8 @@
 
 namespace ZarvoGame::Managers {
 
-RS_DEFINE(LanguageManager, "ZarvoGame.Managers") { RegisterSingletonFields(type); }
+RS_DEFINE(LanguageManager, "ZarvoGame.Managers") {
+    RegisterSingletonFields(type);
+}
 
 }  // namespace ZarvoGame::Managers

@@ -4,11 +4,13 @@
 
 namespace ZarvoGame::Managers {
 
-RS_DEFINE(LoadAsyncManager, "ZarvoGame.Managers") { RegisterSingletonFields(type); }
+RS_DEFINE(LoadAsyncManager, "ZarvoGame.Managers") {
+    RegisterSingletonFields(type);
+}
 
 void LoadAsyncManager::Start() {
-    sceneLoadedToken_ =
-        engine::SceneManager::sceneLoaded.Add([this](engine::Scene& scene, engine::LoadSceneMode) { scene_ = &scene; });
+    sceneLoadedToken_ = engine::SceneManager::sceneLoaded.Add(
+        [this](engine::Scene& scene, engine::LoadSceneMode) { scene_ = &scene; });
 }
 
 void LoadAsyncManager::OnDestroy() {

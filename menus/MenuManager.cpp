@@ -66,7 +66,9 @@ void MenuManager::OnLevelLoad() {
     Show(tutorialPanel, true);
 }
 
-void MenuManager::OnLevelStart() { Show(tutorialPanel, false); }
+void MenuManager::OnLevelStart() {
+    Show(tutorialPanel, false);
+}
 
 void MenuManager::OnLevelSuccess() {
     HideAllPanels();
@@ -85,7 +87,9 @@ void MenuManager::GamePanelSettingsButtonTapped(UI::GamePanel& panel) {
     Show(settingsPanel, true);
 }
 
-void MenuManager::GamePanelEditorButtonTapped(UI::GamePanel&) { Show(editorPanel, true); }
+void MenuManager::GamePanelEditorButtonTapped(UI::GamePanel&) {
+    Show(editorPanel, true);
+}
 
 void MenuManager::SettingsPanelCloseButtonTapped(UI::SettingsPanel&) {
     ReleaseSettings();
@@ -107,6 +111,8 @@ void MenuManager::EditorPanelLoadLevelButtonTapped(UI::EditorPanel&, int levelId
     LevelManager::Instance()->LoadLevel(levelIdx);
 }
 
-void MenuManager::EditorPanelCloseButtonTapped(UI::EditorPanel&) { Show(editorPanel, false); }
+void MenuManager::EditorPanelCloseButtonTapped(UI::EditorPanel&) {
+    Show(editorPanel, false);
+}
 
 }  // namespace ZarvoGame::Managers

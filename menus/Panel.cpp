@@ -5,7 +5,9 @@
 
 namespace Game::Scripts::UI {
 
-RS_DEFINE(Panel, "Game.Scripts.UI") { type.Method("Display", &Panel::Display).Method("Hide", &Panel::Hide); }
+RS_DEFINE(Panel, "Game.Scripts.UI") {
+    type.Method("Display", &Panel::Display).Method("Hide", &Panel::Hide);
+}
 
 void Panel::Start() {
     children.clear();
@@ -15,10 +17,16 @@ void Panel::Start() {
     parent = up ? up->GetComponent<Panel>() : nullptr;
 }
 
-void Panel::Display() { GetSceneObject().SetActive(true); }
+void Panel::Display() {
+    GetSceneObject().SetActive(true);
+}
 
-void Panel::Hide() { GetSceneObject().SetActive(false); }
+void Panel::Hide() {
+    GetSceneObject().SetActive(false);
+}
 
-bool Panel::IsDisplayed() const { return GetSceneObject().activeSelf(); }
+bool Panel::IsDisplayed() const {
+    return GetSceneObject().activeSelf();
+}
 
 }  // namespace Game::Scripts::UI

@@ -57,7 +57,9 @@ void SettingsPanel::UpdateHapticButton() {
     ShowOffMark(hapticButtonImage.Get(), !PersistManager::Instance()->HapticsEnabled());
 }
 
-void SettingsPanel::UpdateSoundButton() { ShowOffMark(soundButtonImage.Get(), !PersistManager::Instance()->SoundsEnabled()); }
+void SettingsPanel::UpdateSoundButton() {
+    ShowOffMark(soundButtonImage.Get(), !PersistManager::Instance()->SoundsEnabled());
+}
 
 // The off mark is the first child of the button's image, drawn over it.
 void SettingsPanel::ShowOffMark(engine::Image* buttonImage, bool off) {

@@ -5,10 +5,13 @@
 
 namespace Game::Scripts::UI {
 
-RS_DEFINE(Splash, "Game.Scripts.UI") { type.Field("sceneToLoad", &Splash::sceneToLoad); }
+RS_DEFINE(Splash, "Game.Scripts.UI") {
+    type.Field("sceneToLoad", &Splash::sceneToLoad);
+}
 
 void Splash::Start() {
-    ZarvoGame::Managers::LoadAsyncManager::Instance()->LoadSceneAsync(sceneToLoad, [](float, bool, engine::Scene*) {});
+    ZarvoGame::Managers::LoadAsyncManager::Instance()->LoadSceneAsync(sceneToLoad,
+                                                                      [](float, bool, engine::Scene*) {});
 }
 
 }  // namespace Game::Scripts::UI

@@ -7,7 +7,8 @@
 namespace Game::Scripts::UI {
 
 RS_DEFINE(UIController, "Game.Scripts.UI") {
-    type.Method("OnLevelLoad", &UIController::OnLevelLoad).Method("UpdateLevelIndex", &UIController::UpdateLevelIndex);
+    type.Method("OnLevelLoad", &UIController::OnLevelLoad)
+        .Method("UpdateLevelIndex", &UIController::UpdateLevelIndex);
 }
 
 void UIController::OnLevelLoad() {

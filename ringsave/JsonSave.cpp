@@ -18,7 +18,8 @@ using nlohmann::json;
 
 /// A JSON integer within the 32-bit range of the points.
 bool FitsInt(const json& j) {
-    if (j.is_number_unsigned()) return j.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max());
+    if (j.is_number_unsigned())
+        return j.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max());
     if (!j.is_number_integer()) return false;
     const auto value = j.get<std::int64_t>();
     return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
@@ -94,7 +95,9 @@ std::optional<ListClass> JsonSave::FromJson(const std::string& text) {
     return cell;
 }
 
-bool JsonSave::Save(const ListClass& cell) { return engine::FileStore::WriteAllText(FileName, ToJson(cell)); }
+bool JsonSave::Save(const ListClass& cell) {
+    return engine::FileStore::WriteAllText(FileName, ToJson(cell));
+}
 
 std::optional<ListClass> JsonSave::Read() {
     if (!engine::FileStore::Exists(FileName)) return std::nullopt;

@@ -3,11 +3,14 @@
 namespace ZarvoGame {
 
 void ListClassProperties::Describe(engine::RecordFields<ListClassProperties>& r) {
-    r.Field("brickCount", &ListClassProperties::brickCount).Field("brickControl", &ListClassProperties::brickControl);
+    r.Field("brickCount", &ListClassProperties::brickCount)
+        .Field("brickControl", &ListClassProperties::brickControl);
 }
 void ListLayers::Describe(engine::RecordFields<ListLayers>& r) {
     r.Field("listOflistClassProperties", &ListLayers::listOflistClassProperties);
 }
-void ListClass::Describe(engine::RecordFields<ListClass>& r) { r.Field("listOfListLayers", &ListClass::listOfListLayers); }
+void ListClass::Describe(engine::RecordFields<ListClass>& r) {
+    r.Field("listOfListLayers", &ListClass::listOfListLayers);
+}
 
 }  // namespace ZarvoGame

@@ -15,7 +15,9 @@ namespace {
 using ZarvoGame::Utilities::Extensions::ListExtensions;
 using ZarvoGame::Utilities::Extensions::TypeExtensions;
 
-int AmountOf(const CurrencyItem& item) { return item.amount; }
+int AmountOf(const CurrencyItem& item) {
+    return item.amount;
+}
 
 }  // namespace
 
@@ -28,7 +30,9 @@ RS_DEFINE(CollectibleManager, "Game.Scripts.Play.Collectibles") {
         .Method("GetTotalCollectibleCount", &CollectibleManager::GetTotalCollectibleCount);
 }
 
-void CollectibleManager::Start() { InitCurrencies(); }
+void CollectibleManager::Start() {
+    InitCurrencies();
+}
 
 float CollectibleManager::GetCollectibleType1Amount() {
     return static_cast<float>(GetCurrencyAddIfNotExists(CollectibleItem::Type::CollectibleType1).amount);
@@ -41,9 +45,13 @@ std::vector<CurrencyItem> CollectibleManager::NamedCurrencies() const {
     return named;
 }
 
-CurrencyItem CollectibleManager::MaxCurrencyItem() const { return ListExtensions::MaxElement(NamedCurrencies(), AmountOf); }
+CurrencyItem CollectibleManager::MaxCurrencyItem() const {
+    return ListExtensions::MaxElement(NamedCurrencies(), AmountOf);
+}
 
-CurrencyItem CollectibleManager::MinCurrencyItem() const { return ListExtensions::MinElement(NamedCurrencies(), AmountOf); }
+CurrencyItem CollectibleManager::MinCurrencyItem() const {
+    return ListExtensions::MinElement(NamedCurrencies(), AmountOf);
+}
 
 void CollectibleManager::InitCurrencies() {
     if (!currencies.empty()) return;
@@ -90,7 +98,8 @@ void CollectibleManager::GetTotalCollectibleCount() {
             engine::Log::Warning("CollectibleManager: an empty entry in allCollectableItems was skipped");
             continue;
         }
-        GetCurrencyAddIfNotExists(item->type).amount = engine::Preferences::GetInt(PreferenceKey(item->type), 0);
+        GetCurrencyAddIfNotExists(item->type).amount =
+            engine::Preferences::GetInt(PreferenceKey(item->type), 0);
     }
 }
 

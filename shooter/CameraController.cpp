@@ -31,9 +31,13 @@ RS_DEFINE(CameraController, "ZarvoGame") {
         .Method("OnPlayerCrash", &CameraController::OnPlayerCrash);
 }
 
-void CameraController::Awake() { camera = engine::Camera::main(); }
+void CameraController::Awake() {
+    camera = engine::Camera::main();
+}
 
-void CameraController::LateUpdate() { MoveToPlayer(); }
+void CameraController::LateUpdate() {
+    MoveToPlayer();
+}
 
 glm::vec3 CameraController::TargetPosition() const {
     const float distance = crossCount + crossCountMultiplier * static_cast<float>(currentLayerCountCam + 1);
@@ -50,12 +54,14 @@ void CameraController::MoveToPlayer() {
     rig.SetPosition(position + (TargetPosition() - position) * t);
 }
 
-void CameraController::ShakeCamera(float fDelay, float fDuration, float fStrength, int nVibrato, float fRandomness,
-                                   bool bFadeOut) {
+void CameraController::ShakeCamera(float fDelay, float fDuration, float fStrength, int nVibrato,
+                                   float fRandomness, bool bFadeOut) {
     StartRoutine(Shake(fDelay, fDuration, fStrength, nVibrato, fRandomness, bFadeOut));
 }
 
-void CameraController::OnPlayerCrash() { ShakeCamera(0.0f, 0.2f, 0.4f, 10, 100.0f, true); }
+void CameraController::OnPlayerCrash() {
+    ShakeCamera(0.0f, 0.2f, 0.4f, 10, 100.0f, true);
+}
 
 engine::Routine CameraController::Shake(float fDelay, float fDuration, float fStrength, int nVibrato,
                                         float fRandomness, bool bFadeOut) {
@@ -64,8 +70,8 @@ engine::Routine CameraController::Shake(float fDelay, float fDuration, float fSt
     else
         co_await engine::NextFrame{};
     engine::Camera* main = engine::Camera::main();
-    camShakeTweener = engine::Tweens::ShakePosition(main ? &main->GetTransform() : nullptr, fDuration, fStrength,
-                                                    nVibrato, fRandomness, false, bFadeOut);
+    camShakeTweener = engine::Tweens::ShakePosition(main ? &main->GetTransform() : nullptr, fDuration,
+                                                    fStrength, nVibrato, fRandomness, false, bFadeOut);
 }
 
 }  // namespace ZarvoGame

@@ -46,7 +46,8 @@ public:
     void LateUpdate() override;
 
     /// Shakes the main camera after `fDelay` seconds (the next frame when not positive).
-    void ShakeCamera(float fDelay, float fDuration, float fStrength, int nVibrato, float fRandomness, bool bFadeOut);
+    void ShakeCamera(float fDelay, float fDuration, float fStrength, int nVibrato, float fRandomness,
+                     bool bFadeOut);
     /// A short, strong shake for a crash.
     void OnPlayerCrash();
 

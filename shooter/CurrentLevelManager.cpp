@@ -23,7 +23,8 @@ constexpr const char* kSaveKey = "Save";
 bool SameShape(const ListClass& cell, const Maps& maps) {
     if (cell.listOfListLayers.size() != maps.listOfLayers.size()) return false;
     for (std::size_t r = 0; r < maps.listOfLayers.size(); ++r)
-        if (cell.listOfListLayers[r].listOflistClassProperties.size() != maps.listOfLayers[r].listOfLayerBricks.size())
+        if (cell.listOfListLayers[r].listOflistClassProperties.size() !=
+            maps.listOfLayers[r].listOfLayerBricks.size())
             return false;
     return true;
 }
@@ -41,10 +42,16 @@ bool Erase(List& list, const WallController* wall) {
 void ListOfCameraLayers::Describe(engine::RecordFields<ListOfCameraLayers>& r) {
     r.Field("listOfBricks", &ListOfCameraLayers::listOfBricks);
 }
-void Layers::Describe(engine::RecordFields<Layers>& r) { r.Field("listOfLayerBricks", &Layers::listOfLayerBricks); }
-void Maps::Describe(engine::RecordFields<Maps>& r) { r.Field("listOfLayers", &Maps::listOfLayers); }
+void Layers::Describe(engine::RecordFields<Layers>& r) {
+    r.Field("listOfLayerBricks", &Layers::listOfLayerBricks);
+}
+void Maps::Describe(engine::RecordFields<Maps>& r) {
+    r.Field("listOfLayers", &Maps::listOfLayers);
+}
 void Bricks::Describe(engine::RecordFields<Bricks>& r) {
-    r.Field("isBroken", &Bricks::isBroken).Field("brickTransform", &Bricks::brickTransform).Field("brickCount", &Bricks::brickCount);
+    r.Field("isBroken", &Bricks::isBroken)
+        .Field("brickTransform", &Bricks::brickTransform)
+        .Field("brickCount", &Bricks::brickCount);
 }
 
 RS_DEFINE(CurrentLevelManager, "ZarvoGame") {
@@ -61,9 +68,13 @@ RS_DEFINE(CurrentLevelManager, "ZarvoGame") {
         .Method("CopyBricksToRecord", &CurrentLevelManager::CopyBricksToRecord);
 }
 
-void CurrentLevelManager::Awake() { LevelManager::Instance()->currentLevelManager = this; }
+void CurrentLevelManager::Awake() {
+    LevelManager::Instance()->currentLevelManager = this;
+}
 
-void CurrentLevelManager::Start() { LevelSaveLoad(); }
+void CurrentLevelManager::Start() {
+    LevelSaveLoad();
+}
 
 void CurrentLevelManager::WinControl(WallController* wall) {
     if (wall && Erase(listOfWallControllers, wall))

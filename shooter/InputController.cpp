@@ -42,9 +42,8 @@ RS_DEFINE(InputController, "ZarvoGame") {
 
 void InputController::Start() {
     const int width = engine::Screen::width();
-    joystickMaxMove = Utilities::Extensions::NumberExtensions::Remap(joystickMaxMove, 0.0f,
-                                                                     static_cast<float>(kReferenceScreenWidth), 0.0f,
-                                                                     static_cast<float>(width));
+    joystickMaxMove = Utilities::Extensions::NumberExtensions::Remap(
+        joystickMaxMove, 0.0f, static_cast<float>(kReferenceScreenWidth), 0.0f, static_cast<float>(width));
     halfOfScreenWidth = static_cast<int>(std::floor(static_cast<float>(width) * 0.5f));
 }
 
@@ -76,7 +75,8 @@ void InputController::PublishWhilePlaying() {
 }
 
 glm::vec2 InputController::PointerPosition() const {
-    if (UniversalInput::TouchSupported() && UniversalInput::touchCount() > 0) return UniversalInput::GetTouch(0).position;
+    if (UniversalInput::TouchSupported() && UniversalInput::touchCount() > 0)
+        return UniversalInput::GetTouch(0).position;
     const glm::vec3 mouse = engine::Input::mousePosition();
     return {mouse.x, mouse.y};
 }
@@ -93,7 +93,9 @@ void InputController::TouchStarted() {
     GetInputAccordingToJoystick();
 }
 
-void InputController::Touching() { GetInputAccordingToJoystick(); }
+void InputController::Touching() {
+    GetInputAccordingToJoystick();
+}
 
 void InputController::GetInputAccordingToJoystick() {
     const glm::vec2 drag = PointerPosition() - startingJoystickPos;

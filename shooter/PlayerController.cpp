@@ -254,7 +254,8 @@ void PlayerController::SummoningBullets() {
     const glm::quat noRotation(1.0f, 0.0f, 0.0f, 0.0f);
     for (int i = 0; i < PoolSize; ++i) {
         // Made inactive: a pooled ball wakes when it is first fired.
-        engine::SceneObject* copy = engine::InstantiateInactive(*ball, origin, noRotation, spawnTransform.Get());
+        engine::SceneObject* copy =
+            engine::InstantiateInactive(*ball, origin, noRotation, spawnTransform.Get());
         if (!copy) break;
         listOfPoolingBullets.emplace_back(copy);
     }

@@ -9,6 +9,8 @@ void StoneController::StoneParts::Describe(engine::RecordFields<StoneParts>& r) 
         .Field("listOfStoneBodies", &StoneParts::listOfStoneBodies);
 }
 
-RS_DEFINE(StoneController, "ZarvoGame") { type.Field("stoneParts", &StoneController::stoneParts); }
+RS_DEFINE(StoneController, "ZarvoGame") {
+    type.Field("stoneParts", &StoneController::stoneParts);
+}
 
 }  // namespace ZarvoGame

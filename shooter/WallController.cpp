@@ -45,7 +45,9 @@ void SetShown(engine::Transform* transform, bool shown) {
     if (transform) transform->GetSceneObject().SetActive(shown);
 }
 
-GamePanel* Panel() { return Managers::MenuManager::Instance()->gamePanel.Get(); }
+GamePanel* Panel() {
+    return Managers::MenuManager::Instance()->gamePanel.Get();
+}
 
 CurrentLevelManager* Bookkeeping() {
     return Game::Scripts::LevelManagement::LevelManager::Instance()->currentLevelManager.Get();
@@ -155,7 +157,8 @@ void WallController::BuildCoinStack() {
     if (!coinTemplate) engine::Log::Warning("Coin stack '{}' has no coin template", GetSceneObject().Name());
     const glm::vec3 lowest = first ? first->position() : GetTransform().position();
     for (int i = 0; i < healthCount; ++i) {
-        const glm::vec3 position = lowest + glm::vec3(0.0f, coinBetweenDistance * static_cast<float>(i), 0.0f);
+        const glm::vec3 position =
+            lowest + glm::vec3(0.0f, coinBetweenDistance * static_cast<float>(i), 0.0f);
         engine::SceneObject* slot = engine::SceneObject::Create("EmptyTransform", stack);
         slot->GetTransform().SetPosition(position);
         listOfCoinTransform.emplace_back(&slot->GetTransform());
@@ -177,12 +180,13 @@ void WallController::SetUpStone() {
     choosenController = listOfStoneControllers.empty() ? nullptr : listOfStoneControllers.front().Get();
     // Only the chosen look shows.
     for (const auto& look : listOfStoneControllers)
-        if (StoneController* variant = look.Get()) variant->GetSceneObject().SetActive(variant == choosenController.Get());
+        if (StoneController* variant = look.Get())
+            variant->GetSceneObject().SetActive(variant == choosenController.Get());
     if (!choosenController)
         engine::Log::Warning("Stone brick '{}' has no look to break", GetSceneObject().Name());
     else if (PartStep() <= 0)
-        engine::Log::Warning("Stone brick '{}' cannot break off {} parts from {} stone points", GetSceneObject().Name(),
-                             PartCount(), maxStoneHealth);
+        engine::Log::Warning("Stone brick '{}' cannot break off {} parts from {} stone points",
+                             GetSceneObject().Name(), PartCount(), maxStoneHealth);
 
     if (maxStoneHealth > stoneHealth) {
         // Restored with points lost: the parts those strikes broke off are gone already.
@@ -232,11 +236,19 @@ void WallController::Update() {
 
 void WallController::BallHit() {
     switch (kind()) {
-        case Kind::Coin: CoinHit(); break;
-        case Kind::Stone: StoneHit(); break;
-        case Kind::Buff: BuffHit(); break;
+        case Kind::Coin:
+            CoinHit();
+            break;
+        case Kind::Stone:
+            StoneHit();
+            break;
+        case Kind::Buff:
+            BuffHit();
+            break;
         case Kind::Money:
-        case Kind::Plain: MoneyHit(); break;
+        case Kind::Plain:
+            MoneyHit();
+            break;
     }
 }
 
@@ -295,7 +307,8 @@ void WallController::BreakOffPart() {
     part->GetTransform().SetParent(level ? &level->GetTransform() : nullptr, true);
     part->SetIsKinematic(false);
     // The bookkeeping runs the removal: this brick may break (and stop its routines) sooner.
-    engine::Behaviour& runner = level && level->isActiveAndEnabled() ? static_cast<engine::Behaviour&>(*level) : *this;
+    engine::Behaviour& runner =
+        level && level->isActiveAndEnabled() ? static_cast<engine::Behaviour&>(*level) : *this;
     runner.StartRoutine(Destroyer(&part->GetSceneObject()));
 }
 
@@ -358,10 +371,13 @@ void WallController::Punch() {
         hitTweener.Kill();
         body.SetLocalScale(startScale);
     }
-    hitTweener = engine::Tweens::Scale(&body, endScale, doTime).SetLink(this).OnComplete([this] { ResetScale(); });
+    hitTweener =
+        engine::Tweens::Scale(&body, endScale, doTime).SetLink(this).OnComplete([this] { ResetScale(); });
 }
 
-void WallController::ResetScale() { hitTweener = engine::Tweens::Scale(&GetTransform(), startScale, doTime).SetLink(this); }
+void WallController::ResetScale() {
+    hitTweener = engine::Tweens::Scale(&GetTransform(), startScale, doTime).SetLink(this);
+}
 
 void WallController::ShowMoneyText() {
     engine::TextLabel* label = moneyText.Get();

@@ -67,8 +67,8 @@ public:
         }
         State* next = FindState(newState);
         if ((!forceTransition && !IsLegalTransition(currentState_->name, newState)) || !next) {
-            engine::Log::Error(TypeName() + " requests transition: " + StateName(currentState_->name) + " -> " +
-                               StateName(newState) + " is not a defined transition.");
+            engine::Log::Error(TypeName() + " requests transition: " + StateName(currentState_->name) +
+                               " -> " + StateName(newState) + " is not a defined transition.");
             return false;
         }
         if (debugMode_)
@@ -94,10 +94,11 @@ public:
 protected:
     /// Registers every member of the enumeration, binds its handlers, enters `initialState`.
     template <typename T = TState>
-        requires std::same_as<T, TState>
+    requires std::same_as<T, TState>
     void InitializeFiniteStateMachine(T initialState, bool debug) {
         if (initialized_) {
-            engine::Log::Error("The FiniteStateMachine component on " + TypeName() + " is already initialized.");
+            engine::Log::Error("The FiniteStateMachine component on " + TypeName() +
+                               " is already initialized.");
             return;
         }
         initialized_ = true;
@@ -123,21 +124,24 @@ protected:
         inTransition_ = false;
         BindStepHandlers(*initial);
         if (debugMode_)
-            engine::Log::Info("FiniteStateMachine : " + TypeName() + " initialized with " + StateName(initial->name) +
-                              " state.");
+            engine::Log::Info("FiniteStateMachine : " + TypeName() + " initialized with " +
+                              StateName(initial->name) + " state.");
     }
 
     /// Adds the allowed targets of `sourceState` (duplicates are logged and skipped) and sets
     /// whether every change out of it is allowed. False when not initialized or not registered.
-    bool AddTransitionsToState(TState sourceState, std::span<const TState> transitions, bool forceTransition = false) {
+    bool AddTransitionsToState(TState sourceState, std::span<const TState> transitions,
+                               bool forceTransition = false) {
         if (!Initialized()) return false;
         State* source = FindState(sourceState);
         if (!source) return false;
         source->forceTransition = forceTransition;
         for (TState target : transitions) {
-            if (std::find(source->transitions.begin(), source->transitions.end(), target) != source->transitions.end()) {
-                engine::Log::Error("State: " + StateName(sourceState) + " already contains a transition for " +
-                                   StateName(target) + " in " + TypeName() + ".");
+            if (std::find(source->transitions.begin(), source->transitions.end(), target) !=
+                source->transitions.end()) {
+                engine::Log::Error("State: " + StateName(sourceState) +
+                                   " already contains a transition for " + StateName(target) + " in " +
+                                   TypeName() + ".");
                 continue;
             }
             source->transitions.push_back(target);
@@ -146,8 +150,8 @@ protected:
     }
     bool AddTransitionsToState(TState sourceState, std::initializer_list<TState> transitions,
                                bool forceTransition = false) {
-        return AddTransitionsToState(sourceState, std::span<const TState>(transitions.begin(), transitions.size()),
-                                     forceTransition);
+        return AddTransitionsToState(
+            sourceState, std::span<const TState>(transitions.begin(), transitions.size()), forceTransition);
     }
 
     /// True when both states are registered and the table (or the source's force flag) allows the change.
@@ -155,8 +159,8 @@ protected:
         if (!Initialized()) return false;
         const State* from = FindState(fromState);
         if (!from || !FindState(toState)) return false;
-        return from->forceTransition ||
-               std::find(from->transitions.begin(), from->transitions.end(), toState) != from->transitions.end();
+        return from->forceTransition || std::find(from->transitions.begin(), from->transitions.end(),
+                                                  toState) != from->transitions.end();
     }
 
     /// The registered record of `state`, or null (lets a derived component read its table).
@@ -168,15 +172,17 @@ protected:
 private:
     bool Initialized() {
         if (initialized_) return true;
-        engine::Log::Error(TypeName() +
-                           ": FiniteStateMachine is not initialized. You need to call InitializeFiniteStateMachine().");
+        engine::Log::Error(
+            TypeName() +
+            ": FiniteStateMachine is not initialized. You need to call InitializeFiniteStateMachine().");
         return false;
     }
 
     bool CreateNewState(TState newState) {
         if (!Initialized()) return false;
         if (states_.contains(newState)) {
-            engine::Log::Info("State " + StateName(newState) + " is already registered in " + TypeName() + ".");
+            engine::Log::Info("State " + StateName(newState) + " is already registered in " + TypeName() +
+                              ".");
             return false;
         }
         const engine::TypeInfo& type = GetType();
@@ -197,12 +203,14 @@ private:
 
     /// The handler registered as `method` on the type (or a base), or `fallback` when there is
     /// none; a handler with the wrong parameters is reported and not bound.
-    Handler GetMethodInfo(const engine::TypeInfo& type, const std::string& method, int arity, Handler fallback) const {
+    Handler GetMethodInfo(const engine::TypeInfo& type, const std::string& method, int arity,
+                          Handler fallback) const {
         const engine::MethodInfo* found = type.FindMethod(method);
         if (!found) return fallback;
         if (found->arity != arity) {
             engine::Log::Error(TypeName() + ": handler " + method + " must take " +
-                               (arity == kStateArgument ? "one state value" : "no arguments") + "; it is not bound.");
+                               (arity == kStateArgument ? "one state value" : "no arguments") +
+                               "; it is not bound.");
             return fallback;
         }
         return found;

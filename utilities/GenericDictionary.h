@@ -19,9 +19,12 @@ namespace detail {
 
 template <typename K>
 bool IsAbsentKey(const K& key) {
-    if constexpr (requires { key.has_value(); }) return !key.has_value();
-    else if constexpr (requires { key == nullptr; }) return key == nullptr;
-    else return false;
+    if constexpr (requires { key.has_value(); })
+        return !key.has_value();
+    else if constexpr (requires { key == nullptr; })
+        return key == nullptr;
+    else
+        return false;
 }
 
 }  // namespace detail
@@ -181,7 +184,8 @@ private:
 template <typename TKey, typename TValue>
 void to_json(nlohmann::json& json, const GenericDictionary<TKey, TValue>& dictionary) {
     nlohmann::json entries = nlohmann::json::array();
-    for (const auto& pair : dictionary.list) entries.push_back(nlohmann::json{{"key", pair.key}, {"value", pair.value}});
+    for (const auto& pair : dictionary.list)
+        entries.push_back(nlohmann::json{{"key", pair.key}, {"value", pair.value}});
     json = nlohmann::json{{"list", std::move(entries)}};
 }
 

@@ -35,7 +35,8 @@ public:
     template <typename T>
     static T RemoveRandomElement(std::vector<T>& list) {
         if (list.empty()) throw std::out_of_range("Cannot remove a random element from an empty list");
-        const auto index = static_cast<std::ptrdiff_t>(engine::Random::Range(0, static_cast<int>(list.size())));
+        const auto index =
+            static_cast<std::ptrdiff_t>(engine::Random::Range(0, static_cast<int>(list.size())));
         T element = std::move(list[static_cast<std::size_t>(index)]);
         list.erase(list.begin() + index);
         return element;
@@ -58,19 +59,21 @@ public:
 
     /// A random element that is none of `excludeElements` (the variable-length form).
     template <typename T, typename... Excluded>
-        requires(sizeof...(Excluded) > 0 && (std::convertible_to<const Excluded&, T> && ...))
-    static T RandomElement(const std::vector<T>& list, const Excluded&... excludeElements) {
+    requires(sizeof...(Excluded) > 0 && (std::convertible_to<const Excluded&, T> && ...)) static T
+        RandomElement(const std::vector<T>& list, const Excluded&... excludeElements) {
         if (list.empty()) throw std::out_of_range("Cannot get a random element from an empty list");
         return RandomElement(list, std::vector<T>{static_cast<T>(excludeElements)...});
     }
 
     /// The elements of `list` that `excludedElements` does not contain, in order, repeats kept.
     template <typename T>
-    static std::vector<T> CollectAllowedElements(const std::vector<T>& list, const std::vector<T>& excludedElements) {
+    static std::vector<T> CollectAllowedElements(const std::vector<T>& list,
+                                                 const std::vector<T>& excludedElements) {
         if (list.empty()) throw std::out_of_range("Cannot collect from an empty list");
         std::vector<T> allowed;
         for (const T& element : list)
-            if (std::find(excludedElements.begin(), excludedElements.end(), element) == excludedElements.end())
+            if (std::find(excludedElements.begin(), excludedElements.end(), element) ==
+                excludedElements.end())
                 allowed.push_back(element);
         return allowed;
     }

@@ -25,13 +25,11 @@ public:
 
     /// Snapshot forms: the value as it is now.
     template <typename V>
-        requires(!std::is_convertible_v<V, Getter>)
-    NamedMembers& Property(std::string name, V&& value) {
+    requires(!std::is_convertible_v<V, Getter>) NamedMembers& Property(std::string name, V&& value) {
         return Property(std::move(name), Snapshot(ToMemberValue(std::forward<V>(value))));
     }
     template <typename V>
-        requires(!std::is_convertible_v<V, Getter>)
-    NamedMembers& Field(std::string name, V&& value) {
+    requires(!std::is_convertible_v<V, Getter>) NamedMembers& Field(std::string name, V&& value) {
         return Field(std::move(name), Snapshot(ToMemberValue(std::forward<V>(value))));
     }
 
@@ -42,13 +40,20 @@ public:
     template <typename V>
     static MemberValue ToMemberValue(V&& value) {
         using T = std::decay_t<V>;
-        if constexpr (std::is_same_v<T, MemberValue>) return std::forward<V>(value);
-        else if constexpr (std::is_same_v<T, bool>) return MemberValue(value);
-        else if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>) return MemberValue(value);
-        else if constexpr (std::is_integral_v<T>) return MemberValue(static_cast<std::int64_t>(value));
-        else if constexpr (std::is_enum_v<T>) return MemberValue(static_cast<std::int64_t>(value));
-        else if constexpr (std::is_same_v<T, std::nullptr_t>) return MemberValue();
-        else return MemberValue(std::string(std::forward<V>(value)));
+        if constexpr (std::is_same_v<T, MemberValue>)
+            return std::forward<V>(value);
+        else if constexpr (std::is_same_v<T, bool>)
+            return MemberValue(value);
+        else if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>)
+            return MemberValue(value);
+        else if constexpr (std::is_integral_v<T>)
+            return MemberValue(static_cast<std::int64_t>(value));
+        else if constexpr (std::is_enum_v<T>)
+            return MemberValue(static_cast<std::int64_t>(value));
+        else if constexpr (std::is_same_v<T, std::nullptr_t>)
+            return MemberValue();
+        else
+            return MemberValue(std::string(std::forward<V>(value)));
     }
 
 private:

@@ -25,7 +25,8 @@ float NumberExtensions::Map(float number, float xMin, float xMax, float yMin, fl
     return quotient + yMin;
 }
 
-float NumberExtensions::Remap(float number, float xMin, float xMax, float yMin, float yMax, bool shouldClamp) {
+float NumberExtensions::Remap(float number, float xMin, float xMax, float yMin, float yMax,
+                              bool shouldClamp) {
     const float mapped = Map(number, xMin, xMax, yMin, yMax);
     if (!shouldClamp) return mapped;
     if (mapped < yMin) return yMin;
@@ -33,14 +34,17 @@ float NumberExtensions::Remap(float number, float xMin, float xMax, float yMin, 
     return mapped;
 }
 
-double NumberExtensions::Remap(double number, double xMin, double xMax, double yMin, double yMax, bool shouldClamp) {
-    return static_cast<double>(Remap(static_cast<float>(number), static_cast<float>(xMin), static_cast<float>(xMax),
-                                     static_cast<float>(yMin), static_cast<float>(yMax), shouldClamp));
+double NumberExtensions::Remap(double number, double xMin, double xMax, double yMin, double yMax,
+                               bool shouldClamp) {
+    return static_cast<double>(Remap(static_cast<float>(number), static_cast<float>(xMin),
+                                     static_cast<float>(xMax), static_cast<float>(yMin),
+                                     static_cast<float>(yMax), shouldClamp));
 }
 
 int NumberExtensions::Remap(int number, int xMin, int xMax, int yMin, int yMax, bool shouldClamp) {
-    const int mapped = TruncateToInt(Map(static_cast<float>(number), static_cast<float>(xMin), static_cast<float>(xMax),
-                                         static_cast<float>(yMin), static_cast<float>(yMax)));
+    const int mapped =
+        TruncateToInt(Map(static_cast<float>(number), static_cast<float>(xMin), static_cast<float>(xMax),
+                          static_cast<float>(yMin), static_cast<float>(yMax)));
     if (!shouldClamp) return mapped;
     if (mapped < yMin) return yMin;
     if (mapped > yMax) return yMax;

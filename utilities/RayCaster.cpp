@@ -23,11 +23,15 @@ RS_DEFINE(RayCaster, "ZarvoGame.Utilities") {
 glm::vec3 RayCaster::GetNormalizedDirection() const {
     const engine::Transform& start = *startTransform;
     switch (direction) {
-        case Direction::Backward: return -start.forward();
-        case Direction::Up: return start.up();
-        case Direction::Down: return -start.up();
+        case Direction::Backward:
+            return -start.forward();
+        case Direction::Up:
+            return start.up();
+        case Direction::Down:
+            return -start.up();
         case Direction::Forward:
-        default: return start.forward();
+        default:
+            return start.forward();
     }
 }
 
@@ -43,7 +47,8 @@ bool RayCaster::CastRay() {
 
 bool RayCaster::CastLine() {
     if (!startTransform || !endTransform) {
-        engine::Log::Error("RayCaster on " + GetSceneObject().Name() + " needs a startTransform and an endTransform to cast a line");
+        engine::Log::Error("RayCaster on " + GetSceneObject().Name() +
+                           " needs a startTransform and an endTransform to cast a line");
         return false;
     }
     return Finish(engine::Physics::Linecast(startTransform->position(), endTransform->position(), layerMask));

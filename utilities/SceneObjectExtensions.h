@@ -33,13 +33,14 @@ public:
     /// Invokes a list with `data`; a missing list logs a warning naming the object, the payload
     /// type and the payload.
     template <typename T>
-    static void Trigger(engine::SceneObject& self, const engine::Callbacks<T>* evt, const std::type_identity_t<T>& data) {
+    static void Trigger(engine::SceneObject& self, const engine::Callbacks<T>* evt,
+                        const std::type_identity_t<T>& data) {
         if (evt) {
             evt->Invoke(data);
             return;
         }
-        engine::Log::Warning("Tried to invoke a null BoundEvent on " + self.Name() + " with type '" + FullTypeName<T>() +
-                             "' with the follwing payload: " + PayloadText(data));
+        engine::Log::Warning("Tried to invoke a null BoundEvent on " + self.Name() + " with type '" +
+                             FullTypeName<T>() + "' with the follwing payload: " + PayloadText(data));
     }
 
     /// The T component of `self`; when there is none, logs "Could not find <type> on <name>" as an error.
@@ -111,11 +112,13 @@ public:
             return ValueFormatter::Text(MemberValue(data));
         } else if constexpr (std::is_convertible_v<const T&, std::string>) {
             return std::string(data);
-        } else if constexpr (std::is_pointer_v<T> && std::is_base_of_v<engine::Object, std::remove_cv_t<std::remove_pointer_t<T>>>) {
+        } else if constexpr (std::is_pointer_v<T> &&
+                             std::is_base_of_v<engine::Object, std::remove_cv_t<std::remove_pointer_t<T>>>) {
             return data ? data->Name() : std::string("null");
         } else if constexpr (std::is_base_of_v<engine::Object, T>) {
             return data.Name();
-        } else if constexpr (std::is_same_v<T, glm::vec2> || std::is_same_v<T, glm::vec3> || std::is_same_v<T, glm::vec4>) {
+        } else if constexpr (std::is_same_v<T, glm::vec2> || std::is_same_v<T, glm::vec3> ||
+                             std::is_same_v<T, glm::vec4>) {
             std::string text = "(";
             for (int i = 0; i < T::length(); ++i) {
                 if (i > 0) text += ", ";

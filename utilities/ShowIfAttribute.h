@@ -17,7 +17,8 @@ public:
         DontDraw = 3,  ///< not shown
     };
 
-    ShowIfAttribute(std::string comparedPropertyName, nlohmann::json comparedValue, DisablingTypes disablingType);
+    ShowIfAttribute(std::string comparedPropertyName, nlohmann::json comparedValue,
+                    DisablingTypes disablingType);
 
     /// The member whose value is compared.
     const std::string& ComparedPropertyName() const { return comparedPropertyName_; }

@@ -21,7 +21,9 @@ SimulateTouchWithMouse& SimulateTouchWithMouse::Instance() {
     return *instance_;
 }
 
-void SimulateTouchWithMouse::ResetInstance() { instance_.reset(); }
+void SimulateTouchWithMouse::ResetInstance() {
+    instance_.reset();
+}
 
 std::optional<engine::Touch> SimulateTouchWithMouse::FakeTouch() {
     Update();
@@ -41,7 +43,8 @@ void SimulateTouchWithMouse::Update() {
 std::optional<engine::TouchPhase> SimulateTouchWithMouse::GetPhase(const glm::vec3& delta) const {
     if (engine::Input::GetMouseButtonDown(0)) return engine::TouchPhase::Began;
     if (engine::Input::GetMouseButton(0))
-        return glm::dot(delta, delta) < kStillSquaredPixels ? engine::TouchPhase::Stationary : engine::TouchPhase::Moved;
+        return glm::dot(delta, delta) < kStillSquaredPixels ? engine::TouchPhase::Stationary
+                                                            : engine::TouchPhase::Moved;
     if (engine::Input::GetMouseButtonUp(0)) return engine::TouchPhase::Ended;
     return std::nullopt;
 }

@@ -24,7 +24,8 @@ public:
 private:
     void Update();
     std::optional<engine::TouchPhase> GetPhase(const glm::vec3& delta) const;
-    std::optional<engine::Touch> CreateTouch(std::optional<engine::TouchPhase> phase, const glm::vec3& delta) const;
+    std::optional<engine::Touch> CreateTouch(std::optional<engine::TouchPhase> phase,
+                                             const glm::vec3& delta) const;
 
     static inline std::shared_ptr<SimulateTouchWithMouse> instance_;
     float lastUpdateTime_ = 0.0f;

@@ -26,7 +26,8 @@ bool IgnoresCase(StringComparison comparison) {
 }
 
 // Index of `needle` in `text` at or after `start`, or npos.
-std::size_t Find(std::string_view text, std::string_view needle, std::size_t start, StringComparison comparison) {
+std::size_t Find(std::string_view text, std::string_view needle, std::size_t start,
+                 StringComparison comparison) {
     if (!IgnoresCase(comparison)) return text.find(needle, start);
     const auto fold = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
     if (needle.size() > text.size()) return std::string_view::npos;
@@ -52,7 +53,8 @@ std::string StringExtensions::Truncate(std::string_view value, int maxLength) {
     while (byte < value.size()) {
         const std::size_t length = SequenceLength(static_cast<unsigned char>(value[byte]));
         const std::size_t unitsOfChar = length == 4 ? 2 : 1;  // beyond the basic plane: a surrogate pair
-        if (units + unitsOfChar > static_cast<std::size_t>(maxLength)) return std::string(value.substr(0, byte));
+        if (units + unitsOfChar > static_cast<std::size_t>(maxLength))
+            return std::string(value.substr(0, byte));
         units += unitsOfChar;
         byte += length;
     }
@@ -78,10 +80,12 @@ std::string StringExtensions::ToString(const NamedMembers& anObject, std::string
         output.append(aFormat.substr(copied, open - copied));
         const std::size_t colon = inner.find(':');
         const std::string_view name = inner.substr(0, colon);
-        const std::string_view format = colon == std::string_view::npos ? std::string_view{} : inner.substr(colon + 1);
+        const std::string_view format =
+            colon == std::string_view::npos ? std::string_view{} : inner.substr(colon + 1);
         if (const NamedMembers::Getter* getter = anObject.Find(name)) {
             const MemberValue value = (*getter)();
-            output += format.empty() ? ValueFormatter::Text(value) : ValueFormatter::Format(value, format, formatProvider);
+            output += format.empty() ? ValueFormatter::Text(value)
+                                     : ValueFormatter::Format(value, format, formatProvider);
         } else {
             output.append(aFormat.substr(open, close - open + 1));
         }

@@ -28,13 +28,15 @@ public:
     /// anchor means the start or the end. A missing anchor raises std::invalid_argument with
     /// "from: Failed to find an instance of the first anchor" or
     /// "until: Failed to find an instance of the last anchor".
-    static std::string Substring(std::string_view text, std::string_view from = {}, std::string_view until = {},
+    static std::string Substring(std::string_view text, std::string_view from = {},
+                                 std::string_view until = {},
                                  StringComparison comparison = StringComparison::InvariantCulture);
 
     /// Empties what lies between each `startTag` and the `endTag` after it, keeping the tags.
     /// Matching runs from the right: each end tag pairs with the nearest start tag before it on
     /// the same line.
-    static std::string RemoveBetween(std::string_view sourceString, std::string_view startTag, std::string_view endTag);
+    static std::string RemoveBetween(std::string_view sourceString, std::string_view startTag,
+                                     std::string_view endTag);
 };
 
 }  // namespace ZarvoGame::Utilities::Extensions

@@ -15,13 +15,15 @@ glm::quat TransformExtensions::LookRotation(const glm::vec3& direction) {
     const glm::vec3 forward = direction / length;
     const glm::vec3 up(0.0f, 1.0f, 0.0f);
     // Straight up or down there is no "up" to keep: turn the forward axis onto the direction.
-    if (glm::length(glm::cross(up, forward)) < 1e-6f) return glm::rotation(glm::vec3(0.0f, 0.0f, 1.0f), forward);
+    if (glm::length(glm::cross(up, forward)) < 1e-6f)
+        return glm::rotation(glm::vec3(0.0f, 0.0f, 1.0f), forward);
     return glm::quatLookAtLH(forward, up);
 }
 
 void TransformExtensions::LookAt(Transform& self, const SceneObject& target) {
     const glm::vec3 direction = target.GetTransform().position() - self.position();
-    if (glm::length(direction) > 1e-6f) self.SetRotation(LookRotation(direction));  // a target on top of us keeps the rotation
+    if (glm::length(direction) > 1e-6f)
+        self.SetRotation(LookRotation(direction));  // a target on top of us keeps the rotation
 }
 
 glm::quat TransformExtensions::GetLookAtRotation(const Transform& self, const glm::vec3& target) {
@@ -65,7 +67,8 @@ Transform* TransformExtensions::FindDeepComponentInChildren(Transform& aParent, 
     return nullptr;
 }
 
-std::vector<Transform*> TransformExtensions::FindDeepComponentsInChildren(Transform& parent, std::string_view childName) {
+std::vector<Transform*> TransformExtensions::FindDeepComponentsInChildren(Transform& parent,
+                                                                          std::string_view childName) {
     std::vector<Transform*> found;
     for (int i = 0; i < parent.childCount(); ++i) {
         Transform* child = parent.GetChild(i);

@@ -31,7 +31,8 @@ public:
     /// The rotation that faces from the target through `self` and on.
     static glm::quat GetLookAwayFromRotation(const engine::Transform& self, const glm::vec3& target);
     static glm::quat GetLookAwayFromRotation(const engine::Transform& self, const engine::Transform& target);
-    static glm::quat GetLookAwayFromRotation(const engine::Transform& self, const engine::SceneObject& target);
+    static glm::quat GetLookAwayFromRotation(const engine::Transform& self,
+                                             const engine::SceneObject& target);
 
     /// Breadth-first search from `aParent` itself; the shallowest, first-in-child-order match, or nullptr.
     static engine::Transform* FindDeepComponentInChildren(engine::Transform& aParent, std::string_view aName);

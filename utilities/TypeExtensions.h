@@ -32,7 +32,8 @@ public:
         if (const auto member = engine::EnumInfo<T>::Parse(text)) return *member;
         std::int64_t number = 0;
         if (ParseDecimal(text, number)) return static_cast<T>(static_cast<std::underlying_type_t<T>>(number));
-        throw std::invalid_argument("Requested value '" + std::string(enumString) + "' was not found in the enumeration");
+        throw std::invalid_argument("Requested value '" + std::string(enumString) +
+                                    "' was not found in the enumeration");
     }
 
     /// Every named member of T, in ascending order of their values taken as unsigned numbers.
@@ -41,7 +42,8 @@ public:
         // A type that is not an enumeration is refused when compiling rather than at run time.
         static_assert(std::is_enum_v<T>, "Values needs an enumeration type");
         std::vector<T> values;
-        for (const auto& member : engine::EnumInfo<T>::Members()) values.push_back(static_cast<T>(member.value));
+        for (const auto& member : engine::EnumInfo<T>::Members())
+            values.push_back(static_cast<T>(member.value));
         std::stable_sort(values.begin(), values.end(), [](T a, T b) {
             using Unsigned = std::make_unsigned_t<std::underlying_type_t<T>>;
             return static_cast<Unsigned>(a) < static_cast<Unsigned>(b);

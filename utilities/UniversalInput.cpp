@@ -5,21 +5,37 @@
 
 namespace ZarvoGame::Utilities {
 
-bool UniversalInput::TouchSupported() { return engine::Input::touchSupported(); }
+bool UniversalInput::TouchSupported() {
+    return engine::Input::touchSupported();
+}
 
-std::optional<engine::Touch> UniversalInput::FakeTouch() { return SimulateTouchWithMouse::Instance().FakeTouch(); }
+std::optional<engine::Touch> UniversalInput::FakeTouch() {
+    return SimulateTouchWithMouse::Instance().FakeTouch();
+}
 
-bool UniversalInput::GetButton(std::string_view buttonName) { return engine::Input::GetButton(buttonName); }
+bool UniversalInput::GetButton(std::string_view buttonName) {
+    return engine::Input::GetButton(buttonName);
+}
 
-bool UniversalInput::GetButtonDown(std::string_view buttonName) { return engine::Input::GetButtonDown(buttonName); }
+bool UniversalInput::GetButtonDown(std::string_view buttonName) {
+    return engine::Input::GetButtonDown(buttonName);
+}
 
-bool UniversalInput::GetButtonUp(std::string_view buttonName) { return engine::Input::GetButtonUp(buttonName); }
+bool UniversalInput::GetButtonUp(std::string_view buttonName) {
+    return engine::Input::GetButtonUp(buttonName);
+}
 
-bool UniversalInput::GetMouseButton(int button) { return engine::Input::GetMouseButton(button); }
+bool UniversalInput::GetMouseButton(int button) {
+    return engine::Input::GetMouseButton(button);
+}
 
-bool UniversalInput::GetMouseButtonDown(int button) { return engine::Input::GetMouseButtonDown(button); }
+bool UniversalInput::GetMouseButtonDown(int button) {
+    return engine::Input::GetMouseButtonDown(button);
+}
 
-bool UniversalInput::GetMouseButtonUp(int button) { return engine::Input::GetMouseButtonUp(button); }
+bool UniversalInput::GetMouseButtonUp(int button) {
+    return engine::Input::GetMouseButtonUp(button);
+}
 
 int UniversalInput::touchCount() {
     if (TouchSupported()) return engine::Input::touchCount();

@@ -56,7 +56,8 @@ Decimal ParseScientific(const char* first, const char* last) {
 // Every binary double has a finite decimal expansion of at most 767 significant digits.
 Decimal ExactDecimal(double value) {
     char buffer[900];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 800);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 800);
     return ParseScientific(buffer, result.ptr);
 }
 
@@ -70,7 +71,8 @@ Decimal ShortestDecimal(F value) {
 Decimal IntegerDecimal(std::int64_t value) {
     Decimal d;
     d.negative = value < 0;
-    const std::uint64_t magnitude = d.negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    const std::uint64_t magnitude =
+        d.negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
     d.digits = std::to_string(magnitude);
     d.exponent = static_cast<int>(d.digits.size());
     if (magnitude == 0) d.digits.clear();
@@ -90,7 +92,8 @@ void RoundToSignificant(Decimal& d, int count) {
     d.digits.resize(static_cast<std::size_t>(count));
     if (up) {
         int i = count - 1;
-        while (i >= 0 && d.digits[static_cast<std::size_t>(i)] == '9') d.digits[static_cast<std::size_t>(i--)] = '0';
+        while (i >= 0 && d.digits[static_cast<std::size_t>(i)] == '9')
+            d.digits[static_cast<std::size_t>(i--)] = '0';
         if (i >= 0) {
             ++d.digits[static_cast<std::size_t>(i)];
         } else {
@@ -111,7 +114,9 @@ std::string Group(const std::string& integer, const std::string& separator) {
     return grouped;
 }
 
-std::string Sign(const Decimal& d) { return d.negative && !d.digits.empty() ? "-" : ""; }
+std::string Sign(const Decimal& d) {
+    return d.negative && !d.digits.empty() ? "-" : "";
+}
 
 // Fixed point with `fraction` digits after the separator.
 std::string Fixed(Decimal d, int fraction, const FormatProvider& provider, bool grouped) {
@@ -119,7 +124,8 @@ std::string Fixed(Decimal d, int fraction, const FormatProvider& provider, bool 
     std::string integer;
     std::string decimals;
     for (int position = 0; position < d.exponent; ++position)
-        integer += position < static_cast<int>(d.digits.size()) ? d.digits[static_cast<std::size_t>(position)] : '0';
+        integer +=
+            position < static_cast<int>(d.digits.size()) ? d.digits[static_cast<std::size_t>(position)] : '0';
     if (integer.empty()) integer.push_back('0');
     for (int position = d.exponent; position < d.exponent + fraction; ++position)
         decimals += position >= 0 && position < static_cast<int>(d.digits.size())
@@ -156,20 +162,21 @@ std::string General(Decimal d, int precision, bool round, char letter, const For
     const int exponent = d.digits.empty() ? 0 : d.exponent - 1;
     const int digitsAfterFirst = std::max(0, static_cast<int>(d.digits.size()) - 1);
     if (exponent >= precision || exponent <= -5)
-        return Scientific(d, digitsAfterFirst, true, std::islower(static_cast<unsigned char>(letter)) ? 'e' : 'E', 2,
-                          provider);
+        return Scientific(d, digitsAfterFirst, true,
+                          std::islower(static_cast<unsigned char>(letter)) ? 'e' : 'E', 2, provider);
     return Fixed(d, std::max(0, static_cast<int>(d.digits.size()) - d.exponent), provider, false);
 }
 
 std::string Hexadecimal(std::int64_t value, int minDigits, bool upper) {
     const std::uint64_t bits = value >= INT32_MIN && value < 0 ? static_cast<std::uint32_t>(value)
-                                                              : static_cast<std::uint64_t>(value);
+                                                               : static_cast<std::uint64_t>(value);
     char buffer[24];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, bits, 16);
     std::string text(buffer, result.ptr);
     if (upper)
         for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    if (static_cast<int>(text.size()) < minDigits) text.insert(0, static_cast<std::size_t>(minDigits) - text.size(), '0');
+    if (static_cast<int>(text.size()) < minDigits)
+        text.insert(0, static_cast<std::size_t>(minDigits) - text.size(), '0');
     return text;
 }
 
@@ -180,7 +187,8 @@ struct Specifier {
 
 Specifier ParseSpecifier(std::string_view format) {
     const auto invalid = [&] {
-        return std::invalid_argument("Format \"" + std::string(format) + "\" is not a supported number format");
+        return std::invalid_argument("Format \"" + std::string(format) +
+                                     "\" is not a supported number format");
     };
     if (format.empty() || !std::isalpha(static_cast<unsigned char>(format.front()))) throw invalid();
     Specifier specifier{format.front(), std::nullopt};
@@ -208,31 +216,39 @@ std::string FormatNumber(const Decimal& exact, const Decimal& shortest, bool isI
     const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(specifier.letter)));
     const bool upper = std::isupper(static_cast<unsigned char>(specifier.letter)) != 0;
     switch (lower) {
-        case 'f': return Fixed(exact, specifier.precision.value_or(2), provider, false);
-        case 'n': return Fixed(exact, specifier.precision.value_or(2), provider, true);
-        case 'e': return Scientific(exact, specifier.precision.value_or(6), false, upper ? 'E' : 'e', 3, provider);
+        case 'f':
+            return Fixed(exact, specifier.precision.value_or(2), provider, false);
+        case 'n':
+            return Fixed(exact, specifier.precision.value_or(2), provider, true);
+        case 'e':
+            return Scientific(exact, specifier.precision.value_or(6), false, upper ? 'E' : 'e', 3, provider);
         case 'p': {
             Decimal percent = exact;
             if (!percent.digits.empty()) percent.exponent += 2;
-            return Fixed(percent, specifier.precision.value_or(2), provider, false) + provider.percentSpacing + "%";
+            return Fixed(percent, specifier.precision.value_or(2), provider, false) +
+                   provider.percentSpacing + "%";
         }
         case 'g':
-            if (specifier.precision.value_or(0) > 0) return General(exact, *specifier.precision, true, specifier.letter, provider);
+            if (specifier.precision.value_or(0) > 0)
+                return General(exact, *specifier.precision, true, specifier.letter, provider);
             return General(shortest, shortestPrecision, false, specifier.letter, provider);
-        case 'r': return General(shortest, shortestPrecision, false, specifier.letter, provider);
+        case 'r':
+            return General(shortest, shortestPrecision, false, specifier.letter, provider);
         case 'd':
             if (isInteger) {
                 std::string digits = exact.digits.empty() ? "0" : Fixed(exact, 0, provider, false);
                 if (!digits.empty() && digits.front() == '-') digits.erase(0, 1);
                 const int width = specifier.precision.value_or(0);
-                if (static_cast<int>(digits.size()) < width) digits.insert(0, static_cast<std::size_t>(width) - digits.size(), '0');
+                if (static_cast<int>(digits.size()) < width)
+                    digits.insert(0, static_cast<std::size_t>(width) - digits.size(), '0');
                 return Sign(exact) + digits;
             }
             break;
         case 'x':
             if (isInteger) return Hexadecimal(integer, specifier.precision.value_or(0), upper);
             break;
-        default: break;
+        default:
+            break;
     }
     throw std::invalid_argument("Format \"" + std::string(format) + "\" is not a supported number format");
 }
@@ -260,7 +276,8 @@ std::string ValueFormatter::Text(const MemberValue& value) {
         value);
 }
 
-std::string ValueFormatter::Format(const MemberValue& value, std::string_view format, const FormatProvider& provider) {
+std::string ValueFormatter::Format(const MemberValue& value, std::string_view format,
+                                   const FormatProvider& provider) {
     const Specifier specifier = ParseSpecifier(format);
     return std::visit(
         [&](const auto& v) -> std::string {
@@ -268,7 +285,8 @@ std::string ValueFormatter::Format(const MemberValue& value, std::string_view fo
             if constexpr (std::is_same_v<T, std::monostate>) {
                 throw std::invalid_argument("The member has no value");
             } else if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, bool>) {
-                throw std::invalid_argument("Format \"" + std::string(format) + "\" cannot be applied to text or flags");
+                throw std::invalid_argument("Format \"" + std::string(format) +
+                                            "\" cannot be applied to text or flags");
             } else if constexpr (std::is_same_v<T, std::int64_t>) {
                 const Decimal d = IntegerDecimal(v);
                 return FormatNumber(d, d, true, 19, v, specifier, format, provider);

@@ -18,7 +18,8 @@ public:
     static std::string Text(const MemberValue& value);
     /// The value formatted by `format`. Raises std::invalid_argument for an absent value,
     /// for a value that has no formatting (text, flags), and for an unknown format.
-    static std::string Format(const MemberValue& value, std::string_view format, const FormatProvider& provider);
+    static std::string Format(const MemberValue& value, std::string_view format,
+                              const FormatProvider& provider);
 };
 
 }  // namespace ZarvoGame::Utilities::Extensions

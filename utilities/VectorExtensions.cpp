@@ -14,7 +14,8 @@ glm::vec3 VectorExtensions::Normalized(const glm::vec3& v) {
     return length > 1e-5f ? v / length : glm::vec3(0.0f);
 }
 
-glm::vec3 VectorExtensions::NearestPointOnAxis(const glm::vec3& axisDirection, const glm::vec3& point, bool isNormalized) {
+glm::vec3 VectorExtensions::NearestPointOnAxis(const glm::vec3& axisDirection, const glm::vec3& point,
+                                               bool isNormalized) {
     const glm::vec3 direction = isNormalized ? axisDirection : Normalized(axisDirection);
     return direction * glm::dot(point, direction);
 }
@@ -29,8 +30,8 @@ bool VectorExtensions::IsNaNOrInfinity(const glm::vec3& v) {
     return !std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z);
 }
 
-glm::vec3 VectorExtensions::CalculateShootPhysics(const glm::vec3& objectPosition, const glm::vec3& targetPosition,
-                                                  float initAngle) {
+glm::vec3 VectorExtensions::CalculateShootPhysics(const glm::vec3& objectPosition,
+                                                  const glm::vec3& targetPosition, float initAngle) {
     if (initAngle == 0.0f) return glm::vec3(0.0f);
     try {
         const float gravity = glm::length(engine::Physics::gravity());
@@ -46,9 +47,10 @@ glm::vec3 VectorExtensions::CalculateShootPhysics(const glm::vec3& objectPositio
         if (distance >= 1e-15f) heading = std::acos(std::clamp(dz / distance, -1.0f, 1.0f)) * 57.29578f;
         const float yaw = (targetPosition.x > objectPosition.x ? heading : -heading) * 0.0174532924f;
 
-        const float speed = (1.0f / cosAngle) *
-                            std::sqrt((distance * distance * (0.5f * gravity)) /
-                                      ((objectPosition.y - targetPosition.y) + std::abs(distance) * tanAngle));
+        const float speed =
+            (1.0f / cosAngle) *
+            std::sqrt((distance * distance * (0.5f * gravity)) /
+                      ((objectPosition.y - targetPosition.y) + std::abs(distance) * tanAngle));
         const float forward = cosAngle * speed;
         return {std::sin(yaw) * forward, sinAngle * speed, std::cos(yaw) * forward};
     } catch (const std::exception& error) {

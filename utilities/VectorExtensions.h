@@ -27,7 +27,8 @@ public:
 
     /// Nearest point to `point` on the line through the origin along `axisDirection`. With
     /// `isNormalized` the direction is taken as it is (a longer one scales the result).
-    static glm::vec3 NearestPointOnAxis(const glm::vec3& axisDirection, const glm::vec3& point, bool isNormalized = false);
+    static glm::vec3 NearestPointOnAxis(const glm::vec3& axisDirection, const glm::vec3& point,
+                                        bool isNormalized = false);
     /// Nearest point to `point` on the line through `pointOnLine` along `lineDirection`.
     static glm::vec3 NearestPointOnLine(const glm::vec3& lineDirection, const glm::vec3& point,
                                         const glm::vec3& pointOnLine, bool isNormalized = false);

@@ -34,7 +34,9 @@ BenchContext& Context() {
         c.window = Window::Open(settings, &c.error);
         if (!c.window) return c;
         c.renderer = Renderer::Create(*c.window, {}, &c.error);
-        if (c.renderer) c.scene = std::make_unique<test::MockShooterScene>(c.renderer->Meshes(), test::MockShooterScene::BudgetLoad());
+        if (c.renderer)
+            c.scene = std::make_unique<test::MockShooterScene>(c.renderer->Meshes(),
+                                                               test::MockShooterScene::BudgetLoad());
         return c;
     }();
     return context;
@@ -104,7 +106,8 @@ void BM_FullFrameWithSwap(benchmark::State& state) {
         c.renderer->Draw(frame);
         c.window->SwapBuffers();
     }
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_FullFrameWithSwap)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -12,15 +12,25 @@ namespace ZarvoGame::EventBroadcastSystem::Events {
 RS_DEFINE(GameEvent, "ZarvoGame.EventBroadcastSystem.Events") {
     type.Method("Raise", static_cast<void (GameEvent::*)()>(&GameEvent::Raise));
 }
-RS_DEFINE(IntEvent, "ZarvoGame.EventBroadcastSystem.Events") { type.Method("Raise", &IntEvent::Raise); }
-RS_DEFINE(FloatEvent, "ZarvoGame.EventBroadcastSystem.Events") { type.Method("Raise", &FloatEvent::Raise); }
+RS_DEFINE(IntEvent, "ZarvoGame.EventBroadcastSystem.Events") {
+    type.Method("Raise", &IntEvent::Raise);
+}
+RS_DEFINE(FloatEvent, "ZarvoGame.EventBroadcastSystem.Events") {
+    type.Method("Raise", &FloatEvent::Raise);
+}
 
 }  // namespace ZarvoGame::EventBroadcastSystem::Events
 
 namespace ZarvoGame::EventBroadcastSystem::Listeners {
 
-RS_DEFINE(GameEventListener, "ZarvoGame.EventBroadcastSystem.Listeners") { RegisterListenerFields(type); }
-RS_DEFINE(IntEventListener, "ZarvoGame.EventBroadcastSystem.Listeners") { RegisterListenerFields(type); }
-RS_DEFINE(FloatEventListener, "ZarvoGame.EventBroadcastSystem.Listeners") { RegisterListenerFields(type); }
+RS_DEFINE(GameEventListener, "ZarvoGame.EventBroadcastSystem.Listeners") {
+    RegisterListenerFields(type);
+}
+RS_DEFINE(IntEventListener, "ZarvoGame.EventBroadcastSystem.Listeners") {
+    RegisterListenerFields(type);
+}
+RS_DEFINE(FloatEventListener, "ZarvoGame.EventBroadcastSystem.Listeners") {
+    RegisterListenerFields(type);
+}
 
 }  // namespace ZarvoGame::EventBroadcastSystem::Listeners

@@ -1,5 +1,5 @@
-#include "framework/variables/FloatReference.h"
 #include "framework/variables/FloatVariable.h"
+#include "framework/variables/FloatReference.h"
 #include "platform/content/TypeBuilder.h"
 #include "platform/services/Log.h"
 

@@ -16,7 +16,9 @@
 
 namespace engine {
 
-RS_DEFINE(AudioClip, "engine") { type.Field("file", &AudioClip::file); }
+RS_DEFINE(AudioClip, "engine") {
+    type.Field("file", &AudioClip::file);
+}
 
 namespace {
 
@@ -30,7 +32,8 @@ struct Decoded {
 
 std::string LowerExtension(const fs::path& path) {
     std::string ext = path.extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return ext;
 }
 
@@ -49,13 +52,15 @@ bool DecodeWav(const fs::path& path, Decoded& out, std::string& error) {
         return false;
     }
     SDL_AudioCVT cvt;
-    const int needed = SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, AUDIO_S16SYS, wav.channels, wav.freq);
+    const int needed =
+        SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, AUDIO_S16SYS, wav.channels, wav.freq);
     if (needed < 0) {
         SDL_FreeWAV(buffer);
         error = SDL_GetError();
         return false;
     }
-    std::vector<Uint8> converted(static_cast<std::size_t>(length) * static_cast<std::size_t>(std::max(cvt.len_mult, 1)));
+    std::vector<Uint8> converted(static_cast<std::size_t>(length) *
+                                 static_cast<std::size_t>(std::max(cvt.len_mult, 1)));
     std::memcpy(converted.data(), buffer, length);
     SDL_FreeWAV(buffer);
     std::size_t bytes = length;
@@ -89,7 +94,8 @@ bool DecodeOgg(const fs::path& path, Decoded& out, std::string& error) {
         error = "only mono and stereo files are supported";
         return false;
     }
-    out.samples.assign(output, output + static_cast<std::size_t>(frames) * static_cast<std::size_t>(channels));
+    out.samples.assign(output,
+                       output + static_cast<std::size_t>(frames) * static_cast<std::size_t>(channels));
     std::free(output);
     out.frequency = frequency;
     out.channels = channels;
@@ -108,8 +114,8 @@ bool IsSafeRelative(const std::string& file) {
 
 }  // namespace
 
-std::unique_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<std::int16_t> samples, int frequency,
-                                                  int channels) {
+std::unique_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<std::int16_t> samples,
+                                                  int frequency, int channels) {
     auto clip = std::make_unique<AudioClip>();
     clip->SetName(std::move(name));
     clip->SetSamples(std::move(samples), frequency, channels);
@@ -122,7 +128,8 @@ void AudioClip::OnLoaded() {
         return;
     }
     if (!IsSafeRelative(file)) {
-        Log::Error("AudioClip \"{}\": file \"{}\" must be a path inside the content folder", assetPath(), file);
+        Log::Error("AudioClip \"{}\": file \"{}\" must be a path inside the content folder", assetPath(),
+                   file);
         return;
     }
     const fs::path folder = fs::path(AssetDatabase::Root()) / fs::path(assetPath()).parent_path();
@@ -161,7 +168,9 @@ void AudioClip::SetSamples(std::vector<std::int16_t> samples, int frequency, int
     ++revision_;
 }
 
-std::size_t AudioClip::frames() const { return samples_.size() / static_cast<std::size_t>(channels_); }
+std::size_t AudioClip::frames() const {
+    return samples_.size() / static_cast<std::size_t>(channels_);
+}
 
 float AudioClip::length() const {
     return frequency_ > 0 ? static_cast<float>(frames()) / static_cast<float>(frequency_) : 0.0f;

@@ -8,10 +8,13 @@
 
 namespace engine {
 
-RS_DEFINE(AudioMixer, "engine") { type.Field("parameters", &AudioMixer::parameters); }
+RS_DEFINE(AudioMixer, "engine") {
+    type.Field("parameters", &AudioMixer::parameters);
+}
 
 AudioMixer::AudioMixer()
-    : parameters{{"MasterVolume", kMasterGroup, 0.0f}, {"MusicVolume", "Music", 0.0f}, {"SFXVolume", "SFX", 0.0f}} {}
+    : parameters{
+          {"MasterVolume", kMasterGroup, 0.0f}, {"MusicVolume", "Music", 0.0f}, {"SFXVolume", "SFX", 0.0f}} {}
 
 AudioMixerParameter* AudioMixer::Find(const std::string& name) {
     for (AudioMixerParameter& parameter : parameters)
@@ -22,11 +25,13 @@ AudioMixerParameter* AudioMixer::Find(const std::string& name) {
 bool AudioMixer::SetFloat(const std::string& name, float decibels) {
     AudioMixerParameter* parameter = Find(name);
     if (!parameter) {
-        if (reported_.insert(name).second) Log::Warning("AudioMixer \"{}\": no exposed parameter \"{}\"", Name(), name);
+        if (reported_.insert(name).second)
+            Log::Warning("AudioMixer \"{}\": no exposed parameter \"{}\"", Name(), name);
         return false;
     }
     if (std::isnan(decibels)) {
-        Log::Warning("AudioMixer \"{}\": \"{}\" cannot be set to NaN; it stays at {} dB", Name(), name, parameter->value);
+        Log::Warning("AudioMixer \"{}\": \"{}\" cannot be set to NaN; it stays at {} dB", Name(), name,
+                     parameter->value);
         return false;
     }
     parameter->value = Decibels::Clamp(decibels);

@@ -16,7 +16,9 @@ struct AudioMixerParameter {
     float value = 0.0f;
 
     static void Describe(RecordFields<AudioMixerParameter>& r) {
-        r.Field("name", &AudioMixerParameter::name).Field("group", &AudioMixerParameter::group).Field("value", &AudioMixerParameter::value);
+        r.Field("name", &AudioMixerParameter::name)
+            .Field("group", &AudioMixerParameter::group)
+            .Field("value", &AudioMixerParameter::value);
     }
 };
 

@@ -20,9 +20,13 @@ AudioSystem*& CurrentSlot() {
     return current;
 }
 
-float SafeVolume(float volume) { return std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f); }
+float SafeVolume(float volume) {
+    return std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
+}
 
-float SafePitch(float pitch) { return std::isfinite(pitch) ? std::clamp(pitch, kMinPitch, kMaxPitch) : 1.0f; }
+float SafePitch(float pitch) {
+    return std::isfinite(pitch) ? std::clamp(pitch, kMinPitch, kMaxPitch) : 1.0f;
+}
 
 }  // namespace
 
@@ -52,13 +56,16 @@ AudioSystem::~AudioSystem() {
     }
 }
 
-AudioSystem* AudioSystem::Current() { return CurrentSlot(); }
+AudioSystem* AudioSystem::Current() {
+    return CurrentSlot();
+}
 
 AudioClip* AudioSystem::FindClip(const std::string& name) {
     if (auto it = clips_.find(name); it != clips_.end())
         if (AudioClip* cached = it->second.Get()) return cached;
     std::string error;
-    DataAsset* asset = name.empty() ? nullptr : AssetDatabase::LoadQuietly(std::string(kClipFolder) + "/" + name, error);
+    DataAsset* asset =
+        name.empty() ? nullptr : AssetDatabase::LoadQuietly(std::string(kClipFolder) + "/" + name, error);
     auto* found = dynamic_cast<AudioClip*>(asset);
     if (!found) {
         if (reportedUnknown_.insert(name).second)
@@ -98,17 +105,20 @@ VoiceId AudioSystem::StartVoice(const AudioClip& clip, Voice voice, float pitch,
 VoiceId AudioSystem::Play(AudioSource& source) {
     const AudioClip* clip = source.clip.Get();
     if (!clip) return 0;
-    return StartVoice(*clip, Voice{&source, source.mixer, source.group, 1.0f, 1.0f}, source.pitch, source.loop, false);
+    return StartVoice(*clip, Voice{&source, source.mixer, source.group, 1.0f, 1.0f}, source.pitch,
+                      source.loop, false);
 }
 
 VoiceId AudioSystem::PlayOneShot(AudioSource& source, const AudioClip& clip, float volumeScale) {
-    return StartVoice(clip, Voice{&source, source.mixer, source.group, volumeScale, 1.0f}, source.pitch, false, true);
+    return StartVoice(clip, Voice{&source, source.mixer, source.group, volumeScale, 1.0f}, source.pitch,
+                      false, true);
 }
 
 VoiceId AudioSystem::PlayOneShot(const std::string& clipName, float volume, float pitch) {
     const AudioClip* clip = FindClip(clipName);
     if (!clip) return 0;
-    return StartVoice(*clip, Voice{nullptr, namedSoundMixer_, kNamedSoundGroup, volume, 1.0f}, pitch, false, true);
+    return StartVoice(*clip, Voice{nullptr, namedSoundMixer_, kNamedSoundGroup, volume, 1.0f}, pitch, false,
+                      true);
 }
 
 void AudioSystem::Stop(VoiceId voice) {
@@ -120,7 +130,9 @@ void AudioSystem::StopAll() {
     voices_.clear();
 }
 
-bool AudioSystem::IsPlaying(VoiceId voice) const { return voices_.count(voice) && output_->IsPlaying(voice); }
+bool AudioSystem::IsPlaying(VoiceId voice) const {
+    return voices_.count(voice) && output_->IsPlaying(voice);
+}
 
 void AudioSystem::AfterUpdate(float, float) {
     output_->Update();
@@ -138,6 +150,8 @@ void AudioSystem::AfterUpdate(float, float) {
     }
 }
 
-void AudioSystem::Quit() { StopAll(); }
+void AudioSystem::Quit() {
+    StopAll();
+}
 
 }  // namespace engine

@@ -14,7 +14,8 @@ namespace {
 constexpr double kTwoPi = 6.283185307179586476925;
 constexpr double kRate = GameSounds::kFrequency;
 
-constexpr std::array<std::string_view, 7> kNames{"ShootSound", "click", "coin", "break", "success", "fail", "buff"};
+constexpr std::array<std::string_view, 7> kNames{"ShootSound", "click", "coin", "break",
+                                                 "success",    "fail",  "buff"};
 
 /// Float samples being built; finished into 16-bit with a peak level.
 struct Track {
@@ -68,14 +69,19 @@ double Gate(double t, double length, double fade) {
     return std::max(0.0, 1.0 - (t - length) / fade);
 }
 
-double Triangle(double phase) { return (2.0 / 3.14159265358979323846) * std::asin(std::sin(phase)); }
+double Triangle(double phase) {
+    return (2.0 / 3.14159265358979323846) * std::asin(std::sin(phase));
+}
 
 /// A soft square: round enough not to buzz, bright enough to read as "game".
-double SoftSquare(double phase, double drive) { return std::tanh(drive * std::sin(phase)); }
+double SoftSquare(double phase, double drive) {
+    return std::tanh(drive * std::sin(phase));
+}
 
 /// Adds one note: frequency and shape as functions of the note's own time.
 void AddNote(Track& track, double start, double amplitude, const std::function<double(double)>& frequency,
-             const std::function<double(double phase)>& shape, const std::function<double(double)>& envelope) {
+             const std::function<double(double phase)>& shape,
+             const std::function<double(double)>& envelope) {
     double phase = 0.0;
     const auto first = static_cast<std::size_t>(std::max(0.0, start) * kRate);
     for (std::size_t i = first; i < track.size(); ++i) {
@@ -90,9 +96,11 @@ void AddNote(Track& track, double start, double amplitude, const std::function<d
 /// end) and rounds to 16-bit.
 std::vector<std::int16_t> Finish(Track& track, double peak) {
     const std::size_t rise = std::min<std::size_t>(track.size(), static_cast<std::size_t>(0.001 * kRate));
-    for (std::size_t k = 0; k < rise; ++k) track.samples[k] *= static_cast<double>(k) / static_cast<double>(rise);
+    for (std::size_t k = 0; k < rise; ++k)
+        track.samples[k] *= static_cast<double>(k) / static_cast<double>(rise);
     const std::size_t fade = std::min<std::size_t>(track.size(), static_cast<std::size_t>(0.004 * kRate));
-    for (std::size_t k = 0; k < fade; ++k) track.samples[track.size() - 1 - k] *= static_cast<double>(k) / static_cast<double>(fade);
+    for (std::size_t k = 0; k < fade; ++k)
+        track.samples[track.size() - 1 - k] *= static_cast<double>(k) / static_cast<double>(fade);
     double loudest = 0.0;
     for (double s : track.samples) loudest = std::max(loudest, std::abs(s));
     const double scale = loudest > 0.0 ? peak / loudest : 0.0;
@@ -107,11 +115,13 @@ std::vector<std::int16_t> Finish(Track& track, double peak) {
 // A quick falling chirp over a sub "pop" and a noise tick: punchy, short enough for rapid fire.
 std::vector<std::int16_t> Shoot() {
     Track track(0.13);
-    AddNote(track, 0.0, 0.75, [](double t) { return 260.0 + 1300.0 * std::exp(-t / 0.022); },
-            [](double p) { return 0.75 * SoftSquare(p, 2.2) + 0.25 * std::sin(2.0 * p); },
-            [](double t) { return Envelope(t, 0.0015, 0.040); });
-    AddNote(track, 0.0, 0.7, [](double t) { return 90.0 + 260.0 * std::exp(-t / 0.012); },
-            [](double p) { return std::sin(p); }, [](double t) { return Envelope(t, 0.001, 0.030); });
+    AddNote(
+        track, 0.0, 0.75, [](double t) { return 260.0 + 1300.0 * std::exp(-t / 0.022); },
+        [](double p) { return 0.75 * SoftSquare(p, 2.2) + 0.25 * std::sin(2.0 * p); },
+        [](double t) { return Envelope(t, 0.0015, 0.040); });
+    AddNote(
+        track, 0.0, 0.7, [](double t) { return 90.0 + 260.0 * std::exp(-t / 0.012); },
+        [](double p) { return std::sin(p); }, [](double t) { return Envelope(t, 0.001, 0.030); });
     Noise noise(0x51A7u);
     LowPass tick(7000.0);
     for (std::size_t i = 0; i < track.size(); ++i)
@@ -122,9 +132,10 @@ std::vector<std::int16_t> Shoot() {
 // A soft, short tick: sine blip with a breath of filtered noise, kept quiet.
 std::vector<std::int16_t> Click() {
     Track track(0.045);
-    AddNote(track, 0.0, 1.0, [](double) { return 1750.0; },
-            [](double p) { return std::sin(p) + 0.35 * std::sin(p * 2900.0 / 1750.0); },
-            [](double t) { return Envelope(t, 0.0006, 0.007); });
+    AddNote(
+        track, 0.0, 1.0, [](double) { return 1750.0; },
+        [](double p) { return std::sin(p) + 0.35 * std::sin(p * 2900.0 / 1750.0); },
+        [](double t) { return Envelope(t, 0.0006, 0.007); });
     Noise noise(0xC11Cu);
     LowPass soft(2500.0);
     for (std::size_t i = 0; i < track.size(); ++i)
@@ -136,9 +147,12 @@ std::vector<std::int16_t> Click() {
 std::vector<std::int16_t> Coin() {
     Track track(0.42);
     const auto shape = [](double p) { return 0.65 * SoftSquare(p, 2.5) + 0.35 * std::sin(p); };
-    AddNote(track, 0.0, 0.8, [](double) { return 987.77; }, shape,
-            [](double t) { return Envelope(t, 0.002, 0.5) * Gate(t, 0.075, 0.004); });
-    AddNote(track, 0.075, 1.0, [](double) { return 1318.51; }, shape, [](double t) { return Envelope(t, 0.002, 0.11); });
+    AddNote(
+        track, 0.0, 0.8, [](double) { return 987.77; }, shape,
+        [](double t) { return Envelope(t, 0.002, 0.5) * Gate(t, 0.075, 0.004); });
+    AddNote(
+        track, 0.075, 1.0, [](double) { return 1318.51; }, shape,
+        [](double t) { return Envelope(t, 0.002, 0.11); });
     return Finish(track, 0.75);
 }
 
@@ -161,8 +175,9 @@ std::vector<std::int16_t> Break() {
             if (t >= kGrainTimes[g]) grains += kGrainLevels[g] * std::exp(-(t - kGrainTimes[g]) / 0.006);
         track.samples[i] += 2.4 * second.Step(first.Step(n)) * Envelope(t, 0.001, 0.085) + 0.35 * grains * n;
     }
-    AddNote(track, 0.0, 0.9, [](double t) { return 48.0 + 110.0 * std::exp(-t / 0.025); },
-            [](double p) { return std::sin(p); }, [](double t) { return Envelope(t, 0.001, 0.07); });
+    AddNote(
+        track, 0.0, 0.9, [](double t) { return 48.0 + 110.0 * std::exp(-t / 0.025); },
+        [](double p) { return std::sin(p); }, [](double t) { return Envelope(t, 0.001, 0.07); });
     return Finish(track, 0.9);
 }
 
@@ -174,11 +189,13 @@ std::vector<std::int16_t> Success() {
     for (std::size_t k = 0; k < kNotes.size(); ++k) {
         const bool last = k + 1 == kNotes.size();
         const double decay = last ? 0.38 : 0.16;
-        AddNote(track, 0.085 * static_cast<double>(k), 1.0, [f = kNotes[k]](double) { return f; }, shape,
-                [decay](double t) { return Envelope(t, 0.004, decay); });
+        AddNote(
+            track, 0.085 * static_cast<double>(k), 1.0, [f = kNotes[k]](double) { return f; }, shape,
+            [decay](double t) { return Envelope(t, 0.004, decay); });
     }
-    AddNote(track, 0.255, 0.2, [](double) { return 2093.0; }, [](double p) { return std::sin(p); },
-            [](double t) { return Envelope(t, 0.004, 0.25); });
+    AddNote(
+        track, 0.255, 0.2, [](double) { return 2093.0; }, [](double p) { return std::sin(p); },
+        [](double t) { return Envelope(t, 0.004, 0.25); });
     return Finish(track, 0.85);
 }
 
@@ -186,14 +203,16 @@ std::vector<std::int16_t> Success() {
 std::vector<std::int16_t> Fail() {
     Track track(0.8);
     const auto shape = [](double p) { return 0.6 * SoftSquare(p, 1.8) + 0.4 * std::sin(p); };
-    AddNote(track, 0.0, 0.9, [](double) { return 392.0; }, shape,
-            [](double t) { return Envelope(t, 0.006, 0.2) * Gate(t, 0.16, 0.02); });
-    AddNote(track, 0.19, 1.0,
-            [](double t) {
-                const double sag = 311.13 - 34.0 * std::min(t / 0.5, 1.0);
-                return sag * (1.0 + 0.012 * std::sin(kTwoPi * 5.5 * t));
-            },
-            shape, [](double t) { return Envelope(t, 0.01, 0.3); });
+    AddNote(
+        track, 0.0, 0.9, [](double) { return 392.0; }, shape,
+        [](double t) { return Envelope(t, 0.006, 0.2) * Gate(t, 0.16, 0.02); });
+    AddNote(
+        track, 0.19, 1.0,
+        [](double t) {
+            const double sag = 311.13 - 34.0 * std::min(t / 0.5, 1.0);
+            return sag * (1.0 + 0.012 * std::sin(kTwoPi * 5.5 * t));
+        },
+        shape, [](double t) { return Envelope(t, 0.01, 0.3); });
     LowPass dark(2200.0);
     for (double& s : track.samples) s = dark.Step(s);
     return Finish(track, 0.8);
@@ -202,17 +221,19 @@ std::vector<std::int16_t> Fail() {
 // A rising, trembling sweep that ends in three sparkles.
 std::vector<std::int16_t> Buff() {
     Track track(0.7);
-    AddNote(track, 0.0, 1.0, [](double t) { return 330.0 * std::pow(2.0, 2.2 * std::min(t, 0.45) / 0.45); },
-            [](double p) { return std::sin(p) + 0.35 * Triangle(2.0 * p); },
-            [](double t) {
-                const double tremolo = 1.0 - 0.45 * (0.5 + 0.5 * std::sin(kTwoPi * 16.0 * t));
-                const double shape = t < 0.45 ? std::min(1.0, t / 0.015) : std::exp(-(t - 0.45) / 0.1);
-                return tremolo * shape;
-            });
+    AddNote(
+        track, 0.0, 1.0, [](double t) { return 330.0 * std::pow(2.0, 2.2 * std::min(t, 0.45) / 0.45); },
+        [](double p) { return std::sin(p) + 0.35 * Triangle(2.0 * p); },
+        [](double t) {
+            const double tremolo = 1.0 - 0.45 * (0.5 + 0.5 * std::sin(kTwoPi * 16.0 * t));
+            const double shape = t < 0.45 ? std::min(1.0, t / 0.015) : std::exp(-(t - 0.45) / 0.1);
+            return tremolo * shape;
+        });
     constexpr std::array<double, 3> kSparkles{2093.0, 2637.0, 3136.0};
     for (std::size_t k = 0; k < kSparkles.size(); ++k)
-        AddNote(track, 0.47 + 0.07 * static_cast<double>(k), 0.35, [f = kSparkles[k]](double) { return f; },
-                [](double p) { return std::sin(p); }, [](double t) { return Envelope(t, 0.001, 0.03); });
+        AddNote(
+            track, 0.47 + 0.07 * static_cast<double>(k), 0.35, [f = kSparkles[k]](double) { return f; },
+            [](double p) { return std::sin(p); }, [](double t) { return Envelope(t, 0.001, 0.03); });
     return Finish(track, 0.8);
 }
 
@@ -225,7 +246,9 @@ bool WriteText(const std::filesystem::path& path, const std::string& text, std::
 
 }  // namespace
 
-std::span<const std::string_view> GameSounds::Names() { return kNames; }
+std::span<const std::string_view> GameSounds::Names() {
+    return kNames;
+}
 
 std::vector<std::int16_t> GameSounds::Render(std::string_view name) {
     if (name == "ShootSound") return Shoot();

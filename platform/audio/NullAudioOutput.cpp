@@ -25,9 +25,13 @@ bool NullAudioOutput::Start(VoiceId voice, const VoiceStart& start) {
     return true;
 }
 
-void NullAudioOutput::Stop(VoiceId voice) { voices_.erase(voice); }
+void NullAudioOutput::Stop(VoiceId voice) {
+    voices_.erase(voice);
+}
 
-void NullAudioOutput::StopAll() { voices_.clear(); }
+void NullAudioOutput::StopAll() {
+    voices_.clear();
+}
 
 void NullAudioOutput::SetGain(VoiceId voice, float gain) {
     if (auto it = voices_.find(voice); it != voices_.end()) it->second.gain = gain;
@@ -41,7 +45,8 @@ bool NullAudioOutput::IsPlaying(VoiceId voice) const {
 
 void NullAudioOutput::Update() {
     const double now = Time::realtimeSinceStartup();
-    std::erase_if(voices_, [now](const auto& entry) { return !entry.second.loop && now >= entry.second.endTime; });
+    std::erase_if(voices_,
+                  [now](const auto& entry) { return !entry.second.loop && now >= entry.second.endTime; });
 }
 
 std::vector<std::string> NullAudioOutput::PlayedNames() const {

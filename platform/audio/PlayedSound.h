@@ -12,7 +12,7 @@ struct PlayedSound {
     float pitch = 1.0f;
     bool loop = false;
     bool oneShot = false;
-    double time = 0.0;    ///< Real seconds since start.
+    double time = 0.0;  ///< Real seconds since start.
     int frame = 0;
 };
 

@@ -8,7 +8,9 @@
 namespace engine {
 namespace {
 
-Uint16 MotorLevel(float level) { return static_cast<Uint16>(std::lround(std::clamp(level, 0.0f, 1.0f) * 65535.0f)); }
+Uint16 MotorLevel(float level) {
+    return static_cast<Uint16>(std::lround(std::clamp(level, 0.0f, 1.0f) * 65535.0f));
+}
 
 }  // namespace
 
@@ -46,7 +48,9 @@ SDL_GameController* SdlControllerRumble::Controller() const {
     return controller_;
 }
 
-bool SdlControllerRumble::HasController() const { return Controller() != nullptr; }
+bool SdlControllerRumble::HasController() const {
+    return Controller() != nullptr;
+}
 
 std::string SdlControllerRumble::ControllerName() const {
     SDL_GameController* controller = Controller();
@@ -58,9 +62,13 @@ bool SdlControllerRumble::Accepts(const HapticOptions& options) const {
     return (options.controllerRumble || !rumbleOnlyWhenAsked) && HasController();
 }
 
-bool SdlControllerRumble::CanPlayPatterns(const HapticOptions& options) const { return Accepts(options); }
+bool SdlControllerRumble::CanPlayPatterns(const HapticOptions& options) const {
+    return Accepts(options);
+}
 
-bool SdlControllerRumble::CanVibrate(const HapticOptions& options) const { return Accepts(options); }
+bool SdlControllerRumble::CanVibrate(const HapticOptions& options) const {
+    return Accepts(options);
+}
 
 void SdlControllerRumble::Rumble(const HapticPulse& pulse) {
     SDL_GameController* controller = Controller();
@@ -81,8 +89,9 @@ void SdlControllerRumble::Play(const HapticEvent&, std::span<const HapticPulse> 
             continue;
         }
         const std::uint64_t start = now + static_cast<std::uint64_t>(std::lround(pulse.delay * 1000.0f));
-        auto at = std::upper_bound(pending_.begin(), pending_.end(), start,
-                                   [](std::uint64_t value, const Pending& p) { return value < p.startTicks; });
+        auto at =
+            std::upper_bound(pending_.begin(), pending_.end(), start,
+                             [](std::uint64_t value, const Pending& p) { return value < p.startTicks; });
         pending_.insert(at, Pending{start, pulse});
     }
 }
@@ -95,6 +104,8 @@ void SdlControllerRumble::Pump() {
     }
 }
 
-void SdlControllerRumble::AfterUpdate(float, float) { Pump(); }
+void SdlControllerRumble::AfterUpdate(float, float) {
+    Pump();
+}
 
 }  // namespace engine

@@ -28,7 +28,8 @@ std::unique_ptr<SdlMixerOutput> SdlMixerOutput::Open(const AudioSettings& settin
         return nullptr;
     }
     const int allowed = SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE;
-    if (Mix_OpenAudioDevice(settings.frequency, AUDIO_S16SYS, settings.channels, settings.bufferFrames, nullptr, allowed) != 0) {
+    if (Mix_OpenAudioDevice(settings.frequency, AUDIO_S16SYS, settings.channels, settings.bufferFrames,
+                            nullptr, allowed) != 0) {
         error = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
@@ -51,7 +52,8 @@ SdlMixerOutput::~SdlMixerOutput() {
 }
 
 std::string SdlMixerOutput::Description() const {
-    return "SDL2_mixer (" + driver_ + ", " + std::to_string(frequency_) + " Hz, " + std::to_string(channels_) + " channels)";
+    return "SDL2_mixer (" + driver_ + ", " + std::to_string(frequency_) + " Hz, " +
+           std::to_string(channels_) + " channels)";
 }
 
 Mix_Chunk* SdlMixerOutput::ChunkFor(const AudioClip& clip, float pitch) {
@@ -62,8 +64,8 @@ Mix_Chunk* SdlMixerOutput::ChunkFor(const AudioClip& clip, float pitch) {
     // Resampling from a pretended source rate plays the clip faster or slower: that is pitch.
     const int sourceRate = std::max(1, static_cast<int>(std::lround(clip.frequency() * key.pitch / 100.0)));
     SDL_AudioCVT cvt;
-    const int needed = SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip.channels()), sourceRate, format_,
-                                         static_cast<Uint8>(channels_), frequency_);
+    const int needed = SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip.channels()), sourceRate,
+                                         format_, static_cast<Uint8>(channels_), frequency_);
     if (needed < 0) {
         Log::Warning("Audio: cannot convert clip \"{}\": {}", clip.Name(), SDL_GetError());
         return nullptr;
@@ -122,7 +124,8 @@ bool SdlMixerOutput::Start(VoiceId voice, const VoiceStart& start) {
     }
     if (channel < 0 || channel >= static_cast<int>(voiceOnChannel_.size())) return false;
     Mix_Volume(channel, MixVolume(start.gain));
-    if (const VoiceId previous = voiceOnChannel_[static_cast<std::size_t>(channel)]) channelOfVoice_.erase(previous);
+    if (const VoiceId previous = voiceOnChannel_[static_cast<std::size_t>(channel)])
+        channelOfVoice_.erase(previous);
     voiceOnChannel_[static_cast<std::size_t>(channel)] = voice;
     channelOfVoice_[voice] = channel;
     return true;

@@ -20,7 +20,8 @@ void PutTag(std::vector<std::uint8_t>& out, const char (&tag)[5]) {
 
 }  // namespace
 
-std::vector<std::uint8_t> WavFile::Encode(const std::vector<std::int16_t>& samples, int frequency, int channels) {
+std::vector<std::uint8_t> WavFile::Encode(const std::vector<std::int16_t>& samples, int frequency,
+                                          int channels) {
     const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
     const auto blockAlign = static_cast<std::uint16_t>(channels * 2);
     std::vector<std::uint8_t> out;
@@ -42,7 +43,8 @@ std::vector<std::uint8_t> WavFile::Encode(const std::vector<std::int16_t>& sampl
     return out;
 }
 
-bool WavFile::Write(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes, std::string& error) {
+bool WavFile::Write(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes,
+                    std::string& error) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (!out) {
         error = "cannot open " + path.string() + " for writing";

@@ -12,9 +12,11 @@ namespace engine {
 class WavFile {
 public:
     /// The whole file: RIFF header, "fmt " and "data" chunks, little-endian.
-    static std::vector<std::uint8_t> Encode(const std::vector<std::int16_t>& samples, int frequency, int channels = 1);
+    static std::vector<std::uint8_t> Encode(const std::vector<std::int16_t>& samples, int frequency,
+                                            int channels = 1);
     /// Writes bytes to `path`; false (and `error`) when the file cannot be written.
-    static bool Write(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes, std::string& error);
+    static bool Write(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes,
+                      std::string& error);
 };
 
 }  // namespace engine

@@ -22,7 +22,7 @@ namespace {
 struct Database {
     std::string root = "assets";
     std::map<std::string, std::unique_ptr<DataAsset>> loaded;
-    std::map<std::string, bool> failed;  // reported once
+    std::map<std::string, bool> failed;         // reported once
     std::map<std::string, DataAsset*> loading;  // being read now: a reference back ends here
 };
 
@@ -31,7 +31,9 @@ Database& Db() {
     return db;
 }
 
-std::string FileOf(const std::string& path) { return (fs::path(Db().root) / (path + ".json")).string(); }
+std::string FileOf(const std::string& path) {
+    return (fs::path(Db().root) / (path + ".json")).string();
+}
 
 bool IsSafePath(const std::string& path) {
     if (path.empty() || path.front() == '/') return false;
@@ -40,10 +42,12 @@ bool IsSafePath(const std::string& path) {
     return true;
 }
 
-std::unique_ptr<DataAsset> Build(const std::string& path, const json& document, LoadContext& ctx, DataAsset*& placeholder) {
+std::unique_ptr<DataAsset> Build(const std::string& path, const json& document, LoadContext& ctx,
+                                 DataAsset*& placeholder) {
     if (!document.is_object()) ctx.Fail("expected an object, found " + std::string(document.type_name()));
     auto typeIt = document.find("type");
-    if (typeIt == document.end() || !typeIt->is_string()) ctx.Fail("expected a \"type\" naming the asset type");
+    if (typeIt == document.end() || !typeIt->is_string())
+        ctx.Fail("expected a \"type\" naming the asset type");
     const std::string typeName = typeIt->get<std::string>();
     const TypeInfo* type = TypeRegistry::Find(typeName);
     if (!type || !type->IsA(DataAsset::StaticType())) {
@@ -59,7 +63,8 @@ std::unique_ptr<DataAsset> Build(const std::string& path, const json& document, 
     Db().loading[path] = placeholder;
     if (auto* tpl = dynamic_cast<ObjectTemplate*>(asset.get())) {
         auto roots = ContentLoader::BuildObjects(document, ctx);
-        if (roots.size() != 1) ctx.Fail("a template holds exactly one root object, found " + std::to_string(roots.size()));
+        if (roots.size() != 1)
+            ctx.Fail("a template holds exactly one root object, found " + std::to_string(roots.size()));
         tpl->SetRoot(std::move(roots.front()));
         tpl->SetName(fs::path(path).filename().string());
     } else if (auto fieldsIt = document.find("fields"); fieldsIt != document.end()) {
@@ -72,8 +77,12 @@ std::unique_ptr<DataAsset> Build(const std::string& path, const json& document, 
 
 }  // namespace
 
-void AssetDatabase::SetRoot(std::string folder) { Db().root = std::move(folder); }
-const std::string& AssetDatabase::Root() { return Db().root; }
+void AssetDatabase::SetRoot(std::string folder) {
+    Db().root = std::move(folder);
+}
+const std::string& AssetDatabase::Root() {
+    return Db().root;
+}
 
 DataAsset* AssetDatabase::Load(const std::string& path) {
     std::string error;
@@ -126,7 +135,8 @@ std::vector<DataAsset*> AssetDatabase::LoadAll(const std::string& folder) {
     if (!IsSafePath(folder) || !fs::is_directory(dir, ec)) return assets;
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(dir, ec))
-        if (entry.is_regular_file() && entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
+        if (entry.is_regular_file() && entry.path().extension() == ".json")
+            names.push_back(entry.path().stem().string());
     std::sort(names.begin(), names.end());
     for (const std::string& name : names)
         if (DataAsset* asset = Load(folder + "/" + name)) assets.push_back(asset);

@@ -20,14 +20,20 @@ namespace engine {
 template <typename T>
 MethodArgument ToMethodArgument(const T& payload) {
     using D = std::decay_t<T>;
-    if constexpr (std::is_same_v<D, bool>) return payload;
-    else if constexpr (std::is_enum_v<D>) return static_cast<int>(payload);
-    else if constexpr (std::is_integral_v<D>) return static_cast<int>(payload);
-    else if constexpr (std::is_floating_point_v<D>) return static_cast<float>(payload);
-    else if constexpr (std::is_same_v<D, std::string>) return payload;
+    if constexpr (std::is_same_v<D, bool>)
+        return payload;
+    else if constexpr (std::is_enum_v<D>)
+        return static_cast<int>(payload);
+    else if constexpr (std::is_integral_v<D>)
+        return static_cast<int>(payload);
+    else if constexpr (std::is_floating_point_v<D>)
+        return static_cast<float>(payload);
+    else if constexpr (std::is_same_v<D, std::string>)
+        return payload;
     else if constexpr (std::is_pointer_v<D> && std::is_base_of_v<Object, std::remove_pointer_t<D>>)
         return payload ? payload->Handle() : ObjectHandle{};
-    else return std::monostate{};
+    else
+        return std::monostate{};
 }
 
 template <typename T>
@@ -51,11 +57,7 @@ public:
         const auto listeners = listeners_;
         for (const auto& listener : listeners) listener(payload);
     }
-    void Invoke() const
-        requires std::is_default_constructible_v<T>
-    {
-        Invoke(T{});
-    }
+    void Invoke() const requires std::is_default_constructible_v<T> { Invoke(T{}); }
 
     /// Binds a method by name on a target; false when the target's type has no such method.
     bool AddCall(Object* target, const std::string& method) {
@@ -123,7 +125,8 @@ struct FieldCodec<Callbacks<T>> {
         json a = json::array();
         for (const Call& call : value.calls) {
             json c{{"method", call.method}, {"target", nullptr}};
-            if (auto* asset = dynamic_cast<DataAsset*>(call.target.Get())) c["target"] = json{{"asset", asset->assetPath()}};
+            if (auto* asset = dynamic_cast<DataAsset*>(call.target.Get()))
+                c["target"] = json{{"asset", asset->assetPath()}};
             if (call.argument) c["arg"] = detail::WriteMethodArgument(*call.argument);
             a.push_back(c);
         }

@@ -25,17 +25,20 @@ T Optional(const json& o, const char* key, T fallback, LoadContext& ctx) {
 }  // namespace
 
 void ContentLoader::ReadFields(Object& object, const json& fields, LoadContext& ctx) {
-    if (!fields.is_object()) ctx.Fail("expected an object of fields, found " + std::string(fields.type_name()));
+    if (!fields.is_object())
+        ctx.Fail("expected an object of fields, found " + std::string(fields.type_name()));
     const TypeInfo& type = object.GetType();
     for (auto it = fields.begin(); it != fields.end(); ++it) {
         LoadContext::Scope scope(ctx, it.key());
         const FieldInfo* field = type.FindField(it.key());
-        if (!field || !(field->flags & kSerialize)) ctx.Fail("unknown field \"" + it.key() + "\" of " + type.fullName());
+        if (!field || !(field->flags & kSerialize))
+            ctx.Fail("unknown field \"" + it.key() + "\" of " + type.fullName());
         field->read(object, it.value(), ctx);
     }
 }
 
-std::vector<std::unique_ptr<SceneObject>> ContentLoader::BuildObjects(const json& document, LoadContext& ctx) {
+std::vector<std::unique_ptr<SceneObject>> ContentLoader::BuildObjects(const json& document,
+                                                                      LoadContext& ctx) {
     if (!document.is_object()) ctx.Fail("expected an object, found " + std::string(document.type_name()));
     auto objectsIt = document.find("objects");
     if (objectsIt == document.end() || !objectsIt->is_array()) ctx.Fail("expected an array \"objects\"");
@@ -102,7 +105,8 @@ std::vector<std::unique_ptr<SceneObject>> ContentLoader::BuildObjects(const json
             LoadContext::Scope scope(ctx, "parent");
             if (!parentIt->is_number_integer()) ctx.Fail("expected the parent's id or null");
             auto p = byId.find(parentIt->get<long long>());
-            if (p == byId.end()) ctx.Fail("parent " + parentIt->dump() + " must be listed before its children");
+            if (p == byId.end())
+                ctx.Fail("parent " + parentIt->dump() + " must be listed before its children");
             p->second->AddChild(std::move(object));
         }
     }

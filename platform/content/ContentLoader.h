@@ -23,7 +23,8 @@ namespace engine {
 class ContentLoader {
 public:
     /// Builds the objects, not yet live; throws ContentError naming the JSON path of a fault.
-    static std::vector<std::unique_ptr<SceneObject>> BuildObjects(const nlohmann::json& document, LoadContext& ctx);
+    static std::vector<std::unique_ptr<SceneObject>> BuildObjects(const nlohmann::json& document,
+                                                                  LoadContext& ctx);
     /// Reads the fields of `object` from a {"field": value} object.
     static void ReadFields(Object& object, const nlohmann::json& fields, LoadContext& ctx);
 };

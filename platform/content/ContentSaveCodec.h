@@ -20,8 +20,7 @@ template <typename T>
 struct IsContentValue<std::vector<T>> : IsContentValue<T> {};
 
 template <typename T>
-    requires IsContentValue<T>::value
-struct SaveCodec<T> {
+requires IsContentValue<T>::value struct SaveCodec<T> {
     static nlohmann::json ToJson(const T& value) { return FieldCodec<T>::Write(value); }
     static bool FromJson(const nlohmann::json& json, T& value) {
         LoadContext ctx("save file");

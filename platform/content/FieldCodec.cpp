@@ -49,7 +49,9 @@ void FieldCodec<Color>::Read(const json& j, Color& value, LoadContext& ctx) {
     ctx.Fail("expected a colour [r, g, b, a] or \"#RRGGBB\", found " + j.dump());
 }
 
-json FieldCodec<Color>::Write(const Color& value) { return json::array({value.r, value.g, value.b, value.a}); }
+json FieldCodec<Color>::Write(const Color& value) {
+    return json::array({value.r, value.g, value.b, value.a});
+}
 
 std::string detail::DescribeTarget(const Object* target) {
     if (!target) return "nothing";

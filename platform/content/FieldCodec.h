@@ -29,7 +29,9 @@ struct FieldCodec;
 template <typename T>
 class RecordFields;
 template <typename T>
-concept DescribedRecord = requires(RecordFields<T>& r) { T::Describe(r); };
+concept DescribedRecord = requires(RecordFields<T>& r) {
+    T::Describe(r);
+};
 
 /// Whether a field type can hold scene references that need rewriting in a clone.
 template <typename T>
@@ -38,7 +40,9 @@ constexpr bool NeedsRemap() {
 }
 
 /// Names the JSON type for error messages.
-inline std::string JsonKind(const json& j) { return j.type_name(); }
+inline std::string JsonKind(const json& j) {
+    return j.type_name();
+}
 
 template <typename T>
 struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T>>> {
@@ -50,7 +54,8 @@ struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T>>> {
         } else {
             if (!j.is_number()) ctx.Fail("expected a number, found " + JsonKind(j));
             if constexpr (std::is_integral_v<T>) {
-                if (!j.is_number_integer() && j.get<double>() != static_cast<double>(static_cast<long long>(j.get<double>())))
+                if (!j.is_number_integer() &&
+                    j.get<double>() != static_cast<double>(static_cast<long long>(j.get<double>())))
                     ctx.Fail("expected an integer, found " + j.dump());
             }
             value = j.get<T>();
@@ -99,7 +104,8 @@ void ReadFloats(const json& j, float* out, LoadContext& ctx) {
     if (!j.is_array() || j.size() != static_cast<std::size_t>(N))
         ctx.Fail("expected an array of " + std::to_string(N) + " numbers, found " + j.dump());
     for (int i = 0; i < N; ++i) {
-        if (!j[i].is_number()) ctx.Fail("expected an array of " + std::to_string(N) + " numbers, found " + j.dump());
+        if (!j[i].is_number())
+            ctx.Fail("expected an array of " + std::to_string(N) + " numbers, found " + j.dump());
         out[i] = j[i].get<float>();
     }
 }
@@ -174,7 +180,9 @@ struct FieldCodec<Ref<T>> {
         Ref<T>* slot = &value;
         ctx.Defer(it->get<long long>(), [slot](Object* target) {
             T* typed = detail::CastReference<T>(target);
-            if (!typed) throw ContentError("", "reference to " + detail::DescribeTarget(target) + " does not fit the field's type");
+            if (!typed)
+                throw ContentError(
+                    "", "reference to " + detail::DescribeTarget(target) + " does not fit the field's type");
             *slot = Ref<T>(typed);
         });
     }

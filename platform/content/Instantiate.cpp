@@ -24,8 +24,8 @@ SceneObject* Instantiate(const ObjectTemplate& original, const glm::vec3& positi
     return ObjectCloner::Place(ObjectCloner::Clone(*original.root()), parent, &position, &rotation);
 }
 
-SceneObject* InstantiateInactive(const ObjectTemplate& original, const glm::vec3& position, const glm::quat& rotation,
-                                 Transform* parent) {
+SceneObject* InstantiateInactive(const ObjectTemplate& original, const glm::vec3& position,
+                                 const glm::quat& rotation, Transform* parent) {
     if (!original.root()) return nullptr;
     std::unique_ptr<SceneObject> copy = ObjectCloner::Clone(*original.root());
     copy->SetActive(false);  // still detached: only the flag changes

@@ -21,8 +21,8 @@ SceneObject* Instantiate(const ObjectTemplate& original, const glm::vec3& positi
 
 /// A copy placed like the one above but inactive and not yet woken: Awake, OnEnable and Start
 /// wait for its first activation. For pools, which make many objects long before they are used.
-SceneObject* InstantiateInactive(const ObjectTemplate& original, const glm::vec3& position, const glm::quat& rotation,
-                                 Transform* parent = nullptr);
+SceneObject* InstantiateInactive(const ObjectTemplate& original, const glm::vec3& position,
+                                 const glm::quat& rotation, Transform* parent = nullptr);
 
 /// Copies the object that `component` sits on and returns the copy's matching component.
 template <typename T>

@@ -51,9 +51,12 @@ bool JsonSceneLoader::Step(Scene& staging) {
 
 float JsonSceneLoader::Progress() const {
     switch (stage_) {
-        case Stage::Read: return 0.0f;
-        case Stage::Build: return 0.5f;
-        case Stage::Done: return 1.0f;
+        case Stage::Read:
+            return 0.0f;
+        case Stage::Build:
+            return 0.5f;
+        case Stage::Done:
+            return 1.0f;
     }
     return 0.0f;
 }
@@ -74,8 +77,9 @@ bool JsonSceneLoader::RegisterBuildList(SceneManager& scenes, const std::string&
         }
         const std::string sceneFile =
             (std::filesystem::path(contentRoot) / "Scenes" / (name.get<std::string>() + ".json")).string();
-        scenes.RegisterScene(name.get<std::string>(),
-                             SceneManager::LoaderFactory([sceneFile] { return std::make_unique<JsonSceneLoader>(sceneFile); }));
+        scenes.RegisterScene(name.get<std::string>(), SceneManager::LoaderFactory([sceneFile] {
+                                 return std::make_unique<JsonSceneLoader>(sceneFile);
+                             }));
     }
     return true;
 }

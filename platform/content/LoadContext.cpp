@@ -30,7 +30,8 @@ void LoadContext::ResolveDeferred() {
     deferred_.clear();
     for (Deferred& d : pending) {
         Object* target = FindId(d.id);
-        if (!target) throw ContentError(d.path, "no object with id " + std::to_string(d.id) + " in this file");
+        if (!target)
+            throw ContentError(d.path, "no object with id " + std::to_string(d.id) + " in this file");
         try {
             d.assign(target);
         } catch (const ContentError& e) {
@@ -42,11 +43,14 @@ void LoadContext::ResolveDeferred() {
 DataAsset* LoadContext::LoadAsset(const std::string& path) {
     std::string error;
     DataAsset* asset = AssetDatabase::LoadQuietly(path, error);
-    if (!asset) Fail("asset \"" + path + "\" could not be loaded" + (error.empty() ? "" : " (" + error + ")"));
+    if (!asset)
+        Fail("asset \"" + path + "\" could not be loaded" + (error.empty() ? "" : " (" + error + ")"));
     return asset;
 }
 
-void RemapContext::Add(const Object* original, Object* copy) { map_[original] = copy; }
+void RemapContext::Add(const Object* original, Object* copy) {
+    map_[original] = copy;
+}
 
 Object* RemapContext::Map(Object* original) const {
     auto it = map_.find(original);

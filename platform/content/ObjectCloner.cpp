@@ -40,7 +40,8 @@ std::unique_ptr<SceneObject> ObjectCloner::CopyTree(const SceneObject& original,
         }
         for (const FieldInfo* field : type.AllFields()) field->copy(*created, source);
         auto* component = static_cast<Component*>(created.release());
-        if (auto* b = dynamic_cast<Behaviour*>(component)) b->enabled_ = static_cast<const Behaviour&>(source).enabled();
+        if (auto* b = dynamic_cast<Behaviour*>(component))
+            b->enabled_ = static_cast<const Behaviour&>(source).enabled();
         state.map.Add(&source, component);
         state.copies.push_back(component);
         copy->AttachDormant(std::unique_ptr<Component>(component));
@@ -58,12 +59,13 @@ std::unique_ptr<SceneObject> ObjectCloner::Clone(const SceneObject& original) {
     return copy;
 }
 
-SceneObject* ObjectCloner::Place(std::unique_ptr<SceneObject> copy, Transform* parent, const glm::vec3* position,
-                                 const glm::quat* rotation) {
+SceneObject* ObjectCloner::Place(std::unique_ptr<SceneObject> copy, Transform* parent,
+                                 const glm::vec3* position, const glm::quat* rotation) {
     SceneObject* raw = copy.get();
     const ObjectHandle handle = raw->Handle();
-    Scene& scene = parent && parent->GetSceneObject().scene() ? *parent->GetSceneObject().scene()
-                                                              : Application::Current().Scenes().GetActiveScene();
+    Scene& scene = parent && parent->GetSceneObject().scene()
+                       ? *parent->GetSceneObject().scene()
+                       : Application::Current().Scenes().GetActiveScene();
     // Placed dormant first, so the pose is final before anything wakes.
     if (parent)
         parent->GetSceneObject().AddChild(std::move(copy));

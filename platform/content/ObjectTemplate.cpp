@@ -10,7 +10,9 @@ RS_DEFINE(ObjectTemplate, "engine") {}
 ObjectTemplate::ObjectTemplate() = default;
 ObjectTemplate::~ObjectTemplate() = default;
 
-void ObjectTemplate::SetRoot(std::unique_ptr<SceneObject> root) { root_ = std::move(root); }
+void ObjectTemplate::SetRoot(std::unique_ptr<SceneObject> root) {
+    root_ = std::move(root);
+}
 
 std::unique_ptr<ObjectTemplate> ObjectTemplate::CreateEmpty(const std::string& name) {
     auto tpl = std::make_unique<ObjectTemplate>();

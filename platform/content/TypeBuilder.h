@@ -57,12 +57,16 @@ public:
         f.read = [member](Object& o, const json& j, LoadContext& ctx) {
             FieldCodec<M>::Read(j, static_cast<C&>(o).*member, ctx);
         };
-        f.write = [member](const Object& o) { return FieldCodec<M>::Write(static_cast<const C&>(o).*member); };
+        f.write = [member](const Object& o) {
+            return FieldCodec<M>::Write(static_cast<const C&>(o).*member);
+        };
         f.copy = [member](Object& dst, const Object& src) {
             static_cast<C&>(dst).*member = static_cast<const C&>(src).*member;
         };
         if constexpr (FieldCodec<M>::kHoldsReferences)
-            f.remap = [member](Object& o, const RemapContext& map) { FieldCodec<M>::Remap(static_cast<C&>(o).*member, map); };
+            f.remap = [member](Object& o, const RemapContext& map) {
+                FieldCodec<M>::Remap(static_cast<C&>(o).*member, map);
+            };
         info_.AddField(std::move(f));
         return *this;
     }
@@ -70,7 +74,8 @@ public:
     template <typename B>
     TypeBuilder& Method(const char* name, void (B::*method)()) {
         static_assert(std::is_base_of_v<B, C>);
-        info_.AddMethod(MethodInfo{name, 0, [method](Object& o, const MethodArgument&) { (static_cast<C&>(o).*method)(); }});
+        info_.AddMethod(MethodInfo{
+            name, 0, [method](Object& o, const MethodArgument&) { (static_cast<C&>(o).*method)(); }});
         return *this;
     }
 

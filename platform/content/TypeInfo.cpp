@@ -13,7 +13,9 @@ bool TypeInfo::IsA(const TypeInfo& other) const {
     return false;
 }
 
-std::unique_ptr<Object> TypeInfo::Create() const { return factory_ ? factory_() : nullptr; }
+std::unique_ptr<Object> TypeInfo::Create() const {
+    return factory_ ? factory_() : nullptr;
+}
 
 const std::vector<const FieldInfo*>& TypeInfo::AllFields() const {
     if (!allFieldsBuilt_) {
@@ -44,6 +46,8 @@ void TypeInfo::AddField(FieldInfo field) {
     allFieldsBuilt_ = false;
 }
 
-void TypeInfo::AddMethod(MethodInfo method) { methods_.push_back(std::move(method)); }
+void TypeInfo::AddMethod(MethodInfo method) {
+    methods_.push_back(std::move(method));
+}
 
 }  // namespace engine

@@ -52,21 +52,24 @@ struct TypeRegistrar {
 
 }  // namespace engine
 
-#define RS_OBJECT(Class, BaseClass)                                            \
-public:                                                                        \
-    using Super = BaseClass;                                                   \
-    static const ::engine::TypeInfo& StaticType();                             \
-    const ::engine::TypeInfo& GetType() const override { return StaticType(); } \
-    static void RegisterMembers(::engine::TypeBuilder<Class>& type);           \
-                                                                               \
+#define RS_OBJECT(Class, BaseClass)                                  \
+public:                                                              \
+    using Super = BaseClass;                                         \
+    static const ::engine::TypeInfo& StaticType();                   \
+    const ::engine::TypeInfo& GetType() const override {             \
+        return StaticType();                                         \
+    }                                                                \
+    static void RegisterMembers(::engine::TypeBuilder<Class>& type); \
+                                                                     \
 private:
 
-#define RS_DEFINE(Class, DottedNamespace)                                                            \
-    const ::engine::TypeInfo& Class::StaticType() {                                                  \
-        static const ::engine::TypeInfo& info = ::engine::TypeRegistry::Declare<Class>(DottedNamespace, #Class); \
-        return info;                                                                                 \
-    }                                                                                                \
-    namespace {                                                                                      \
-    const ::engine::TypeRegistrar<Class> rs_registrar_##Class;                                       \
-    }                                                                                                \
+#define RS_DEFINE(Class, DottedNamespace)                                    \
+    const ::engine::TypeInfo& Class::StaticType() {                          \
+        static const ::engine::TypeInfo& info =                              \
+            ::engine::TypeRegistry::Declare<Class>(DottedNamespace, #Class); \
+        return info;                                                         \
+    }                                                                        \
+    namespace {                                                              \
+    const ::engine::TypeRegistrar<Class> rs_registrar_##Class;               \
+    }                                                                        \
     void Class::RegisterMembers([[maybe_unused]] ::engine::TypeBuilder<Class>& type)

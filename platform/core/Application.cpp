@@ -26,9 +26,9 @@ Application& Application::Current() {
 
 void Application::AddSystem(EngineSystem* system) {
     if (std::find(systems_.begin(), systems_.end(), system) != systems_.end()) return;
-    auto at = std::upper_bound(systems_.begin(), systems_.end(), system, [](const EngineSystem* a, const EngineSystem* b) {
-        return a->SystemOrder() < b->SystemOrder();
-    });
+    auto at = std::upper_bound(
+        systems_.begin(), systems_.end(), system,
+        [](const EngineSystem* a, const EngineSystem* b) { return a->SystemOrder() < b->SystemOrder(); });
     systems_.insert(at, system);
 }
 

@@ -8,15 +8,24 @@
 namespace engine {
 
 const TypeInfo& Behaviour::StaticType() {
-    static const TypeInfo& info = TypeRegistry::DeclareRoot("engine.Behaviour", "Behaviour", &Component::StaticType());
+    static const TypeInfo& info =
+        TypeRegistry::DeclareRoot("engine.Behaviour", "Behaviour", &Component::StaticType());
     return info;
 }
-const TypeInfo& Behaviour::GetType() const { return StaticType(); }
+const TypeInfo& Behaviour::GetType() const {
+    return StaticType();
+}
 
 // The base versions mark the call as not overridden, so the behaviour leaves that update list.
-void Behaviour::Update() { overridden_ &= static_cast<std::uint8_t>(~kUpdate); }
-void Behaviour::FixedUpdate() { overridden_ &= static_cast<std::uint8_t>(~kFixedUpdate); }
-void Behaviour::LateUpdate() { overridden_ &= static_cast<std::uint8_t>(~kLateUpdate); }
+void Behaviour::Update() {
+    overridden_ &= static_cast<std::uint8_t>(~kUpdate);
+}
+void Behaviour::FixedUpdate() {
+    overridden_ &= static_cast<std::uint8_t>(~kFixedUpdate);
+}
+void Behaviour::LateUpdate() {
+    overridden_ &= static_cast<std::uint8_t>(~kLateUpdate);
+}
 
 void Behaviour::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -28,11 +37,14 @@ void Behaviour::SetEnabled(bool enabled) {
         Application::Current().Calls().DisableComponent(*this);
 }
 
-bool Behaviour::isActiveAndEnabled() const { return enabled_ && GetSceneObject().activeInHierarchy(); }
+bool Behaviour::isActiveAndEnabled() const {
+    return enabled_ && GetSceneObject().activeInHierarchy();
+}
 
 RoutineId Behaviour::StartRoutine(Routine routine) {
     if (!GetSceneObject().activeInHierarchy()) {
-        Log::Warning("Routine couldn't be started because the scene object '{}' is inactive!", GetSceneObject().Name());
+        Log::Warning("Routine couldn't be started because the scene object '{}' is inactive!",
+                     GetSceneObject().Name());
         return {};
     }
     return Application::Current().Routines().Start(this, std::move(routine));

@@ -7,14 +7,23 @@
 namespace engine {
 
 const TypeInfo& Component::StaticType() {
-    static const TypeInfo& info = TypeRegistry::DeclareRoot("engine.Component", "Component", &Object::StaticType());
+    static const TypeInfo& info =
+        TypeRegistry::DeclareRoot("engine.Component", "Component", &Object::StaticType());
     return info;
 }
-const TypeInfo& Component::GetType() const { return StaticType(); }
+const TypeInfo& Component::GetType() const {
+    return StaticType();
+}
 
-Transform& Component::GetTransform() const { return owner_->GetTransform(); }
-const std::string& Component::Tag() const { return owner_->tag(); }
-bool Component::CompareTag(const std::string& tag) const { return owner_->CompareTag(tag); }
+Transform& Component::GetTransform() const {
+    return owner_->GetTransform();
+}
+const std::string& Component::Tag() const {
+    return owner_->tag();
+}
+bool Component::CompareTag(const std::string& tag) const {
+    return owner_->CompareTag(tag);
+}
 
 void Component::DestroyNow() {
     if (!owner_) return;

@@ -6,10 +6,13 @@
 namespace engine {
 
 const TypeInfo& DataAsset::StaticType() {
-    static const TypeInfo& info = TypeRegistry::DeclareRoot("engine.DataAsset", "DataAsset", &Object::StaticType());
+    static const TypeInfo& info =
+        TypeRegistry::DeclareRoot("engine.DataAsset", "DataAsset", &Object::StaticType());
     return info;
 }
-const TypeInfo& DataAsset::GetType() const { return StaticType(); }
+const TypeInfo& DataAsset::GetType() const {
+    return StaticType();
+}
 
 // Assets belong to the asset database, which frees them when it is cleared; destroying one
 // only forgets its identity so references read empty.

@@ -17,7 +17,8 @@ public:
         items_.push_back(item);
     }
     static void Remove(T* item, int& index) {
-        if (index < 0 || index >= static_cast<int>(items_.size()) || items_[static_cast<std::size_t>(index)] != item) {
+        if (index < 0 || index >= static_cast<int>(items_.size()) ||
+            items_[static_cast<std::size_t>(index)] != item) {
             index = -1;
             return;
         }

@@ -38,14 +38,16 @@ constexpr std::string_view EnumValueName() {
     std::string_view value = sig.substr(marker + 4);
     value = value.substr(0, value.find_first_of(";]"));
     if (value.empty() || value.front() == '(') return {};
-    if (const std::size_t colon = value.rfind("::"); colon != std::string_view::npos) value = value.substr(colon + 2);
+    if (const std::size_t colon = value.rfind("::"); colon != std::string_view::npos)
+        value = value.substr(colon + 2);
     if (value.empty() || (value.front() >= '0' && value.front() <= '9') || value.front() == '-') return {};
     return value;
 }
 
 template <typename E, int... I>
 constexpr auto EnumNamesTable(std::integer_sequence<int, I...>) {
-    return std::array<std::string_view, sizeof...(I)>{EnumValueName<E, static_cast<E>(I + EnumRange<E>::min)>()...};
+    return std::array<std::string_view, sizeof...(I)>{
+        EnumValueName<E, static_cast<E>(I + EnumRange<E>::min)>()...};
 }
 
 }  // namespace detail

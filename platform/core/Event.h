@@ -42,7 +42,8 @@ private:
         Handler handler;
     };
     bool IsStillPresent(Token token) const {
-        return std::any_of(handlers_.begin(), handlers_.end(), [&](const Entry& e) { return e.token == token; });
+        return std::any_of(handlers_.begin(), handlers_.end(),
+                           [&](const Entry& e) { return e.token == token; });
     }
     std::vector<Entry> handlers_;
     Token lastToken_ = 0;

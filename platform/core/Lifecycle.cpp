@@ -22,7 +22,9 @@ std::vector<ObjectHandle> ComponentHandles(const SceneObject& object) {
 
 }  // namespace
 
-bool Lifecycle::Overrides(const Behaviour& b, int which) { return (b.overridden_ & (1u << which)) != 0; }
+bool Lifecycle::Overrides(const Behaviour& b, int which) {
+    return (b.overridden_ & (1u << which)) != 0;
+}
 
 void Lifecycle::Activate(SceneObject& root) {
     // Mark first, so every enable step sees the final activeInHierarchy of the whole tree.
@@ -73,7 +75,8 @@ void Lifecycle::EnableComponent(Component& component) {
         component.Awake();
         if (!ObjectTable::Resolve(handle)) return;  // destroyed itself while waking
     }
-    if (!component.EnabledSelf() || component.enableDelivered_ || !component.owner_->activeInHierarchy_) return;
+    if (!component.EnabledSelf() || component.enableDelivered_ || !component.owner_->activeInHierarchy_)
+        return;
     component.enableDelivered_ = true;
     if (auto* b = dynamic_cast<Behaviour*>(&component)) {
         if (b->enableSequence_ == 0) b->enableSequence_ = ++enableCounter_;
@@ -170,13 +173,15 @@ void Lifecycle::RemoveFromLists(Behaviour& b) {
 
 void Lifecycle::Tidy(List& list, int which) {
     if (list.iterating > 0 || (!list.hasHoles && !list.needsSort)) return;
-    if (list.hasHoles) list.items.erase(std::remove(list.items.begin(), list.items.end(), nullptr), list.items.end());
+    if (list.hasHoles)
+        list.items.erase(std::remove(list.items.begin(), list.items.end(), nullptr), list.items.end());
     if (list.needsSort)
         std::stable_sort(list.items.begin(), list.items.end(), [](const Behaviour* a, const Behaviour* b) {
             if (a->ExecutionOrder() != b->ExecutionOrder()) return a->ExecutionOrder() < b->ExecutionOrder();
             return a->enableSequence_ < b->enableSequence_;
         });
-    for (std::size_t i = 0; i < list.items.size(); ++i) list.items[i]->listIndex_[which] = static_cast<int>(i);
+    for (std::size_t i = 0; i < list.items.size(); ++i)
+        list.items[i]->listIndex_[which] = static_cast<int>(i);
     list.hasHoles = false;
     list.needsSort = false;
 }
@@ -193,7 +198,8 @@ void Lifecycle::RunStartPass() {
         items.reserve(batch.size());
         for (ObjectHandle h : batch)
             if (auto* b = Resolve<Behaviour>(h)) items.push_back({h, b->ExecutionOrder()});
-        std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.order < b.order; });
+        std::stable_sort(items.begin(), items.end(),
+                         [](const Item& a, const Item& b) { return a.order < b.order; });
         for (const Item& item : items) {
             Behaviour* b = Resolve<Behaviour>(item.handle);
             if (!b) continue;
@@ -217,9 +223,15 @@ void Lifecycle::RunPass(Pass pass) {
         Behaviour* b = list.items[i];
         if (!b) continue;
         switch (pass) {
-            case Pass::Update: b->Update(); break;
-            case Pass::FixedUpdate: b->FixedUpdate(); break;
-            case Pass::LateUpdate: b->LateUpdate(); break;
+            case Pass::Update:
+                b->Update();
+                break;
+            case Pass::FixedUpdate:
+                b->FixedUpdate();
+                break;
+            case Pass::LateUpdate:
+                b->LateUpdate();
+                break;
         }
         // Still here (not disabled or destroyed by the call) and only the base version ran: drop it.
         if (list.items[i] == b && !(b->overridden_ & bit)) {
@@ -239,13 +251,16 @@ void Lifecycle::RunApplicationQuit() {
             root->VisitPreOrder([&](SceneObject& o) {
                 if (!o.activeInHierarchy()) return;
                 for (const auto& c : o.components())
-                    if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->Awakened()) behaviours.push_back(b->Handle());
+                    if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->Awakened())
+                        behaviours.push_back(b->Handle());
             });
     for (ObjectHandle h : behaviours)
         if (auto* b = Resolve<Behaviour>(h)) b->OnApplicationQuit();
 }
 
-void Lifecycle::QueueDestroy(Object& object, double dueTime) { destroyQueue_.push_back({object.Handle(), dueTime}); }
+void Lifecycle::QueueDestroy(Object& object, double dueTime) {
+    destroyQueue_.push_back({object.Handle(), dueTime});
+}
 
 void Lifecycle::FlushDestroyQueue(double now) {
     std::vector<DestroyEntry> later;

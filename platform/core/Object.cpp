@@ -9,16 +9,22 @@ namespace {
 int nextInstanceId = 1;
 }
 
-Object::Object() : instanceId_(nextInstanceId++) { handle_ = ObjectTable::Allocate(this); }
+Object::Object() : instanceId_(nextInstanceId++) {
+    handle_ = ObjectTable::Allocate(this);
+}
 
-Object::~Object() { ObjectTable::Release(handle_); }
+Object::~Object() {
+    ObjectTable::Release(handle_);
+}
 
 const TypeInfo& Object::StaticType() {
     static const TypeInfo& info = TypeRegistry::DeclareRoot("engine.Object", "Object", nullptr);
     return info;
 }
 
-const TypeInfo& Object::GetType() const { return StaticType(); }
+const TypeInfo& Object::GetType() const {
+    return StaticType();
+}
 
 void Object::Destroy(Object* object, float delaySeconds) {
     if (!object) return;

@@ -6,7 +6,8 @@
 
 namespace engine {
 
-Scene::Scene(std::string name, int buildIndex, bool live) : name_(std::move(name)), buildIndex_(buildIndex), live_(live) {}
+Scene::Scene(std::string name, int buildIndex, bool live)
+    : name_(std::move(name)), buildIndex_(buildIndex), live_(live) {}
 
 Scene::~Scene() = default;
 
@@ -20,11 +21,14 @@ std::vector<SceneObject*> Scene::GetRootObjects() const {
 SceneObject* Scene::AddRoot(std::unique_ptr<SceneObject> object) {
     SceneObject* raw = object.get();
     InsertRoot(std::move(object));
-    if (live_ && raw->activeSelf() && Application::HasCurrent()) Application::Current().Calls().Activate(*raw);
+    if (live_ && raw->activeSelf() && Application::HasCurrent())
+        Application::Current().Calls().Activate(*raw);
     return raw;
 }
 
-SceneObject* Scene::CreateRoot(std::string name) { return AddRoot(SceneObject::CreateDetached(std::move(name))); }
+SceneObject* Scene::CreateRoot(std::string name) {
+    return AddRoot(SceneObject::CreateDetached(std::move(name)));
+}
 
 void Scene::InsertRoot(std::unique_ptr<SceneObject> object) {
     object->parent_ = nullptr;

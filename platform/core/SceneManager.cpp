@@ -57,19 +57,26 @@ int SceneManager::BuildIndexOf(const std::string& name) const {
     return -1;
 }
 
-bool SceneManager::LoadScene(const std::string& name) { return LoadScene(BuildIndexOf(name)); }
+bool SceneManager::LoadScene(const std::string& name) {
+    return LoadScene(BuildIndexOf(name));
+}
 
-bool SceneManager::LoadScene(int buildIndex) { return Begin(buildIndex, true) != nullptr; }
+bool SceneManager::LoadScene(int buildIndex) {
+    return Begin(buildIndex, true) != nullptr;
+}
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
     return LoadSceneAsync(BuildIndexOf(name));
 }
 
-std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) { return Begin(buildIndex, false); }
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
+    return Begin(buildIndex, false);
+}
 
 std::shared_ptr<AsyncOperation> SceneManager::Begin(int buildIndex, bool immediate) {
     if (buildIndex < 0 || buildIndex >= static_cast<int>(buildList_.size())) {
-        Log::Error("Scene with build index {} couldn't be loaded because it is not in the build list", buildIndex);
+        Log::Error("Scene with build index {} couldn't be loaded because it is not in the build list",
+                   buildIndex);
         return nullptr;
     }
     const BuildEntry& entry = buildList_[static_cast<std::size_t>(buildIndex)];

@@ -9,7 +9,7 @@
 namespace engine {
 
 const TypeInfo& SceneObject::StaticType() {
-    static const TypeInfo& info = [] () -> const TypeInfo& {
+    static const TypeInfo& info = []() -> const TypeInfo& {
         TypeInfo& t = TypeRegistry::DeclareRoot("engine.SceneObject", "SceneObject", &Object::StaticType());
         // Content may bind a scene object's own switch, e.g. a button that hides a panel.
         t.AddMethod(MethodInfo{"SetActive", 1, [](Object& o, const MethodArgument& a) {
@@ -20,7 +20,9 @@ const TypeInfo& SceneObject::StaticType() {
     }();
     return info;
 }
-const TypeInfo& SceneObject::GetType() const { return StaticType(); }
+const TypeInfo& SceneObject::GetType() const {
+    return StaticType();
+}
 
 SceneObject::SceneObject(std::string name, Scene* scene) : scene_(scene) {
     Object::SetName(std::move(name));
@@ -52,9 +54,13 @@ SceneObject* SceneObject::Create(std::string name, Transform* parent) {
     return raw;
 }
 
-bool SceneObject::IsLive() const { return scene_ && scene_->IsLive(); }
+bool SceneObject::IsLive() const {
+    return scene_ && scene_->IsLive();
+}
 
-void SceneObject::SetLayer(int layer) { layer_ = std::clamp(layer, 0, 31); }
+void SceneObject::SetLayer(int layer) {
+    layer_ = std::clamp(layer, 0, 31);
+}
 
 void SceneObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
@@ -91,18 +97,21 @@ void SceneObject::AttachDormant(std::unique_ptr<Component> component) {
 }
 
 void SceneObject::RemoveComponent(Component* component) {
-    auto it = std::find_if(components_.begin(), components_.end(), [&](const auto& c) { return c.get() == component; });
+    auto it = std::find_if(components_.begin(), components_.end(),
+                           [&](const auto& c) { return c.get() == component; });
     if (it == components_.end()) return;
     if (Application::HasCurrent()) Application::Current().Calls().DestroyComponent(*component);
     // The destroy step may have added or removed components: find it again.
-    it = std::find_if(components_.begin(), components_.end(), [&](const auto& c) { return c.get() == component; });
+    it = std::find_if(components_.begin(), components_.end(),
+                      [&](const auto& c) { return c.get() == component; });
     if (it != components_.end()) components_.erase(it);
 }
 
 std::unique_ptr<SceneObject> SceneObject::DetachFromParent() {
     if (parent_) {
         auto& siblings = parent_->children_;
-        auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& c) { return c.get() == this; });
+        auto it =
+            std::find_if(siblings.begin(), siblings.end(), [&](const auto& c) { return c.get() == this; });
         std::unique_ptr<SceneObject> owned = std::move(*it);
         siblings.erase(it);
         parent_ = nullptr;

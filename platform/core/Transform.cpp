@@ -15,10 +15,13 @@
 namespace engine {
 
 const TypeInfo& Transform::StaticType() {
-    static const TypeInfo& info = TypeRegistry::DeclareRoot("engine.Transform", "Transform", &Component::StaticType());
+    static const TypeInfo& info =
+        TypeRegistry::DeclareRoot("engine.Transform", "Transform", &Component::StaticType());
     return info;
 }
-const TypeInfo& Transform::GetType() const { return StaticType(); }
+const TypeInfo& Transform::GetType() const {
+    return StaticType();
+}
 
 glm::quat Transform::FromEuler(const glm::vec3& degrees) {
     const glm::vec3 r = glm::radians(degrees);
@@ -67,8 +70,12 @@ void Transform::SetLocalRotation(const glm::quat& q) {
     localRotation_ = glm::normalize(q);
     MarkMoved();
 }
-glm::vec3 Transform::localEulerAngles() const { return ToEuler(localRotation_); }
-void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(FromEuler(degrees)); }
+glm::vec3 Transform::localEulerAngles() const {
+    return ToEuler(localRotation_);
+}
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
+    SetLocalRotation(FromEuler(degrees));
+}
 void Transform::SetLocalScale(const glm::vec3& s) {
     localScale_ = s;
     MarkMoved();
@@ -85,7 +92,9 @@ const glm::mat4& Transform::localToWorldMatrix() const {
     return localToWorld_;
 }
 
-glm::vec3 Transform::position() const { return glm::vec3(localToWorldMatrix()[3]); }
+glm::vec3 Transform::position() const {
+    return glm::vec3(localToWorldMatrix()[3]);
+}
 
 void Transform::SetPosition(const glm::vec3& p) {
     const Transform* par = parent();
@@ -102,8 +111,12 @@ void Transform::SetRotation(const glm::quat& q) {
     SetLocalRotation(p ? glm::inverse(p->rotation()) * q : q);
 }
 
-glm::vec3 Transform::eulerAngles() const { return ToEuler(rotation()); }
-void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(FromEuler(degrees)); }
+glm::vec3 Transform::eulerAngles() const {
+    return ToEuler(rotation());
+}
+void Transform::SetEulerAngles(const glm::vec3& degrees) {
+    SetRotation(FromEuler(degrees));
+}
 
 glm::vec3 Transform::lossyScale() const {
     const Transform* p = parent();
@@ -202,7 +215,9 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     }
 }
 
-int Transform::childCount() const { return static_cast<int>(GetSceneObject().children_.size()); }
+int Transform::childCount() const {
+    return static_cast<int>(GetSceneObject().children_.size());
+}
 
 Transform* Transform::GetChild(int index) const {
     const auto& children = GetSceneObject().children_;

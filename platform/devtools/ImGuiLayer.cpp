@@ -8,7 +8,9 @@
 
 namespace engine {
 
-ImGuiLayer::~ImGuiLayer() { Shutdown(); }
+ImGuiLayer::~ImGuiLayer() {
+    Shutdown();
+}
 
 bool ImGuiLayer::Init(SDL_Window* window, SDL_GLContext context) {
     if (initialized_) return true;

@@ -31,7 +31,8 @@ void DrawFilters(LogConsole& console) {
     for (const LevelStyle& style : kLevels) {
         bool shown = console.IsLevelShown(style.level);
         // The count changes every frame; the id after "##" keeps the checkbox the same widget.
-        const std::string label = std::string(style.name) + " (" + std::to_string(console.Count(style.level)) + ")##" + style.name;
+        const std::string label =
+            std::string(style.name) + " (" + std::to_string(console.Count(style.level)) + ")##" + style.name;
         ImGui::PushStyleColor(ImGuiCol_Text, style.color);
         if (ImGui::Checkbox(label.c_str(), &shown)) console.SetLevelShown(style.level, shown);
         ImGui::PopStyleColor();

@@ -23,11 +23,15 @@ std::set<std::string>& ReportedAxes() {
     return reported;
 }
 
-bool InMouseRange(int button) { return button >= 0 && button < InputState::kMouseButtonCount; }
+bool InMouseRange(int button) {
+    return button >= 0 && button < InputState::kMouseButtonCount;
+}
 
 }  // namespace
 
-int Input::touchCount() { return static_cast<int>(state_.touches.size()); }
+int Input::touchCount() {
+    return static_cast<int>(state_.touches.size());
+}
 
 Touch Input::GetTouch(int index) {
     if (index < 0 || index >= touchCount()) {
@@ -37,27 +41,45 @@ Touch Input::GetTouch(int index) {
     return state_.touches[static_cast<std::size_t>(index)];
 }
 
-const std::vector<Touch>& Input::touches() { return state_.touches; }
+const std::vector<Touch>& Input::touches() {
+    return state_.touches;
+}
 
-bool Input::touchSupported() { return state_.touchSupported; }
+bool Input::touchSupported() {
+    return state_.touchSupported;
+}
 
-bool Input::GetMouseButton(int button) { return InMouseRange(button) && state_.mouseButtons[button].held; }
+bool Input::GetMouseButton(int button) {
+    return InMouseRange(button) && state_.mouseButtons[button].held;
+}
 
-bool Input::GetMouseButtonDown(int button) { return InMouseRange(button) && state_.mouseButtons[button].down; }
+bool Input::GetMouseButtonDown(int button) {
+    return InMouseRange(button) && state_.mouseButtons[button].down;
+}
 
-bool Input::GetMouseButtonUp(int button) { return InMouseRange(button) && state_.mouseButtons[button].up; }
+bool Input::GetMouseButtonUp(int button) {
+    return InMouseRange(button) && state_.mouseButtons[button].up;
+}
 
-glm::vec3 Input::mousePosition() { return state_.mousePosition; }
+glm::vec3 Input::mousePosition() {
+    return state_.mousePosition;
+}
 
-glm::vec2 Input::mouseScrollDelta() { return state_.mouseScrollDelta; }
+glm::vec2 Input::mouseScrollDelta() {
+    return state_.mouseScrollDelta;
+}
 
-bool Input::GetKey(KeyCode key) { return IsValidKeyCode(key) && state_.keysHeld.test(static_cast<std::size_t>(key)); }
+bool Input::GetKey(KeyCode key) {
+    return IsValidKeyCode(key) && state_.keysHeld.test(static_cast<std::size_t>(key));
+}
 
 bool Input::GetKeyDown(KeyCode key) {
     return IsValidKeyCode(key) && state_.keysDown.test(static_cast<std::size_t>(key));
 }
 
-bool Input::GetKeyUp(KeyCode key) { return IsValidKeyCode(key) && state_.keysUp.test(static_cast<std::size_t>(key)); }
+bool Input::GetKeyUp(KeyCode key) {
+    return IsValidKeyCode(key) && state_.keysUp.test(static_cast<std::size_t>(key));
+}
 
 bool Input::anyKey() {
     if (state_.keysHeld.any()) return true;
@@ -73,7 +95,9 @@ bool Input::anyKeyDown() {
     return false;
 }
 
-const std::string& Input::inputString() { return state_.inputString; }
+const std::string& Input::inputString() {
+    return state_.inputString;
+}
 
 const ButtonState& Input::Button(std::string_view buttonName) {
     static const ButtonState kReleased{};
@@ -84,11 +108,17 @@ const ButtonState& Input::Button(std::string_view buttonName) {
     return kReleased;
 }
 
-bool Input::GetButton(std::string_view buttonName) { return Button(buttonName).held; }
+bool Input::GetButton(std::string_view buttonName) {
+    return Button(buttonName).held;
+}
 
-bool Input::GetButtonDown(std::string_view buttonName) { return Button(buttonName).down; }
+bool Input::GetButtonDown(std::string_view buttonName) {
+    return Button(buttonName).down;
+}
 
-bool Input::GetButtonUp(std::string_view buttonName) { return Button(buttonName).up; }
+bool Input::GetButtonUp(std::string_view buttonName) {
+    return Button(buttonName).up;
+}
 
 float Input::GetAxis(std::string_view axisName) {
     auto found = state_.axes.find(std::string(axisName));
@@ -97,6 +127,8 @@ float Input::GetAxis(std::string_view axisName) {
     return 0.0f;
 }
 
-void Input::Reset() { state_ = InputState{}; }
+void Input::Reset() {
+    state_ = InputState{};
+}
 
 }  // namespace engine

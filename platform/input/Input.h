@@ -33,7 +33,8 @@ public:
     /// Text typed this frame.
     static const std::string& inputString();
 
-    /// Named virtual buttons ("Fire1", "Jump", "Submit", "Cancel"); an unknown name logs once and reads false.
+    /// Named virtual buttons ("Fire1", "Jump", "Submit", "Cancel"); an unknown name logs once and reads
+    /// false.
     static bool GetButton(std::string_view buttonName);
     static bool GetButtonDown(std::string_view buttonName);
     static bool GetButtonUp(std::string_view buttonName);

@@ -8,7 +8,8 @@ namespace {
 
 template <typename T>
 void Upsert(std::vector<T>& list, T item) {
-    auto same = std::find_if(list.begin(), list.end(), [&](const T& existing) { return existing.name == item.name; });
+    auto same =
+        std::find_if(list.begin(), list.end(), [&](const T& existing) { return existing.name == item.name; });
     if (same != list.end())
         *same = std::move(item);
     else
@@ -30,8 +31,12 @@ InputBindings InputBindings::Defaults() {
     return bindings;
 }
 
-void InputBindings::SetButton(Button button) { Upsert(buttons_, std::move(button)); }
+void InputBindings::SetButton(Button button) {
+    Upsert(buttons_, std::move(button));
+}
 
-void InputBindings::SetAxis(Axis axis) { Upsert(axes_, std::move(axis)); }
+void InputBindings::SetAxis(Axis axis) {
+    Upsert(axes_, std::move(axis));
+}
 
 }  // namespace engine

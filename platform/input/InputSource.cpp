@@ -4,7 +4,9 @@
 
 namespace engine {
 
-void InputSource::Push(RawInputEvent event) { queue_.push_back(std::move(event)); }
+void InputSource::Push(RawInputEvent event) {
+    queue_.push_back(std::move(event));
+}
 
 std::vector<RawInputEvent> InputSource::TakeEvents() {
     std::vector<RawInputEvent> events;

@@ -90,7 +90,8 @@ bool InputSystem::Apply(const RawInputEvent& event, double now) {
             const bool pressed = SetKey(event.key, true);
             // Editing keys reach typed text too, as control characters.
             if (pressed && event.key == KeyCode::Backspace) state.inputString += '\b';
-            if (pressed && (event.key == KeyCode::Return || event.key == KeyCode::KeypadEnter)) state.inputString += '\n';
+            if (pressed && (event.key == KeyCode::Return || event.key == KeyCode::KeypadEnter))
+                state.inputString += '\n';
             return pressed;
         }
         case RawInputEventType::KeyUp:
@@ -164,7 +165,8 @@ void InputSystem::UpdateVirtualInputs() {
     for (const InputBindings::Button& binding : bindings_.Buttons()) {
         bool held = std::any_of(binding.keys.begin(), binding.keys.end(), keyHeld);
         for (int mouse : binding.mouseButtons)
-            if (mouse >= 0 && mouse < InputState::kMouseButtonCount && state.mouseButtons[mouse].held) held = true;
+            if (mouse >= 0 && mouse < InputState::kMouseButtonCount && state.mouseButtons[mouse].held)
+                held = true;
         bool& heldBefore = buttonsHeldLastFrame_[binding.name];
         state.buttons[binding.name] = ButtonState{held, held && !heldBefore, !held && heldBefore};
         heldBefore = held;

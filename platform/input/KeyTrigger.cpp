@@ -5,7 +5,9 @@
 
 namespace engine {
 
-RS_DEFINE(KeyTrigger, "engine") { type.Field("key", &KeyTrigger::key).Field("onPressed", &KeyTrigger::onPressed); }
+RS_DEFINE(KeyTrigger, "engine") {
+    type.Field("key", &KeyTrigger::key).Field("onPressed", &KeyTrigger::onPressed);
+}
 
 void KeyTrigger::Update() {
     if (key != KeyCode::None && Input::GetKeyDown(key)) onPressed.Invoke(NoPayload{});

@@ -29,11 +29,17 @@ RawInputEvent RawInputEvent::PointerUp(int fingerId, glm::vec2 position) {
     return Make(RawInputEventType::PointerUp, fingerId, position);
 }
 
-RawInputEvent RawInputEvent::PointerCancel(int fingerId) { return Make(RawInputEventType::PointerCancel, fingerId); }
+RawInputEvent RawInputEvent::PointerCancel(int fingerId) {
+    return Make(RawInputEventType::PointerCancel, fingerId);
+}
 
-RawInputEvent RawInputEvent::MouseButtonDown(int button) { return Make(RawInputEventType::MouseButtonDown, button); }
+RawInputEvent RawInputEvent::MouseButtonDown(int button) {
+    return Make(RawInputEventType::MouseButtonDown, button);
+}
 
-RawInputEvent RawInputEvent::MouseButtonUp(int button) { return Make(RawInputEventType::MouseButtonUp, button); }
+RawInputEvent RawInputEvent::MouseButtonUp(int button) {
+    return Make(RawInputEventType::MouseButtonUp, button);
+}
 
 RawInputEvent RawInputEvent::MouseMove(glm::vec2 position) {
     return Make(RawInputEventType::MouseMove, 0, position);
@@ -62,7 +68,8 @@ RawInputEvent RawInputEvent::Text(std::string text) {
 }
 
 RawInputEvent RawInputEvent::ScreenResize(int width, int height) {
-    return Make(RawInputEventType::ScreenResize, 0, glm::vec2(static_cast<float>(width), static_cast<float>(height)));
+    return Make(RawInputEventType::ScreenResize, 0,
+                glm::vec2(static_cast<float>(width), static_cast<float>(height)));
 }
 
 }  // namespace engine

@@ -4,10 +4,16 @@
 
 namespace engine {
 
-int Screen::width() { return Input::State().screenWidth; }
+int Screen::width() {
+    return Input::State().screenWidth;
+}
 
-int Screen::height() { return Input::State().screenHeight; }
+int Screen::height() {
+    return Input::State().screenHeight;
+}
 
-float Screen::dpi() { return Input::State().dpi; }
+float Screen::dpi() {
+    return Input::State().dpi;
+}
 
 }  // namespace engine

@@ -24,7 +24,9 @@ glm::vec2 ScriptedInputSource::ToPixels(float x, float y) const {
     return glm::vec2(x * static_cast<float>(width_), y * static_cast<float>(height_));
 }
 
-void ScriptedInputSource::Tap(int frame, float x, float y, int fingerId) { Hold(frame, x, y, 0, fingerId); }
+void ScriptedInputSource::Tap(int frame, float x, float y, int fingerId) {
+    Hold(frame, x, y, 0, fingerId);
+}
 
 void ScriptedInputSource::Hold(int frame, float x, float y, int frames, int fingerId) {
     if (frames < 0) {
@@ -62,7 +64,9 @@ void ScriptedInputSource::MouseHold(int frame, float x, float y, int frames, int
     Queue(frame + std::max(frames, 0), RawInputEvent::MouseButtonUp(button));
 }
 
-void ScriptedInputSource::KeyPress(int frame, KeyCode key) { KeyHold(frame, key, 0); }
+void ScriptedInputSource::KeyPress(int frame, KeyCode key) {
+    KeyHold(frame, key, 0);
+}
 
 void ScriptedInputSource::KeyHold(int frame, KeyCode key, int frames) {
     Queue(frame, RawInputEvent::KeyDown(key));

@@ -5,7 +5,9 @@
 namespace engine {
 namespace {
 
-bool IsOver(TouchPhase phase) { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
+bool IsOver(TouchPhase phase) {
+    return phase == TouchPhase::Ended || phase == TouchPhase::Canceled;
+}
 
 }  // namespace
 
@@ -15,7 +17,9 @@ int TouchTracker::Find(int fingerId) const {
     return -1;
 }
 
-bool TouchTracker::IsActive(int fingerId) const { return Find(fingerId) >= 0; }
+bool TouchTracker::IsActive(int fingerId) const {
+    return Find(fingerId) >= 0;
+}
 
 void TouchTracker::BeginFrame() {
     std::size_t kept = 0;

@@ -5,6 +5,7 @@
 namespace engine {
 
 BodyState::BodyState(Rigidbody& body)
-    : solid(PhysicsActor::Role::Solid, &body, nullptr), trigger(PhysicsActor::Role::Trigger, &body, nullptr) {}
+    : solid(PhysicsActor::Role::Solid, &body, nullptr),
+      trigger(PhysicsActor::Role::Trigger, &body, nullptr) {}
 
 }  // namespace engine

@@ -23,12 +23,12 @@ struct BodyState {
     PhysicsActor solid;    // carries the simulated btRigidBody
     PhysicsActor trigger;  // trigger colliders, placed on the body before each step
     bool registered = false;
-    int slot = -1;                         // index in the world's body list
-    std::uint64_t syncedStamp = ~0ull;     // transform stamp after the last push or write-back
+    int slot = -1;                      // index in the world's body list
+    std::uint64_t syncedStamp = ~0ull;  // transform stamp after the last push or write-back
     std::optional<glm::vec3> movePosition;
     std::optional<glm::quat> moveRotation;
     btVector3 preStepVelocity{0, 0, 0};
-    glm::vec3 frameScale{1.0f};            // lossy scale of the body's transform at the last push
+    glm::vec3 frameScale{1.0f};  // lossy scale of the body's transform at the last push
 };
 
 }  // namespace engine

@@ -9,7 +9,9 @@
 
 namespace engine {
 
-RS_DEFINE(BoxCollider, "engine") { type.Field("size", &BoxCollider::size_).Field("center", &BoxCollider::center_); }
+RS_DEFINE(BoxCollider, "engine") {
+    type.Field("size", &BoxCollider::size_).Field("center", &BoxCollider::center_);
+}
 
 void BoxCollider::SetSize(const glm::vec3& size) {
     size_ = glm::abs(size);

@@ -53,12 +53,17 @@ std::unique_ptr<btCollisionShape> CapsuleCollider::BuildShape(const glm::vec3& s
     const float radius = std::max(ScaledRadius(scale), 1e-4f);
     const float cylinder = std::max(std::abs(height_) * scale[axis] - 2.0f * radius, 0.0f);
     switch (axis) {
-        case 0: return std::make_unique<btCapsuleShapeX>(radius, cylinder);
-        case 2: return std::make_unique<btCapsuleShapeZ>(radius, cylinder);
-        default: return std::make_unique<btCapsuleShape>(radius, cylinder);
+        case 0:
+            return std::make_unique<btCapsuleShapeX>(radius, cylinder);
+        case 2:
+            return std::make_unique<btCapsuleShapeZ>(radius, cylinder);
+        default:
+            return std::make_unique<btCapsuleShape>(radius, cylinder);
     }
 }
 
-float CapsuleCollider::InnerRadius(const glm::vec3& scale) const { return ScaledRadius(scale); }
+float CapsuleCollider::InnerRadius(const glm::vec3& scale) const {
+    return ScaledRadius(scale);
+}
 
 }  // namespace engine

@@ -6,7 +6,10 @@ namespace engine {
 
 CcdSweepCallback::CcdSweepCallback(btCollisionObject* me, const btVector3& from, const btVector3& to,
                                    btOverlappingPairCache* pairs, btDispatcher* dispatcher)
-    : ClosestConvexResultCallback(from, to), me_(me), meActor_(PhysicsActor::Of(me)), pairs_(pairs),
+    : ClosestConvexResultCallback(from, to),
+      me_(me),
+      meActor_(PhysicsActor::Of(me)),
+      pairs_(pairs),
       dispatcher_(dispatcher) {}
 
 bool CcdSweepCallback::needsCollision(btBroadphaseProxy* proxy) const {
@@ -14,12 +17,14 @@ bool CcdSweepCallback::needsCollision(btBroadphaseProxy* proxy) const {
     if (!ClosestConvexResultCallback::needsCollision(proxy)) return false;
     auto* other = static_cast<btCollisionObject*>(proxy->m_clientObject);
     if (!other->hasContactResponse()) return false;
-    if (pairs_->getOverlapFilterCallback() && !pairs_->needsBroadphaseCollision(proxy, me_->getBroadphaseHandle()))
+    if (pairs_->getOverlapFilterCallback() &&
+        !pairs_->needsBroadphaseCollision(proxy, me_->getBroadphaseHandle()))
         return false;
     return dispatcher_->needsCollision(me_, other);
 }
 
-btScalar CcdSweepCallback::addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) {
+btScalar CcdSweepCallback::addSingleResult(btCollisionWorld::LocalConvexResult& result,
+                                           bool normalInWorldSpace) {
     const btCollisionObject* other = result.m_hitCollisionObject;
     if (other == me_ || !other->hasContactResponse()) return 1;
     const int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
@@ -27,8 +32,9 @@ btScalar CcdSweepCallback::addSingleResult(btCollisionWorld::LocalConvexResult& 
         const Collider* struck = otherActor->MemberAtChild(child);
         if (!struck || !meActor_->AcceptsLayersOf(*struck)) return 1;
     }
-    const btVector3 normal =
-        normalInWorldSpace ? result.m_hitNormalLocal : other->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+    const btVector3 normal = normalInWorldSpace
+                                 ? result.m_hitNormalLocal
+                                 : other->getWorldTransform().getBasis() * result.m_hitNormalLocal;
     // Motion away from (or along) the surface is no hit.
     if (normal.dot(m_convexToWorld - m_convexFromWorld) >= -allowedPenetration) return 1;
     child_ = child;

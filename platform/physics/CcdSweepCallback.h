@@ -11,8 +11,8 @@ class PhysicsActor;
 
 class CcdSweepCallback final : public btCollisionWorld::ClosestConvexResultCallback {
 public:
-    CcdSweepCallback(btCollisionObject* me, const btVector3& from, const btVector3& to, btOverlappingPairCache* pairs,
-                     btDispatcher* dispatcher);
+    CcdSweepCallback(btCollisionObject* me, const btVector3& from, const btVector3& to,
+                     btOverlappingPairCache* pairs, btDispatcher* dispatcher);
 
     bool needsCollision(btBroadphaseProxy* proxy) const override;
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override;

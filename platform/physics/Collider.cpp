@@ -41,7 +41,9 @@ void Collider::SetIsTrigger(bool trigger) {
     if (PhysicsWorld* world = PhysicsWorld::Existing()) world->ColliderChanged(*this);
 }
 
-void Collider::SetMaterial(const PhysicMaterial& material) { material_ = material; }
+void Collider::SetMaterial(const PhysicMaterial& material) {
+    material_ = material;
+}
 
 void Collider::ShapeChanged() {
     if (PhysicsWorld* world = PhysicsWorld::Existing(); world && state_->registered) {
@@ -60,6 +62,8 @@ Rigidbody* Collider::attachedRigidbody() const {
     return nullptr;
 }
 
-bool Collider::IsInWorld() const { return state_->registered; }
+bool Collider::IsInWorld() const {
+    return state_->registered;
+}
 
 }  // namespace engine

@@ -30,7 +30,9 @@ ColliderCompoundAlgorithm::ColliderCompoundAlgorithm(const btCollisionAlgorithmC
                                                      bool compoundIsSecond)
     : btCollisionAlgorithm(info), compoundIsSecond_(compoundIsSecond) {}
 
-ColliderCompoundAlgorithm::~ColliderCompoundAlgorithm() { ReleaseChildren(); }
+ColliderCompoundAlgorithm::~ColliderCompoundAlgorithm() {
+    ReleaseChildren();
+}
 
 void ColliderCompoundAlgorithm::ReleaseChildren() {
     for (btCollisionAlgorithm*& child : children_) {
@@ -48,7 +50,8 @@ void ColliderCompoundAlgorithm::getAllContactManifolds(btManifoldArray& manifold
 
 void ColliderCompoundAlgorithm::processCollision(const btCollisionObjectWrapper* body0,
                                                  const btCollisionObjectWrapper* body1,
-                                                 const btDispatcherInfo& dispatchInfo, btManifoldResult* result) {
+                                                 const btDispatcherInfo& dispatchInfo,
+                                                 btManifoldResult* result) {
     const btCollisionObjectWrapper* compoundWrap = compoundIsSecond_ ? body1 : body0;
     const btCollisionObjectWrapper* otherWrap = compoundIsSecond_ ? body0 : body1;
     const auto* compound = static_cast<const btCompoundShape*>(compoundWrap->getCollisionShape());
@@ -76,7 +79,8 @@ void ColliderCompoundAlgorithm::processCollision(const btCollisionObjectWrapper*
     const btTransform& compoundWorld = compoundWrap->getWorldTransform();
     const btVector3 margin(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
     btVector3 otherMin, otherMax;
-    otherWrap->getCollisionShape()->getAabb(compoundWorld.inverseTimes(otherWrap->getWorldTransform()), otherMin, otherMax);
+    otherWrap->getCollisionShape()->getAabb(compoundWorld.inverseTimes(otherWrap->getWorldTransform()),
+                                            otherMin, otherMax);
     otherMin -= margin;
     otherMax += margin;
     near_.clear();
@@ -97,19 +101,24 @@ void ColliderCompoundAlgorithm::processCollision(const btCollisionObjectWrapper*
         if (i < 0 || i >= count) continue;
         const btCollisionShape* childShape = compound->getChildShape(i);
         const Collider* childCollider = ColliderOf(childShape);
-        if (childCollider && otherCollider && !ContactMaterials::LayersCollide(*childCollider, *otherCollider)) continue;
+        if (childCollider && otherCollider &&
+            !ContactMaterials::LayersCollide(*childCollider, *otherCollider))
+            continue;
         touched_[static_cast<std::size_t>(i)] = 1;
         const btTransform childWorld = compoundWorld * compound->getChildTransform(i);
-        btCollisionObjectWrapper childWrap(compoundWrap, childShape, compoundWrap->getCollisionObject(), childWorld, -1, i);
+        btCollisionObjectWrapper childWrap(compoundWrap, childShape, compoundWrap->getCollisionObject(),
+                                           childWorld, -1, i);
         btCollisionAlgorithm*& algorithm = children_[static_cast<std::size_t>(i)];
         const btCollisionObjectWrapper* first = compoundIsSecond_ ? otherWrap : &childWrap;
         const btCollisionObjectWrapper* second = compoundIsSecond_ ? &childWrap : otherWrap;
-        if (!algorithm) algorithm = m_dispatcher->findAlgorithm(first, second, nullptr, BT_CONTACT_POINT_ALGORITHMS);
+        if (!algorithm)
+            algorithm = m_dispatcher->findAlgorithm(first, second, nullptr, BT_CONTACT_POINT_ALGORITHMS);
         if (!algorithm) continue;
 
         // The result names the child, so contacts carry its index.
         const bool childIsResultA = result->getBody0Internal() == compoundWrap->getCollisionObject();
-        const btCollisionObjectWrapper* saved = childIsResultA ? result->getBody0Wrap() : result->getBody1Wrap();
+        const btCollisionObjectWrapper* saved =
+            childIsResultA ? result->getBody0Wrap() : result->getBody1Wrap();
         if (childIsResultA) {
             result->setBody0Wrap(&childWrap);
             result->setShapeIdentifiersA(-1, i);
@@ -134,7 +143,8 @@ void ColliderCompoundAlgorithm::processCollision(const btCollisionObjectWrapper*
 }
 
 btCollisionAlgorithm* ColliderCompoundAlgorithm::CreateFunc::CreateCollisionAlgorithm(
-    btCollisionAlgorithmConstructionInfo& info, const btCollisionObjectWrapper*, const btCollisionObjectWrapper*) {
+    btCollisionAlgorithmConstructionInfo& info, const btCollisionObjectWrapper*,
+    const btCollisionObjectWrapper*) {
     // Not from the dispatcher's pool: its blocks are sized for Bullet's own algorithms.
     void* memory = btAlignedAlloc(sizeof(ColliderCompoundAlgorithm), 16);
     return new (memory) ColliderCompoundAlgorithm(info, m_swapped);

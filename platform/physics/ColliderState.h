@@ -25,9 +25,9 @@ struct ColliderState {
     PhysicsActor* actor = nullptr;            // the actor whose shape holds this collider
     int memberIndex = -1;                     // index among the actor's members (= compound child)
     std::unique_ptr<PhysicsActor> staticActor;
-    bool registered = false;                  // known to the world (enabled on an active object)
-    bool pending = false;                     // waiting to join an actor at the next flush
-    int pairCount = 0;                        // contact pairs the tracker holds for it
+    bool registered = false;  // known to the world (enabled on an active object)
+    bool pending = false;     // waiting to join an actor at the next flush
+    int pairCount = 0;        // contact pairs the tracker holds for it
 
     // Layer filter, refreshed when the object's layer or the layer matrix changes.
     int layer = -1;

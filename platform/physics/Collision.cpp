@@ -6,9 +6,13 @@
 
 namespace engine {
 
-Collider* Collision::collider() const { return otherCollider.Get(); }
+Collider* Collision::collider() const {
+    return otherCollider.Get();
+}
 
-Rigidbody* Collision::rigidbody() const { return otherBody.Get(); }
+Rigidbody* Collision::rigidbody() const {
+    return otherBody.Get();
+}
 
 Transform* Collision::transform() const {
     Collider* c = collider();

@@ -62,9 +62,15 @@ void CollisionMessenger::DeliverSide(const ContactEvent& event, const ContactTra
             };
         };
         switch (event.phase) {
-            case ContactEvent::Phase::Enter: deliver(withOther(&Behaviour::OnTriggerEnter)); break;
-            case ContactEvent::Phase::Stay: deliver(withOther(&Behaviour::OnTriggerStay)); break;
-            case ContactEvent::Phase::Exit: deliver(withOther(&Behaviour::OnTriggerExit)); break;
+            case ContactEvent::Phase::Enter:
+                deliver(withOther(&Behaviour::OnTriggerEnter));
+                break;
+            case ContactEvent::Phase::Stay:
+                deliver(withOther(&Behaviour::OnTriggerStay));
+                break;
+            case ContactEvent::Phase::Exit:
+                deliver(withOther(&Behaviour::OnTriggerExit));
+                break;
         }
         return;
     }
@@ -72,7 +78,8 @@ void CollisionMessenger::DeliverSide(const ContactEvent& event, const ContactTra
     Collision collision;
     collision.otherCollider = Ref<Collider>::FromHandle(otherHandle);
     collision.otherBody = Ref<Rigidbody>::FromHandle(sideA ? event.bodyB : event.bodyA);
-    collision.relativeVelocityValue = sideA ? event.velocityB - event.velocityA : event.velocityA - event.velocityB;
+    collision.relativeVelocityValue =
+        sideA ? event.velocityB - event.velocityA : event.velocityA - event.velocityB;
     collision.impulseValue = sideA ? event.impulseOnA : -event.impulseOnA;
     collision.contactPoints.reserve(event.pointCount);
     for (std::uint32_t i = 0; i < event.pointCount; ++i) {
@@ -86,9 +93,15 @@ void CollisionMessenger::DeliverSide(const ContactEvent& event, const ContactTra
         collision.contactPoints.push_back(contact);
     }
     switch (event.phase) {
-        case ContactEvent::Phase::Enter: deliver([&](Behaviour& b) { b.OnCollisionEnter(collision); }); break;
-        case ContactEvent::Phase::Stay: deliver([&](Behaviour& b) { b.OnCollisionStay(collision); }); break;
-        case ContactEvent::Phase::Exit: deliver([&](Behaviour& b) { b.OnCollisionExit(collision); }); break;
+        case ContactEvent::Phase::Enter:
+            deliver([&](Behaviour& b) { b.OnCollisionEnter(collision); });
+            break;
+        case ContactEvent::Phase::Stay:
+            deliver([&](Behaviour& b) { b.OnCollisionStay(collision); });
+            break;
+        case ContactEvent::Phase::Exit:
+            deliver([&](Behaviour& b) { b.OnCollisionExit(collision); });
+            break;
     }
 }
 

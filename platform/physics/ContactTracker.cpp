@@ -70,10 +70,12 @@ void ContactTracker::ReadManifold(const btPersistentManifold& manifold, bool pre
         ContactEvent& e = events_[eventIndex];
         const glm::vec3 normalTowards0 = ToGlm(p.m_normalWorldOnB);
         const glm::vec3 normalA = swap ? -normalTowards0 : normalTowards0;
-        const glm::vec3 position = predictive ? ToGlm(p.getPositionWorldOnB()) - normalTowards0 * sweptRadius
-                                              : 0.5f * (ToGlm(p.getPositionWorldOnA()) + ToGlm(p.getPositionWorldOnB()));
+        const glm::vec3 position =
+            predictive ? ToGlm(p.getPositionWorldOnB()) - normalTowards0 * sweptRadius
+                       : 0.5f * (ToGlm(p.getPositionWorldOnA()) + ToGlm(p.getPositionWorldOnB()));
         e.impulseOnA += normalA * p.m_appliedImpulse;
-        raw_.push_back({static_cast<std::uint32_t>(eventIndex), ContactEvent::Point{position, normalA, p.getDistance()}});
+        raw_.push_back({static_cast<std::uint32_t>(eventIndex),
+                        ContactEvent::Point{position, normalA, p.getDistance()}});
     }
 }
 
@@ -96,7 +98,8 @@ void ContactTracker::Gather(btDispatcher& dispatcher, const PhysicsDynamicsWorld
                      predictive != predictiveRadius_.end() ? predictive->second : 0.0f);
     }
     for (std::size_t i = 0; i < current_.size(); ++i)
-        events_[i].phase = previousIndex_.count(current_[i].key) ? ContactEvent::Phase::Stay : ContactEvent::Phase::Enter;
+        events_[i].phase =
+            previousIndex_.count(current_[i].key) ? ContactEvent::Phase::Stay : ContactEvent::Phase::Enter;
     for (const Pair& pair : previous_) {
         if (currentIndex_.count(pair.key)) continue;
         ContactEvent e;

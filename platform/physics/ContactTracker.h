@@ -55,7 +55,7 @@ private:
     std::vector<Pair> previous_;
     std::unordered_map<Key, std::size_t, KeyHash> previousIndex_;  // only asked whether a key is there
     std::vector<Pair> current_;
-    std::unordered_map<Key, std::size_t, KeyHash> currentIndex_;  // key -> event index
+    std::unordered_map<Key, std::size_t, KeyHash> currentIndex_;               // key -> event index
     std::unordered_map<const btPersistentManifold*, float> predictiveRadius_;  // swept radius of the mover
     std::vector<ContactEvent> events_;
     std::vector<ContactEvent::Point> points_;

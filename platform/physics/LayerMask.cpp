@@ -52,6 +52,8 @@ std::int32_t LayerMask::GetMask(std::initializer_list<std::string_view> names) {
     return static_cast<std::int32_t>(mask);
 }
 
-void LayerMask::ResetNames() { Names() = MakeBuiltInNames(); }
+void LayerMask::ResetNames() {
+    Names() = MakeBuiltInNames();
+}
 
 }  // namespace engine

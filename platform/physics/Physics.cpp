@@ -6,7 +6,9 @@
 namespace engine {
 namespace {
 
-bool ValidLayer(int layer) { return layer >= 0 && layer < LayerMask::kLayerCount; }
+bool ValidLayer(int layer) {
+    return layer >= 0 && layer < LayerMask::kLayerCount;
+}
 
 PhysicsWorld* WorldForSettings() {
     PhysicsWorld* world = PhysicsWorld::Current();
@@ -31,7 +33,8 @@ void Physics::SetGravity(const glm::vec3& gravity) {
 
 void Physics::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
     if (!ValidLayer(layerA) || !ValidLayer(layerB)) {
-        Log::Warning("IgnoreLayerCollision: layers are numbered 0 to 31, {} and {} were given", layerA, layerB);
+        Log::Warning("IgnoreLayerCollision: layers are numbered 0 to 31, {} and {} were given", layerA,
+                     layerB);
         return;
     }
     if (PhysicsWorld* world = WorldForSettings()) world->IgnoreLayerCollision(layerA, layerB, ignore);
@@ -52,21 +55,23 @@ void Physics::SetQueriesHitTriggers(bool hit) {
     if (PhysicsWorld* world = WorldForSettings()) world->SetQueriesHitTriggers(hit);
 }
 
-std::optional<RaycastHit> Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
-                                           std::int32_t layerMask, QueryTriggerInteraction triggers) {
+std::optional<RaycastHit> Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction,
+                                           float maxDistance, std::int32_t layerMask,
+                                           QueryTriggerInteraction triggers) {
     PhysicsWorld* world = PhysicsWorld::Existing();
     if (!world) return std::nullopt;
     return world->Raycast(origin, direction, maxDistance, layerMask, triggers);
 }
 
-std::optional<RaycastHit> Physics::Linecast(const glm::vec3& start, const glm::vec3& end, std::int32_t layerMask,
-                                            QueryTriggerInteraction triggers) {
+std::optional<RaycastHit> Physics::Linecast(const glm::vec3& start, const glm::vec3& end,
+                                            std::int32_t layerMask, QueryTriggerInteraction triggers) {
     const glm::vec3 delta = end - start;
     return Raycast(start, delta, glm::length(delta), layerMask, triggers);
 }
 
-std::vector<RaycastHit> Physics::RaycastAll(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
-                                            std::int32_t layerMask, QueryTriggerInteraction triggers) {
+std::vector<RaycastHit> Physics::RaycastAll(const glm::vec3& origin, const glm::vec3& direction,
+                                            float maxDistance, std::int32_t layerMask,
+                                            QueryTriggerInteraction triggers) {
     PhysicsWorld* world = PhysicsWorld::Existing();
     if (!world) return {};
     return world->RaycastAll(origin, direction, maxDistance, layerMask, triggers);

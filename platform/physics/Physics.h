@@ -34,17 +34,19 @@ public:
     static void SetQueriesHitTriggers(bool hit);
 
     /// The nearest collider on `layerMask` along the ray, within `maxDistance`.
-    static std::optional<RaycastHit> Raycast(const glm::vec3& origin, const glm::vec3& direction,
-                                             float maxDistance = kInfinity, std::int32_t layerMask = kDefaultRaycastLayers,
-                                             QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    static std::optional<RaycastHit> Raycast(
+        const glm::vec3& origin, const glm::vec3& direction, float maxDistance = kInfinity,
+        std::int32_t layerMask = kDefaultRaycastLayers,
+        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     /// The nearest collider on `layerMask` between two points.
-    static std::optional<RaycastHit> Linecast(const glm::vec3& start, const glm::vec3& end,
-                                              std::int32_t layerMask = kDefaultRaycastLayers,
-                                              QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    static std::optional<RaycastHit> Linecast(
+        const glm::vec3& start, const glm::vec3& end, std::int32_t layerMask = kDefaultRaycastLayers,
+        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     /// Every collider on `layerMask` along the ray, nearest first.
-    static std::vector<RaycastHit> RaycastAll(const glm::vec3& origin, const glm::vec3& direction,
-                                              float maxDistance = kInfinity, std::int32_t layerMask = kDefaultRaycastLayers,
-                                              QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    static std::vector<RaycastHit> RaycastAll(
+        const glm::vec3& origin, const glm::vec3& direction, float maxDistance = kInfinity,
+        std::int32_t layerMask = kDefaultRaycastLayers,
+        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     /// Pushes transforms moved since the last step to the simulation now (casts do it themselves).
     static void SyncTransforms();
 };

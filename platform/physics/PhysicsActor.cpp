@@ -20,7 +20,8 @@ PhysicsActor::PhysicsActor(Role role, Rigidbody* body, Collider* owner)
     object_->setCollisionFlags(object_->getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
     if (role_ == Role::Trigger) {
         object_->setCollisionFlags((object_->getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT) |
-                                   btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+                                   btCollisionObject::CF_KINEMATIC_OBJECT |
+                                   btCollisionObject::CF_NO_CONTACT_RESPONSE);
         object_->setActivationState(DISABLE_DEACTIVATION);
     }
     // Low rest thresholds: a slow roll is still motion (Bullet would freeze a body below 0.8 units/s).
@@ -41,7 +42,9 @@ bool PhysicsActor::IsTrigger() const {
     return role_ == Role::Trigger || (role_ == Role::Static && owner_ && owner_->isTrigger());
 }
 
-bool PhysicsActor::IsDynamic() const { return role_ == Role::Solid && body_ && !body_->isKinematic(); }
+bool PhysicsActor::IsDynamic() const {
+    return role_ == Role::Solid && body_ && !body_->isKinematic();
+}
 
 bool PhysicsActor::MayInteract(const PhysicsActor& a, const PhysicsActor& b) {
     if (a.body_ && a.body_ == b.body_) return false;

@@ -6,7 +6,8 @@
 
 namespace engine {
 PhysicsDynamicsWorld::PhysicsDynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase,
-                                           btConstraintSolver* solver, btCollisionConfiguration* configuration)
+                                           btConstraintSolver* solver,
+                                           btCollisionConfiguration* configuration)
     : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration) {}
 
 void PhysicsDynamicsWorld::ReleasePredictiveContacts() {
@@ -18,7 +19,8 @@ bool PhysicsDynamicsWorld::Sweep(btRigidBody& body, const btTransform& predicted
     const btScalar threshold = body.getCcdSquareMotionThreshold();
     const btVector3& from = body.getWorldTransform().getOrigin();
     if (threshold <= 0 || threshold >= (predicted.getOrigin() - from).length2()) return false;
-    CcdSweepCallback callback(&body, from, predicted.getOrigin(), getBroadphase()->getOverlappingPairCache(), getDispatcher());
+    CcdSweepCallback callback(&body, from, predicted.getOrigin(), getBroadphase()->getOverlappingPairCache(),
+                              getDispatcher());
     callback.allowedPenetration = getDispatchInfo().m_allowedCcdPenetration;
     callback.m_collisionFilterGroup = body.getBroadphaseProxy()->m_collisionFilterGroup;
     callback.m_collisionFilterMask = body.getBroadphaseProxy()->m_collisionFilterMask;
@@ -59,7 +61,8 @@ void PhysicsDynamicsWorld::createPredictiveContacts(btScalar timeStep) {
         btPersistentManifold* manifold = m_dispatcher1->getNewManifold(body, hit.object);
         m_predictiveManifolds.push_back(manifold);
         const btVector3 pointB = from + travel;
-        btManifoldPoint point(btVector3(0, 0, 0), hit.object->getWorldTransform().inverse() * pointB, hit.normal, distance);
+        btManifoldPoint point(btVector3(0, 0, 0), hit.object->getWorldTransform().inverse() * pointB,
+                              hit.normal, distance);
         const int index = manifold->addManifoldPoint(point, true);
         btManifoldPoint& added = manifold->getContactPoint(index);
         added.m_positionWorldOnA = from;
@@ -77,8 +80,8 @@ void PhysicsDynamicsWorld::createPredictiveContacts(btScalar timeStep) {
             added.m_combinedFriction = ContactMaterials::Friction(*mover, *struck);
             bounciness = ContactMaterials::Bounciness(*mover, *struck);
         }
-        predictive_.push_back(
-            PredictiveContact{manifold, body, hit.object, hit.normal, -body->getLinearVelocity().dot(hit.normal), bounciness});
+        predictive_.push_back(PredictiveContact{manifold, body, hit.object, hit.normal,
+                                                -body->getLinearVelocity().dot(hit.normal), bounciness});
     }
 }
 
@@ -90,7 +93,8 @@ void PhysicsDynamicsWorld::integrateTransforms(btScalar timeStep) {
         btTransform predicted;
         body->predictIntegratedTransform(timeStep, predicted);
         const auto slot = static_cast<std::size_t>(i);
-        const bool unchanged = slot < sweptClear_.size() && sweptClear_[slot] && sweptVelocity_[slot] == body->getLinearVelocity();
+        const bool unchanged = slot < sweptClear_.size() && sweptClear_[slot] &&
+                               sweptVelocity_[slot] == body->getLinearVelocity();
         SweepHit hit;
         if (getDispatchInfo().m_useContinuous && !unchanged && Sweep(*body, predicted, hit)) {
             // Stop at the time of impact rather than pass through.

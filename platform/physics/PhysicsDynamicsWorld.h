@@ -23,13 +23,13 @@ public:
         btPersistentManifold* manifold;
         btRigidBody* mover;
         const btCollisionObject* other;
-        btVector3 normal;          // from the other towards the mover
-        btScalar approachSpeed;    // mover's speed along -normal when the contact was made
+        btVector3 normal;        // from the other towards the mover
+        btScalar approachSpeed;  // mover's speed along -normal when the contact was made
         btScalar bounciness;
     };
 
-    PhysicsDynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
-                         btCollisionConfiguration* configuration);
+    PhysicsDynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase,
+                         btConstraintSolver* solver, btCollisionConfiguration* configuration);
 
     const std::vector<PredictiveContact>& predictiveContacts() const { return predictive_; }
     /// Drops the predictive contacts of the last step (they are only valid inside it).

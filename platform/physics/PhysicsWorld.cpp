@@ -29,10 +29,13 @@ namespace {
 // Rays longer than this are cut: Bullet works in fractions of the ray.
 constexpr float kMaxRayDistance = 1.0e5f;
 
-btTransform PoseOf(const Transform& t) { return MakeBulletTransform(t.position(), t.rotation()); }
+btTransform PoseOf(const Transform& t) {
+    return MakeBulletTransform(t.position(), t.rotation());
+}
 
 /// A collider's pose in the frame of its body.
-btTransform MemberPose(const Collider& collider, const glm::vec3& framePosition, const glm::quat& frameRotation) {
+btTransform MemberPose(const Collider& collider, const glm::vec3& framePosition,
+                       const glm::quat& frameRotation) {
     const Transform& t = collider.GetTransform();
     const glm::quat inverse = glm::inverse(frameRotation);
     return MakeBulletTransform(inverse * (t.TransformPoint(collider.LocalCenter()) - framePosition),
@@ -52,9 +55,13 @@ bool NearlyEqual(const btTransform& a, const btTransform& b) {
     return std::abs(std::abs(qa.dot(qb)) - 1) < kEpsilon;
 }
 
-bool Finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(const glm::vec3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
-double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
+double Seconds(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
 
 }  // namespace
 
@@ -129,9 +136,13 @@ void PhysicsWorld::Quit() {
     std::unique_ptr<PhysicsWorld> self = std::move(current_);
 }
 
-btDiscreteDynamicsWorld& PhysicsWorld::bulletWorld() { return *world_; }
+btDiscreteDynamicsWorld& PhysicsWorld::bulletWorld() {
+    return *world_;
+}
 
-int PhysicsWorld::CollisionObjectCount() const { return world_->getNumCollisionObjects(); }
+int PhysicsWorld::CollisionObjectCount() const {
+    return world_->getNumCollisionObjects();
+}
 
 // --- Settings -------------------------------------------------------------------------------
 
@@ -139,7 +150,8 @@ void PhysicsWorld::SetGravity(const glm::vec3& gravity) {
     gravity_ = gravity;
     world_->setGravity(ToBullet(gravity));
     for (Rigidbody* body : bodies_)
-        if (body && body->useGravity() && !body->isKinematic()) body->physicsState()->solid.object().activate(true);
+        if (body && body->useGravity() && !body->isKinematic())
+            body->physicsState()->solid.object().activate(true);
 }
 
 void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
@@ -171,7 +183,8 @@ void PhysicsWorld::RegisterBody(Rigidbody& body) {
     if (s.registered) return;
     const SceneObject& object = body.GetSceneObject();
     if (auto it = bodyByObject_.find(&object); it != bodyByObject_.end() && it->second != &body) {
-        Log::Warning("'{}' already has a Rigidbody; the second one takes no part in the simulation", object.Name());
+        Log::Warning("'{}' already has a Rigidbody; the second one takes no part in the simulation",
+                     object.Name());
         return;
     }
     s.registered = true;
@@ -229,7 +242,8 @@ void PhysicsWorld::UnregisterBody(Rigidbody& body) {
     s->registered = false;
     s->movePosition.reset();
     s->moveRotation.reset();
-    if (auto it = bodyByObject_.find(&body.GetSceneObject()); it != bodyByObject_.end() && it->second == &body)
+    if (auto it = bodyByObject_.find(&body.GetSceneObject());
+        it != bodyByObject_.end() && it->second == &body)
         bodyByObject_.erase(it);
     dirty_ = true;
 }
@@ -389,12 +403,18 @@ void PhysicsWorld::RebuildActor(PhysicsActor& actor) {
     actor.RefreshFilter();
     if (actor.role() == PhysicsActor::Role::Solid) {
         UpdateMassAndSweep(*actor.body());
-        if (actor.world) ReinsertActor(actor); else InsertActor(actor);
+        if (actor.world)
+            ReinsertActor(actor);
+        else
+            InsertActor(actor);
     } else if (actor.members().empty()) {
         RemoveActorObject(actor);
     } else {
         actor.object().setWorldTransform(actor.body()->physicsState()->solid.object().getWorldTransform());
-        if (actor.world) ReinsertActor(actor); else InsertActor(actor);
+        if (actor.world)
+            ReinsertActor(actor);
+        else
+            InsertActor(actor);
     }
 }
 
@@ -434,7 +454,8 @@ void PhysicsWorld::ApplyBodySettings(Rigidbody& body) {
         if (o.getActivationState() == DISABLE_DEACTIVATION) o.forceActivationState(ACTIVE_TAG);
         o.activate(true);
     }
-    o.setDamping(1.0f - std::exp(-std::max(body.drag(), 0.0f)), 1.0f - std::exp(-std::max(body.angularDrag(), 0.0f)));
+    o.setDamping(1.0f - std::exp(-std::max(body.drag(), 0.0f)),
+                 1.0f - std::exp(-std::max(body.angularDrag(), 0.0f)));
     using C = RigidbodyConstraints;
     const C c = body.constraints();
     o.setLinearFactor(btVector3(HasAll(c, C::FreezePositionX) ? 0 : 1, HasAll(c, C::FreezePositionY) ? 0 : 1,
@@ -506,7 +527,9 @@ void PhysicsWorld::FixedStep(float fixedDeltaTime) {
     totals_.contactSeconds += timings_.contactSeconds;
 }
 
-void PhysicsWorld::SyncTransforms() { PushTransforms(); }
+void PhysicsWorld::SyncTransforms() {
+    PushTransforms();
+}
 
 void PhysicsWorld::PushTransforms() {
     Flush();
@@ -684,8 +707,9 @@ void PhysicsWorld::WriteBack() {
 
 // --- Casts ----------------------------------------------------------------------------------
 
-std::vector<RaycastHit> PhysicsWorld::Cast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
-                                           std::int32_t layerMask, QueryTriggerInteraction triggers, bool keepAll) {
+std::vector<RaycastHit> PhysicsWorld::Cast(const glm::vec3& origin, const glm::vec3& direction,
+                                           float maxDistance, std::int32_t layerMask,
+                                           QueryTriggerInteraction triggers, bool keepAll) {
     std::vector<RaycastHit> hits;
     const float length = glm::length(direction);
     if (!(length > 1e-6f) || !(maxDistance > 0) || !Finite(origin) || !Finite(direction)) return hits;
@@ -710,15 +734,17 @@ std::vector<RaycastHit> PhysicsWorld::Cast(const glm::vec3& origin, const glm::v
     return hits;
 }
 
-std::optional<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
-                                                std::int32_t layerMask, QueryTriggerInteraction triggers) {
+std::optional<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction,
+                                                float maxDistance, std::int32_t layerMask,
+                                                QueryTriggerInteraction triggers) {
     std::vector<RaycastHit> hits = Cast(origin, direction, maxDistance, layerMask, triggers, false);
     if (hits.empty()) return std::nullopt;
     return hits.front();
 }
 
-std::vector<RaycastHit> PhysicsWorld::RaycastAll(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
-                                                 std::int32_t layerMask, QueryTriggerInteraction triggers) {
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(const glm::vec3& origin, const glm::vec3& direction,
+                                                 float maxDistance, std::int32_t layerMask,
+                                                 QueryTriggerInteraction triggers) {
     return Cast(origin, direction, maxDistance, layerMask, triggers, true);
 }
 

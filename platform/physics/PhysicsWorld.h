@@ -127,7 +127,8 @@ private:
     void UpdateMassAndSweep(Rigidbody& body);
     void PushStatic(PhysicsActor& actor, bool force);
     void PushBody(Rigidbody& body);
-    bool SyncMembers(PhysicsActor& actor, const Transform& frame, const glm::vec3& frameScale, bool frameScaleChanged);
+    bool SyncMembers(PhysicsActor& actor, const Transform& frame, const glm::vec3& frameScale,
+                     bool frameScaleChanged);
     void PollLayers(PhysicsActor& actor);
     std::vector<RaycastHit> Cast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                                  std::int32_t layerMask, QueryTriggerInteraction triggers, bool keepAll);
@@ -145,12 +146,12 @@ private:
     LayerCollisionMatrix layers_;
     bool queriesHitTriggers_ = true;
 
-    std::vector<Rigidbody*> bodies_;                // registered bodies, in registration order
+    std::vector<Rigidbody*> bodies_;  // registered bodies, in registration order
     std::unordered_map<const SceneObject*, Rigidbody*> bodyByObject_;
-    std::vector<PhysicsActor*> statics_;            // static collider actors
-    std::vector<Collider*> pending_;                // colliders waiting to join an actor
-    std::vector<Collider*> reattach_;               // scratch list of the push
-    bool dirty_ = false;                            // something waits for Flush
+    std::vector<PhysicsActor*> statics_;  // static collider actors
+    std::vector<Collider*> pending_;      // colliders waiting to join an actor
+    std::vector<Collider*> reattach_;     // scratch list of the push
+    bool dirty_ = false;                  // something waits for Flush
     StepTimings timings_;
     StepTimings totals_;
 

@@ -5,7 +5,9 @@
 
 namespace engine {
 
-Collider* RaycastHit::collider() const { return hitCollider.Get(); }
+Collider* RaycastHit::collider() const {
+    return hitCollider.Get();
+}
 
 Rigidbody* RaycastHit::rigidbody() const {
     Collider* c = collider();

@@ -27,7 +27,9 @@ RS_DEFINE(Rigidbody, "engine") {
 
 namespace {
 
-bool Finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(const glm::vec3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 }  // namespace
 
@@ -51,7 +53,9 @@ void Rigidbody::OnDisable() {
     if (PhysicsWorld* world = PhysicsWorld::Existing()) world->UnregisterBody(*this);
 }
 
-bool Rigidbody::IsInWorld() const { return state_ && state_->registered; }
+bool Rigidbody::IsInWorld() const {
+    return state_ && state_->registered;
+}
 
 void Rigidbody::ApplySettings() {
     if (!IsInWorld()) return;
@@ -60,7 +64,8 @@ void Rigidbody::ApplySettings() {
 
 void Rigidbody::SetMass(float mass) {
     if (!(mass > 0) || !std::isfinite(mass)) {
-        Log::Warning("Rigidbody on '{}': mass must be a positive number, {} was refused", GetSceneObject().Name(), mass);
+        Log::Warning("Rigidbody on '{}': mass must be a positive number, {} was refused",
+                     GetSceneObject().Name(), mass);
         return;
     }
     mass_ = mass;
@@ -148,10 +153,18 @@ void Rigidbody::AddForce(const glm::vec3& force, ForceMode mode) {
     btRigidBody& o = state_->solid.object();
     const btVector3 f = ToBullet(force);
     switch (mode) {
-        case ForceMode::Force: o.applyCentralForce(f); break;
-        case ForceMode::Acceleration: o.applyCentralForce(f * mass_); break;
-        case ForceMode::Impulse: o.applyCentralImpulse(f); break;
-        case ForceMode::VelocityChange: o.setLinearVelocity(o.getLinearVelocity() + f * o.getLinearFactor()); break;
+        case ForceMode::Force:
+            o.applyCentralForce(f);
+            break;
+        case ForceMode::Acceleration:
+            o.applyCentralForce(f * mass_);
+            break;
+        case ForceMode::Impulse:
+            o.applyCentralImpulse(f);
+            break;
+        case ForceMode::VelocityChange:
+            o.setLinearVelocity(o.getLinearVelocity() + f * o.getLinearFactor());
+            break;
     }
     o.activate(true);
 }
@@ -161,10 +174,18 @@ void Rigidbody::AddTorque(const glm::vec3& torque, ForceMode mode) {
     btRigidBody& o = state_->solid.object();
     const btVector3 t = ToBullet(torque);
     switch (mode) {
-        case ForceMode::Force: o.applyTorque(t); break;
-        case ForceMode::Acceleration: o.applyTorque(o.getInvInertiaTensorWorld().inverse() * t); break;
-        case ForceMode::Impulse: o.applyTorqueImpulse(t); break;
-        case ForceMode::VelocityChange: o.setAngularVelocity(o.getAngularVelocity() + t * o.getAngularFactor()); break;
+        case ForceMode::Force:
+            o.applyTorque(t);
+            break;
+        case ForceMode::Acceleration:
+            o.applyTorque(o.getInvInertiaTensorWorld().inverse() * t);
+            break;
+        case ForceMode::Impulse:
+            o.applyTorqueImpulse(t);
+            break;
+        case ForceMode::VelocityChange:
+            o.setAngularVelocity(o.getAngularVelocity() + t * o.getAngularFactor());
+            break;
     }
     o.activate(true);
 }

@@ -31,12 +31,19 @@ constexpr RigidbodyConstraints operator&(RigidbodyConstraints a, RigidbodyConstr
     return static_cast<RigidbodyConstraints>(static_cast<std::int32_t>(a) & static_cast<std::int32_t>(b));
 }
 constexpr RigidbodyConstraints operator~(RigidbodyConstraints a) {
-    return static_cast<RigidbodyConstraints>(~static_cast<std::int32_t>(a) & static_cast<std::int32_t>(RigidbodyConstraints::FreezeAll));
+    return static_cast<RigidbodyConstraints>(~static_cast<std::int32_t>(a) &
+                                             static_cast<std::int32_t>(RigidbodyConstraints::FreezeAll));
 }
-constexpr RigidbodyConstraints& operator|=(RigidbodyConstraints& a, RigidbodyConstraints b) { return a = a | b; }
-constexpr RigidbodyConstraints& operator&=(RigidbodyConstraints& a, RigidbodyConstraints b) { return a = a & b; }
+constexpr RigidbodyConstraints& operator|=(RigidbodyConstraints& a, RigidbodyConstraints b) {
+    return a = a | b;
+}
+constexpr RigidbodyConstraints& operator&=(RigidbodyConstraints& a, RigidbodyConstraints b) {
+    return a = a & b;
+}
 /// True when every flag of `flags` is set in `value`.
-constexpr bool HasAll(RigidbodyConstraints value, RigidbodyConstraints flags) { return (value & flags) == flags; }
+constexpr bool HasAll(RigidbodyConstraints value, RigidbodyConstraints flags) {
+    return (value & flags) == flags;
+}
 
 /// The names of the flags, and the text form used in content.
 class RigidbodyConstraintsNames {
@@ -52,7 +59,8 @@ struct FieldCodec<RigidbodyConstraints> {
     static constexpr bool kHoldsReferences = false;
     static void Read(const json& j, RigidbodyConstraints& value, LoadContext& ctx) {
         if (j.is_number_integer()) {
-            value = static_cast<RigidbodyConstraints>(j.get<std::int32_t>()) & RigidbodyConstraints::FreezeAll;
+            value =
+                static_cast<RigidbodyConstraints>(j.get<std::int32_t>()) & RigidbodyConstraints::FreezeAll;
         } else if (j.is_string()) {
             if (!RigidbodyConstraintsNames::Parse(j.get<std::string>(), value))
                 ctx.Fail("unknown constraint flags \"" + j.get<std::string>() + "\"");

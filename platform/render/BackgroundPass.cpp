@@ -28,9 +28,13 @@ void main() {
 
 }  // namespace
 
-BackgroundPass::BackgroundPass() { glGenVertexArrays(1, &vao_); }
+BackgroundPass::BackgroundPass() {
+    glGenVertexArrays(1, &vao_);
+}
 
-BackgroundPass::~BackgroundPass() { glDeleteVertexArrays(1, &vao_); }
+BackgroundPass::~BackgroundPass() {
+    glDeleteVertexArrays(1, &vao_);
+}
 
 bool BackgroundPass::Init(std::string* error) {
     if (!program_.Build("background", kVertex, kFragment, error)) return false;

@@ -20,7 +20,8 @@ struct BillboardInstanceData {
 
 class BillboardBatcher {
 public:
-    void Build(const std::vector<Billboard>& billboards, const SpriteAtlas& sprites, glm::vec3 cameraPosition);
+    void Build(const std::vector<Billboard>& billboards, const SpriteAtlas& sprites,
+               glm::vec3 cameraPosition);
     const std::vector<BillboardInstanceData>& Instances() const { return records_; }
 
 private:

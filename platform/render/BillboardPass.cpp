@@ -42,9 +42,13 @@ void main() {
 
 }  // namespace
 
-BillboardPass::BillboardPass() { glGenVertexArrays(1, &vao_); }
+BillboardPass::BillboardPass() {
+    glGenVertexArrays(1, &vao_);
+}
 
-BillboardPass::~BillboardPass() { glDeleteVertexArrays(1, &vao_); }
+BillboardPass::~BillboardPass() {
+    glDeleteVertexArrays(1, &vao_);
+}
 
 bool BillboardPass::Init(std::string* error) {
     if (!program_.Build("billboard", kVertex, kFragment, error)) return false;
@@ -55,8 +59,8 @@ bool BillboardPass::Init(std::string* error) {
     return true;
 }
 
-int BillboardPass::Draw(const BillboardBatcher& batcher, const GlTexture& sprites, const glm::mat4& viewProjection,
-                        glm::vec3 cameraRight, glm::vec3 cameraUp) {
+int BillboardPass::Draw(const BillboardBatcher& batcher, const GlTexture& sprites,
+                        const glm::mat4& viewProjection, glm::vec3 cameraRight, glm::vec3 cameraUp) {
     const auto& records = batcher.Instances();
     if (records.empty()) return 0;
     instances_.Upload(records.data(), records.size() * sizeof(BillboardInstanceData));

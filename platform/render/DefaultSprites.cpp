@@ -36,12 +36,12 @@ SpriteCanvas Coin() {
 
 SpriteCanvas Hand() {
     SpriteCanvas c(kCell, kCell);
-    S::Shape hand = S::Capsule({54, 18}, {54, 66}, 11.5f);                       // Index finger.
-    hand = S::Union(hand, S::RoundedBox({66, 84}, {27, 24}, 15));                // Palm.
-    hand = S::Union(hand, S::Capsule({75, 62}, {75, 70}, 10));                   // Folded fingers.
+    S::Shape hand = S::Capsule({54, 18}, {54, 66}, 11.5f);         // Index finger.
+    hand = S::Union(hand, S::RoundedBox({66, 84}, {27, 24}, 15));  // Palm.
+    hand = S::Union(hand, S::Capsule({75, 62}, {75, 70}, 10));     // Folded fingers.
     hand = S::Union(hand, S::Capsule({90, 66}, {90, 74}, 9));
-    hand = S::Union(hand, S::Capsule({32, 66}, {44, 86}, 10));                   // Thumb.
-    hand = S::Union(hand, S::RoundedBox({68, 112}, {21, 12}, 5));                // Wrist.
+    hand = S::Union(hand, S::Capsule({32, 66}, {44, 86}, 10));     // Thumb.
+    hand = S::Union(hand, S::RoundedBox({68, 112}, {21, 12}, 5));  // Wrist.
     c.Fill(S::Grow(hand, 5.0f), Hex(0x2E3A59));
     c.FillGradient(hand, Hex(0xFFFFFF), Hex(0xE3E8F2), 20, 120);
     // Creases between the folded fingers and a cuff line.
@@ -89,7 +89,8 @@ SpriteCanvas Cross() {
 SpriteCanvas Button() {
     SpriteCanvas c(kCell, kCell);
     c.Fill(S::RoundedBox(kCentre + glm::vec2(0, 3), {62, 59}, 30), Hex(0xB4B4B4));
-    c.FillGradient(S::RoundedBox(kCentre - glm::vec2(0, 4), {62, 58}, 30), Hex(0xFFFFFF), Hex(0xEDEDED), 20, 100);
+    c.FillGradient(S::RoundedBox(kCentre - glm::vec2(0, 4), {62, 58}, 30), Hex(0xFFFFFF), Hex(0xEDEDED), 20,
+                   100);
     return c;
 }
 

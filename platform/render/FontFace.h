@@ -47,8 +47,8 @@ public:
     /// Extra advance between two characters (usually negative).
     float Kerning(char32_t left, char32_t right) const;
 
-    float Ascent() const { return ascent_; }     ///< Above the baseline, positive.
-    float Descent() const { return descent_; }   ///< Below the baseline, negative.
+    float Ascent() const { return ascent_; }    ///< Above the baseline, positive.
+    float Descent() const { return descent_; }  ///< Below the baseline, negative.
     float LineHeight() const { return ascent_ - descent_ + lineGap_; }
     float CapHeight() const { return capHeight_; }
     const std::string& Path() const { return path_; }

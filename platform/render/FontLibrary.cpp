@@ -29,13 +29,14 @@ std::unique_ptr<FontLibrary> FontLibrary::Create(const std::vector<FontChoice>& 
         }
         tried += (tried.empty() ? "" : ", ") + choice.family + " (" + loadError + ")";
     }
-    if (error) *error = "no usable font found; tried " + (tried.empty() ? std::string("nothing") : tried) +
-                        "; install one of these Debian packages";
+    if (error)
+        *error = "no usable font found; tried " + (tried.empty() ? std::string("nothing") : tried) +
+                 "; install one of these Debian packages";
     return nullptr;
 }
 
-std::unique_ptr<FontLibrary> FontLibrary::FromFiles(const std::string& regularPath, const std::string& boldPath,
-                                                    std::string* error) {
+std::unique_ptr<FontLibrary> FontLibrary::FromFiles(const std::string& regularPath,
+                                                    const std::string& boldPath, std::string* error) {
     std::unique_ptr<FontLibrary> library(new FontLibrary());
     library->regular_ = FontFace::Load(regularPath, error);
     if (!library->regular_) return nullptr;

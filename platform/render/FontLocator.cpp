@@ -11,7 +11,8 @@ std::optional<std::string> FontLocator::Find(const std::string& family, const st
     if (!config) return std::nullopt;
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-    if (!style.empty()) FcPatternAddString(pattern, FC_STYLE, reinterpret_cast<const FcChar8*>(style.c_str()));
+    if (!style.empty())
+        FcPatternAddString(pattern, FC_STYLE, reinterpret_cast<const FcChar8*>(style.c_str()));
     FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
@@ -24,8 +25,8 @@ std::optional<std::string> FontLocator::Find(const std::string& family, const st
         // fontconfig always offers something; only the family and style asked for will do.
         const bool familyOk = FcPatternGetString(match, FC_FAMILY, 0, &matchedFamily) == FcResultMatch &&
                               strcasecmp(reinterpret_cast<const char*>(matchedFamily), family.c_str()) == 0;
-        const bool styleOk = style.empty() ||
-                             (FcPatternGetString(match, FC_STYLE, 0, &matchedStyle) == FcResultMatch &&
+        const bool styleOk =
+            style.empty() || (FcPatternGetString(match, FC_STYLE, 0, &matchedStyle) == FcResultMatch &&
                               strcasecmp(reinterpret_cast<const char*>(matchedStyle), style.c_str()) == 0);
         if (familyOk && styleOk && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch)
             path = reinterpret_cast<const char*>(file);

@@ -35,7 +35,8 @@ GlProgram::~GlProgram() {
     if (program_) glDeleteProgram(program_);
 }
 
-bool GlProgram::Build(const char* name, const char* vertexSource, const char* fragmentSource, std::string* error) {
+bool GlProgram::Build(const char* name, const char* vertexSource, const char* fragmentSource,
+                      std::string* error) {
     std::string log;
     const GLuint vs = Compile(GL_VERTEX_SHADER, vertexSource, &log);
     if (!vs) {

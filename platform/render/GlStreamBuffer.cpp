@@ -2,9 +2,13 @@
 
 namespace engine {
 
-GlStreamBuffer::GlStreamBuffer() { glGenBuffers(kRing, buffers_); }
+GlStreamBuffer::GlStreamBuffer() {
+    glGenBuffers(kRing, buffers_);
+}
 
-GlStreamBuffer::~GlStreamBuffer() { glDeleteBuffers(kRing, buffers_); }
+GlStreamBuffer::~GlStreamBuffer() {
+    glDeleteBuffers(kRing, buffers_);
+}
 
 void GlStreamBuffer::Upload(const void* data, std::size_t bytes) {
     current_ = (current_ + 1) % kRing;
@@ -24,8 +28,9 @@ void GlStreamBuffer::BindInstanceAttributes(GLuint firstLocation, int vec4Count,
     for (int i = 0; i < vec4Count; ++i) {
         const GLuint location = firstLocation + static_cast<GLuint>(i);
         glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride),
-                              reinterpret_cast<void*>(base + static_cast<std::size_t>(i) * 4 * sizeof(float)));
+        glVertexAttribPointer(
+            location, 4, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride),
+            reinterpret_cast<void*>(base + static_cast<std::size_t>(i) * 4 * sizeof(float)));
         glVertexAttribDivisor(location, 1);
     }
 }

@@ -21,7 +21,8 @@ public:
     void Bind() const { glBindBuffer(GL_ARRAY_BUFFER, buffers_[current_]); }
     /// Points `vec4Count` per-instance vec4 attributes, from `firstLocation` on, at the records
     /// of `stride` bytes starting with record `firstRecord` (in the bound vertex array).
-    void BindInstanceAttributes(GLuint firstLocation, int vec4Count, std::size_t stride, std::size_t firstRecord) const;
+    void BindInstanceAttributes(GLuint firstLocation, int vec4Count, std::size_t stride,
+                                std::size_t firstRecord) const;
 
 private:
     static constexpr int kRing = 3;

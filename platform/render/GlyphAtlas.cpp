@@ -6,7 +6,8 @@
 namespace engine {
 
 GlyphAtlas::GlyphAtlas(int width, int height)
-    : width_(std::max(1, width)), height_(std::max(1, height)),
+    : width_(std::max(1, width)),
+      height_(std::max(1, height)),
       pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0) {}
 
 std::optional<GlyphAtlas::Region> GlyphAtlas::Allocate(int width, int height) {
@@ -27,7 +28,8 @@ std::optional<GlyphAtlas::Region> GlyphAtlas::Allocate(int width, int height) {
 void GlyphAtlas::Write(const Region& region, const std::uint8_t* pixels) {
     for (int row = 0; row < region.height; ++row) {
         std::memcpy(&pixels_[static_cast<std::size_t>(region.y + row) * width_ + region.x],
-                    pixels + static_cast<std::size_t>(row) * region.width, static_cast<std::size_t>(region.width));
+                    pixels + static_cast<std::size_t>(row) * region.width,
+                    static_cast<std::size_t>(region.width));
     }
     dirty_ = true;
 }

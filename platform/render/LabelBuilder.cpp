@@ -16,13 +16,15 @@ void LabelBuilder::Build(const std::vector<TextLabel3D>& labels, FontLibrary* fo
         if (label.alwaysOnTop) AddLabel(label, *fonts, cameraRight, cameraUp);
 }
 
-void LabelBuilder::AddLabel(const TextLabel3D& label, FontLibrary& fonts, glm::vec3 cameraRight, glm::vec3 cameraUp) {
+void LabelBuilder::AddLabel(const TextLabel3D& label, FontLibrary& fonts, glm::vec3 cameraRight,
+                            glm::vec3 cameraUp) {
     if (label.text.empty() || label.size <= 0.0f || label.color.a <= 0.0f) return;
     laidOut_.clear();
     TextStyle style;
     style.size = 1.0f;  // Lay out in em; the label's size scales the axes.
     style.bold = label.bold;
-    layout_.Layout(fonts.Face(label.bold), fonts.Atlas(), label.text, style, glm::vec2(0.0f), glm::vec2(0.0f), laidOut_);
+    layout_.Layout(fonts.Face(label.bold), fonts.Atlas(), label.text, style, glm::vec2(0.0f), glm::vec2(0.0f),
+                   laidOut_);
     glm::vec3 right = cameraRight, up = cameraUp;
     if (label.facing == LabelFacing::Surface) {
         right = label.rotation * glm::vec3(1.0f, 0.0f, 0.0f);

@@ -26,7 +26,8 @@ struct LabelGlyphData {
 class LabelBuilder {
 public:
     /// `cameraRight` and `cameraUp` orient the camera-facing labels.
-    void Build(const std::vector<TextLabel3D>& labels, FontLibrary* fonts, glm::vec3 cameraRight, glm::vec3 cameraUp);
+    void Build(const std::vector<TextLabel3D>& labels, FontLibrary* fonts, glm::vec3 cameraRight,
+               glm::vec3 cameraUp);
 
     const std::vector<LabelGlyphData>& Glyphs() const { return glyphs_; }
     /// Glyphs [0, DepthTestedCount()) are depth tested; the rest draw on top.

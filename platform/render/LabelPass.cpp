@@ -52,9 +52,13 @@ void main() {
 
 }  // namespace
 
-LabelPass::LabelPass() { glGenVertexArrays(1, &vao_); }
+LabelPass::LabelPass() {
+    glGenVertexArrays(1, &vao_);
+}
 
-LabelPass::~LabelPass() { glDeleteVertexArrays(1, &vao_); }
+LabelPass::~LabelPass() {
+    glDeleteVertexArrays(1, &vao_);
+}
 
 bool LabelPass::Init(std::string* error) {
     if (!program_.Build("label", kVertex, kFragment, error)) return false;

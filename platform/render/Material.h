@@ -8,11 +8,11 @@
 namespace engine {
 
 struct Material {
-    glm::vec4 color{1.0f};      ///< Base colour; alpha < 1 draws blended (fading), alpha 0 not at all.
-    glm::vec3 emission{0.0f};   ///< Added after lighting (glowing parts).
-    float metallic = 0.0f;      ///< 0 plastic, 1 metal (specular takes the base colour).
-    float roughness = 0.5f;     ///< 0 sharp highlight, 1 none.
-    bool unlit = false;         ///< Colour + emission only, no light.
+    glm::vec4 color{1.0f};     ///< Base colour; alpha < 1 draws blended (fading), alpha 0 not at all.
+    glm::vec3 emission{0.0f};  ///< Added after lighting (glowing parts).
+    float metallic = 0.0f;     ///< 0 plastic, 1 metal (specular takes the base colour).
+    float roughness = 0.5f;    ///< 0 sharp highlight, 1 none.
+    bool unlit = false;        ///< Colour + emission only, no light.
 
     static Material Lit(glm::vec4 color, float roughness = 0.5f, float metallic = 0.0f) {
         Material m;

@@ -56,7 +56,8 @@ void MeshBatcher::Build(const std::vector<MeshInstance>& instances, glm::vec3 ca
     }
 
     // Blended: far to near, consecutive instances of one mesh share a batch.
-    std::sort(blended_.begin(), blended_.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::sort(blended_.begin(), blended_.end(),
+              [](const auto& a, const auto& b) { return a.first > b.first; });
     for (const auto& [distance, index] : blended_) {
         const MeshInstance& instance = instances[index];
         WriteRecord(records_[offset], instance);

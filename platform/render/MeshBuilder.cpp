@@ -60,7 +60,8 @@ public:
         const auto stride = static_cast<std::uint32_t>(columns + 1);
         for (int r = 0; r < rows; ++r) {
             for (int c = 0; c < columns; ++c) {
-                const std::uint32_t i = first + static_cast<std::uint32_t>(r) * stride + static_cast<std::uint32_t>(c);
+                const std::uint32_t i =
+                    first + static_cast<std::uint32_t>(r) * stride + static_cast<std::uint32_t>(c);
                 Quad(i, i + 1, i + stride + 1, i + stride);
             }
         }
@@ -92,8 +93,9 @@ void AddDisc(MeshWriter& w, float radius, float y, float normalY, int segments) 
 
 MeshData MeshBuilder::Cube() {
     MeshWriter w;
-    static const std::array<glm::vec3, 6> normals = {glm::vec3(1, 0, 0),  glm::vec3(-1, 0, 0), glm::vec3(0, 1, 0),
-                                                     glm::vec3(0, -1, 0), glm::vec3(0, 0, 1),  glm::vec3(0, 0, -1)};
+    static const std::array<glm::vec3, 6> normals = {glm::vec3(1, 0, 0), glm::vec3(-1, 0, 0),
+                                                     glm::vec3(0, 1, 0), glm::vec3(0, -1, 0),
+                                                     glm::vec3(0, 0, 1), glm::vec3(0, 0, -1)};
     for (const glm::vec3& n : normals) {
         // Two axes spanning the face.
         const glm::vec3 u = std::abs(n.y) > 0.5f ? glm::vec3(1, 0, 0) : glm::vec3(0, 1, 0);
@@ -130,7 +132,8 @@ MeshData MeshBuilder::Sphere(int longitudeSegments, int latitudeSegments) {
         for (int lon = 0; lon <= longitudeSegments; ++lon) {
             const float u = static_cast<float>(lon) / static_cast<float>(longitudeSegments);
             const float azimuth = u * 2.0f * kPi;
-            const glm::vec3 n(std::sin(polar) * std::sin(azimuth), std::cos(polar), std::sin(polar) * std::cos(azimuth));
+            const glm::vec3 n(std::sin(polar) * std::sin(azimuth), std::cos(polar),
+                              std::sin(polar) * std::cos(azimuth));
             w.Vertex(n * 0.5f, n, {u, 1.0f - v});
         }
     }
@@ -166,7 +169,8 @@ MeshData MeshBuilder::Capsule(int segments, int capRings) {
     // One latitude grid: the top cap's rings, the equator duplicated at both cylinder ends,
     // then the bottom cap's rings; the straight part is the band between the two equators.
     std::vector<std::pair<float, float>> rows;  // (polar angle, y offset of the hemisphere centre)
-    for (int r = 0; r <= capRings; ++r) rows.emplace_back(0.5f * kPi * static_cast<float>(r) / capRings, halfCylinder);
+    for (int r = 0; r <= capRings; ++r)
+        rows.emplace_back(0.5f * kPi * static_cast<float>(r) / capRings, halfCylinder);
     for (int r = 0; r <= capRings; ++r)
         rows.emplace_back(0.5f * kPi + 0.5f * kPi * static_cast<float>(r) / capRings, -halfCylinder);
     const std::uint32_t first = w.NextIndex();
@@ -221,10 +225,11 @@ MeshData MeshBuilder::RingSegment(const RingSegmentShape& requested) {
     const float top = s.height * 0.5f, bottom = -s.height * 0.5f, b = s.bevel;
     std::vector<glm::vec2> profile;
     if (b > 0.0f) {
-        profile = {{s.innerRadius, bottom}, {s.outerRadius, bottom},        {s.outerRadius, top - b},
-                   {s.outerRadius - b, top}, {s.innerRadius + b, top},       {s.innerRadius, top - b}};
+        profile = {{s.innerRadius, bottom},  {s.outerRadius, bottom},  {s.outerRadius, top - b},
+                   {s.outerRadius - b, top}, {s.innerRadius + b, top}, {s.innerRadius, top - b}};
     } else {
-        profile = {{s.innerRadius, bottom}, {s.outerRadius, bottom}, {s.outerRadius, top}, {s.innerRadius, top}};
+        profile = {
+            {s.innerRadius, bottom}, {s.outerRadius, bottom}, {s.outerRadius, top}, {s.innerRadius, top}};
     }
     const std::size_t count = profile.size();
     auto edgeNormal = [&](std::size_t i) {
@@ -276,7 +281,8 @@ MeshData MeshBuilder::RingSegment(const RingSegmentShape& requested) {
                          {(p.x - s.innerRadius) / width, (p.y - bottom) / s.height});
             }
             for (std::size_t i = 1; i + 1 < count; ++i)
-                w.Triangle(first, first + static_cast<std::uint32_t>(i), first + static_cast<std::uint32_t>(i + 1));
+                w.Triangle(first, first + static_cast<std::uint32_t>(i),
+                           first + static_cast<std::uint32_t>(i + 1));
         }
     }
     return w.Take();

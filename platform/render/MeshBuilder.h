@@ -10,9 +10,9 @@ namespace engine {
 struct RingSegmentShape {
     float innerRadius = 1.0f;
     float outerRadius = 1.5f;
-    float height = 0.5f;       ///< Along Y, centred on y = 0.
-    float spanDegrees = 30.0f; ///< Spans [-span/2, +span/2] from +Z towards +X; 360 makes a closed ring.
-    float bevel = 0.0f;        ///< Width of the rounded edge band on the top face rims; 0 for sharp edges.
+    float height = 0.5f;        ///< Along Y, centred on y = 0.
+    float spanDegrees = 30.0f;  ///< Spans [-span/2, +span/2] from +Z towards +X; 360 makes a closed ring.
+    float bevel = 0.0f;         ///< Width of the rounded edge band on the top face rims; 0 for sharp edges.
 
     bool operator==(const RingSegmentShape&) const = default;
 };

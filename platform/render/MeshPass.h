@@ -15,8 +15,8 @@ public:
     bool Init(std::string* error);
     /// Uploads the records once, then draws the opaque batches (or the blended ones).
     void Upload(const MeshBatcher& batcher);
-    int Draw(const MeshBatcher& batcher, const MeshLibrary& meshes, const RenderFrame& frame, glm::vec3 cameraPosition,
-             bool transparent);
+    int Draw(const MeshBatcher& batcher, const MeshLibrary& meshes, const RenderFrame& frame,
+             glm::vec3 cameraPosition, bool transparent);
 
 private:
     GlProgram program_;

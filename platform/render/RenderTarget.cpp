@@ -8,7 +8,9 @@ namespace engine {
 
 RenderTarget::RenderTarget(int requestedSamples) : requestedSamples_(std::max(0, requestedSamples)) {}
 
-RenderTarget::~RenderTarget() { Destroy(); }
+RenderTarget::~RenderTarget() {
+    Destroy();
+}
 
 void RenderTarget::Destroy() {
     const GLuint framebuffers[] = {msaaFramebuffer_, resolveFramebuffer_};

@@ -1,9 +1,9 @@
 #include "platform/render/Renderer.h"
 
-#include <glm/geometric.hpp>
-#include <glm/matrix.hpp>
 #include <stb_image.h>
 #include <stb_image_write.h>
+#include <glm/geometric.hpp>
+#include <glm/matrix.hpp>
 
 namespace engine {
 
@@ -11,7 +11,8 @@ Renderer::Renderer(Window& window, int msaaSamples) : window_(window), target_(m
 
 Renderer::~Renderer() = default;
 
-std::unique_ptr<Renderer> Renderer::Create(Window& window, const RendererSettings& settings, std::string* error) {
+std::unique_ptr<Renderer> Renderer::Create(Window& window, const RendererSettings& settings,
+                                           std::string* error) {
     std::unique_ptr<Renderer> renderer(new Renderer(window, settings.msaaSamples));
     if (!renderer->Init(settings, error)) return nullptr;
     return renderer;
@@ -23,13 +24,14 @@ bool Renderer::Init(const RendererSettings& settings, std::string* error) {
         return false;
     meshes_ = std::make_unique<MeshLibrary>();
     sprites_ = SpriteAtlas::CreateDefault();
-    spriteTexture_ = std::make_unique<GlTexture>(sprites_.Width(), sprites_.Height(), GlTexture::Format::Rgba8,
-                                                 sprites_.Pixels(), true);
+    spriteTexture_ = std::make_unique<GlTexture>(sprites_.Width(), sprites_.Height(),
+                                                 GlTexture::Format::Rgba8, sprites_.Pixels(), true);
     fonts_ = FontLibrary::Create(settings.fonts, &fontError_);
     GlyphAtlas emptyAtlas(1, 1);
     const GlyphAtlas& atlas = fonts_ ? fonts_->Atlas() : emptyAtlas;
     if (fonts_) fonts_->Prebake();
-    glyphTexture_ = std::make_unique<GlTexture>(atlas.Width(), atlas.Height(), GlTexture::Format::R8, atlas.Pixels());
+    glyphTexture_ =
+        std::make_unique<GlTexture>(atlas.Width(), atlas.Height(), GlTexture::Format::R8, atlas.Pixels());
     if (fonts_) fonts_->Atlas().ClearDirty();
     return true;
 }
@@ -80,12 +82,13 @@ void Renderer::Draw(const RenderFrame& frame) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_CULL_FACE);
     const glm::mat4 viewProjection = frame.projection * frame.view;
-    stats_.drawCalls += billboardPass_.Draw(billboardBatcher_, *spriteTexture_, viewProjection, cameraRight_, cameraUp_);
+    stats_.drawCalls +=
+        billboardPass_.Draw(billboardBatcher_, *spriteTexture_, viewProjection, cameraRight_, cameraUp_);
     stats_.drawCalls += labelPass_.Draw(labelBuilder_, *glyphTexture_, viewProjection);
 
     glDisable(GL_DEPTH_TEST);
-    stats_.drawCalls += uiPass_.Draw(uiBatcher_, frame.ui.CanvasSize(), target_.Size(), *glyphTexture_, *spriteTexture_,
-                                     [this](TextureId id) { return Texture(id); });
+    stats_.drawCalls += uiPass_.Draw(uiBatcher_, frame.ui.CanvasSize(), target_.Size(), *glyphTexture_,
+                                     *spriteTexture_, [this](TextureId id) { return Texture(id); });
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
 
@@ -128,9 +131,11 @@ TextureId Renderer::CreateTexture(int width, int height, const std::uint8_t* rgb
     std::vector<std::uint8_t> premultiplied(rgba, rgba + static_cast<std::size_t>(width) * height * 4);
     for (std::size_t i = 0; i < premultiplied.size(); i += 4) {
         const unsigned alpha = premultiplied[i + 3];
-        for (int c = 0; c < 3; ++c) premultiplied[i + c] = static_cast<std::uint8_t>((premultiplied[i + c] * alpha + 127) / 255);
+        for (int c = 0; c < 3; ++c)
+            premultiplied[i + c] = static_cast<std::uint8_t>((premultiplied[i + c] * alpha + 127) / 255);
     }
-    textures_.push_back(std::make_unique<GlTexture>(width, height, GlTexture::Format::Rgba8, premultiplied.data(), true));
+    textures_.push_back(
+        std::make_unique<GlTexture>(width, height, GlTexture::Format::Rgba8, premultiplied.data(), true));
     return TextureId{static_cast<std::uint32_t>(textures_.size())};
 }
 

@@ -8,7 +8,8 @@
 namespace engine {
 
 SpriteAtlas::SpriteAtlas(int width, int height)
-    : width_(std::max(1, width)), height_(std::max(1, height)),
+    : width_(std::max(1, width)),
+      height_(std::max(1, height)),
       pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4, 0) {}
 
 SpriteAtlas SpriteAtlas::CreateDefault() {

@@ -18,8 +18,8 @@ namespace engine {
 
 struct SpriteInfo {
     std::string name;
-    glm::vec4 uv{0.0f};      ///< (u0, v0, u1, v1), v0 at the top.
-    glm::ivec2 size{0, 0};   ///< In pixels.
+    glm::vec4 uv{0.0f};        ///< (u0, v0, u1, v1), v0 at the top.
+    glm::ivec2 size{0, 0};     ///< In pixels.
     float sliceBorder = 0.0f;  ///< Nine-slice border in pixels; 0 when the sprite only stretches.
 };
 

@@ -12,7 +12,8 @@
 namespace engine {
 
 SpriteCanvas::SpriteCanvas(int width, int height)
-    : width_(std::max(1, width)), height_(std::max(1, height)),
+    : width_(std::max(1, width)),
+      height_(std::max(1, height)),
       pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), glm::vec4(0.0f)) {}
 
 void SpriteCanvas::Blend(int x, int y, glm::vec4 color, float coverage) {
@@ -56,7 +57,8 @@ std::vector<std::uint8_t> SpriteCanvas::PremultipliedPixels() const {
     std::vector<std::uint8_t> out(pixels_.size() * 4);
     for (std::size_t i = 0; i < pixels_.size(); ++i) {
         for (int c = 0; c < 4; ++c)
-            out[i * 4 + c] = static_cast<std::uint8_t>(std::lround(std::clamp(pixels_[i][c], 0.0f, 1.0f) * 255.0f));
+            out[i * 4 + c] =
+                static_cast<std::uint8_t>(std::lround(std::clamp(pixels_[i][c], 0.0f, 1.0f) * 255.0f));
     }
     return out;
 }
@@ -70,7 +72,8 @@ SpriteCanvas::Shape SpriteCanvas::Circle(glm::vec2 centre, float radius) {
     return [=](glm::vec2 p) { return glm::length(p - centre) - radius; };
 }
 
-SpriteCanvas::Shape SpriteCanvas::RoundedBox(glm::vec2 centre, glm::vec2 halfSize, float radius, float angleDegrees) {
+SpriteCanvas::Shape SpriteCanvas::RoundedBox(glm::vec2 centre, glm::vec2 halfSize, float radius,
+                                             float angleDegrees) {
     const float a = glm::radians(angleDegrees);
     const float c = std::cos(a), s = std::sin(a);
     return [=](glm::vec2 p) {
@@ -107,7 +110,8 @@ SpriteCanvas::Shape SpriteCanvas::Star(glm::vec2 centre, float outerRadius, floa
             const glm::vec2 pa = p - a, ba = b - a;
             const float h = std::clamp(glm::dot(pa, ba) / glm::dot(ba, ba), 0.0f, 1.0f);
             best = std::min(best, glm::length(pa - ba * h));
-            if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+            if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
+                inside = !inside;
         }
         return (inside ? -best : best) - roundness;
     };

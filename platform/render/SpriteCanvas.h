@@ -36,7 +36,8 @@ public:
     static Shape Circle(glm::vec2 centre, float radius);
     static Shape RoundedBox(glm::vec2 centre, glm::vec2 halfSize, float radius, float angleDegrees = 0.0f);
     static Shape Capsule(glm::vec2 a, glm::vec2 b, float radius);
-    static Shape Star(glm::vec2 centre, float outerRadius, float innerRadius, int points, float roundness = 0.0f);
+    static Shape Star(glm::vec2 centre, float outerRadius, float innerRadius, int points,
+                      float roundness = 0.0f);
     static Shape Union(Shape a, Shape b);
     static Shape Subtract(Shape a, Shape b);
     static Shape Grow(Shape a, float amount);

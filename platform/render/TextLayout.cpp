@@ -31,7 +31,8 @@ void TextLayout::BreakLines(FontFace& face, GlyphAtlas& atlas, std::string_view 
         if (c == '\r') continue;
         const Glyph& glyph = face.Get(c, atlas);
         const float kern = previous ? face.Kerning(previous, c) : 0.0f;
-        if (wrapWidthEm > 0.0f && c != ' ' && pen + kern + glyph.advance > wrapWidthEm && spaceAt != std::string_view::npos) {
+        if (wrapWidthEm > 0.0f && c != ' ' && pen + kern + glyph.advance > wrapWidthEm &&
+            spaceAt != std::string_view::npos) {
             line.end = spaceAt;
             line.width = widthBeforeSpace;
             lines_.push_back(line);
@@ -62,12 +63,16 @@ void TextLayout::Layout(FontFace& face, GlyphAtlas& atlas, std::string_view text
     const float extraLines = static_cast<float>(lines_.size() - 1) * lineHeight;
     float baseline = 0.0f;
     switch (style.verticalAlign) {
-        case TextVerticalAlign::Top: baseline = origin.y + face.Ascent() * em; break;
+        case TextVerticalAlign::Top:
+            baseline = origin.y + face.Ascent() * em;
+            break;
         case TextVerticalAlign::Middle:
             // Centre the capitals: they are what the eye reads as the text's body.
             baseline = origin.y + size.y * 0.5f + (face.CapHeight() * em - extraLines) * 0.5f;
             break;
-        case TextVerticalAlign::Bottom: baseline = origin.y + size.y + face.Descent() * em - extraLines; break;
+        case TextVerticalAlign::Bottom:
+            baseline = origin.y + size.y + face.Descent() * em - extraLines;
+            break;
     }
     for (const Line& line : lines_) {
         float pen = origin.x;
@@ -82,8 +87,8 @@ void TextLayout::Layout(FontFace& face, GlyphAtlas& atlas, std::string_view text
             const Glyph& glyph = face.Get(c, atlas);
             if (previous) pen += face.Kerning(previous, c) * em;
             if (glyph.visible) {
-                out.push_back({glm::vec2(pen + glyph.offset.x * em, baseline + glyph.offset.y * em), glyph.size * em,
-                               glyph.uv});
+                out.push_back({glm::vec2(pen + glyph.offset.x * em, baseline + glyph.offset.y * em),
+                               glyph.size * em, glyph.uv});
             }
             pen += glyph.advance * em;
             previous = c;
@@ -92,15 +97,16 @@ void TextLayout::Layout(FontFace& face, GlyphAtlas& atlas, std::string_view text
     }
 }
 
-glm::vec2 TextLayout::Measure(FontFace& face, GlyphAtlas& atlas, std::string_view text, const TextStyle& style,
-                              float wrapWidth) {
+glm::vec2 TextLayout::Measure(FontFace& face, GlyphAtlas& atlas, std::string_view text,
+                              const TextStyle& style, float wrapWidth) {
     if (text.empty() || style.size <= 0.0f) return {0.0f, 0.0f};
     const float em = style.size;
     BreakLines(face, atlas, text, style.wrap ? wrapWidth / em : 0.0f);
     float width = 0.0f;
     for (const Line& line : lines_) width = std::max(width, line.width);
     const float lineHeight = face.LineHeight() * em * style.lineSpacing;
-    return {width * em, static_cast<float>(lines_.size() - 1) * lineHeight + (face.Ascent() - face.Descent()) * em};
+    return {width * em,
+            static_cast<float>(lines_.size() - 1) * lineHeight + (face.Ascent() - face.Descent()) * em};
 }
 
 }  // namespace engine

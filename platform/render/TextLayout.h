@@ -25,8 +25,8 @@ class TextLayout {
 public:
     /// Appends the glyph quads of `text` laid out in the box at `origin` of `size` to `out`.
     /// A zero-sized box works as an anchor point (centred text centres on it).
-    void Layout(FontFace& face, GlyphAtlas& atlas, std::string_view text, const TextStyle& style, glm::vec2 origin,
-                glm::vec2 size, std::vector<LaidOutGlyph>& out);
+    void Layout(FontFace& face, GlyphAtlas& atlas, std::string_view text, const TextStyle& style,
+                glm::vec2 origin, glm::vec2 size, std::vector<LaidOutGlyph>& out);
     /// Size the text takes; `wrapWidth` applies when style.wrap is set.
     glm::vec2 Measure(FontFace& face, GlyphAtlas& atlas, std::string_view text, const TextStyle& style,
                       float wrapWidth);

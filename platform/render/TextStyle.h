@@ -19,7 +19,7 @@ struct TextStyle {
     float lineSpacing = 1.0f;   ///< Multiplies the font's line height.
     float outlineWidth = 0.0f;  ///< In pixels; at most about a sixth of the size.
     glm::vec4 outlineColor{0.0f, 0.0f, 0.0f, 1.0f};
-    glm::vec2 shadowOffset{0.0f};      ///< Drop shadow, in pixels (y down); drawn when shadowColor.a > 0.
+    glm::vec2 shadowOffset{0.0f};  ///< Drop shadow, in pixels (y down); drawn when shadowColor.a > 0.
     glm::vec4 shadowColor{0.0f};
 };
 

@@ -20,7 +20,9 @@ glm::vec4 FillOf(const UiFill& fill, float rotationDegrees) {
             static_cast<float>(origin + (fill.clockwise ? 0 : 4))};
 }
 
-glm::vec4 RectOf(const UiRect& r) { return {r.x, r.y, r.width, r.height}; }
+glm::vec4 RectOf(const UiRect& r) {
+    return {r.x, r.y, r.width, r.height};
+}
 
 }  // namespace
 
@@ -30,8 +32,10 @@ UiBatch& UiBatcher::CurrentBatch() {
         batch.first = static_cast<std::uint32_t>(quads_.size());
         batch.clipped = !clips_.empty();
         if (batch.clipped) batch.clip = clips_.back();
-        if (!batches_.empty() && batches_.back().count == 0) batches_.back() = batch;
-        else batches_.push_back(batch);
+        if (!batches_.empty() && batches_.back().count == 0)
+            batches_.back() = batch;
+        else
+            batches_.push_back(batch);
         clipChanged_ = false;
     }
     return batches_.back();
@@ -82,8 +86,8 @@ void UiBatcher::Build(const UiDrawList& list, const SpriteAtlas& sprites, FontLi
                 q.shape = {static_cast<float>(UiQuadKind::Sprite), 0.0f, 0.0f, 0.0f};
                 q.fill = FillOf(s.fill, s.rotationDegrees);
                 if (s.sliced && info.sliceBorder > 0.0f && info.size.x > 0 && info.size.y > 0) {
-                    const float onScreen = std::min({info.sliceBorder * s.sliceScale, c.rect.width * 0.5f,
-                                                     c.rect.height * 0.5f});
+                    const float onScreen = std::min(
+                        {info.sliceBorder * s.sliceScale, c.rect.width * 0.5f, c.rect.height * 0.5f});
                     q.slice = {onScreen, info.sliceBorder / info.size.x * (info.uv.z - info.uv.x),
                                info.sliceBorder / info.size.y * (info.uv.w - info.uv.y), 0.0f};
                 }
@@ -120,8 +124,8 @@ void UiBatcher::AddText(const UiDrawList& list, const UiCommand& command, FontLi
     if (style.size <= 0.0f || style.color.a <= 0.0f) return;
     laidOut_.clear();
     layout_.Layout(fonts.Face(style.bold), fonts.Atlas(), list.StringOf(command), style,
-                   glm::vec2(command.rect.x, command.rect.y), glm::vec2(command.rect.width, command.rect.height),
-                   laidOut_);
+                   glm::vec2(command.rect.x, command.rect.y),
+                   glm::vec2(command.rect.width, command.rect.height), laidOut_);
     if (laidOut_.empty()) return;
     // Distance-field thresholds: 0.5 is the glyph's edge; lower values reach further out.
     const float range = FontFace::DistanceRange() * style.size;  // Pixels from the edge to 0.

@@ -17,13 +17,15 @@ namespace engine {
 
 /// What the UI shader reads per quad (112 bytes).
 struct UiQuadData {
-    glm::vec4 rect{0.0f};          ///< x, y, width, height in reference pixels (y down).
+    glm::vec4 rect{0.0f};  ///< x, y, width, height in reference pixels (y down).
     glm::vec4 uv{0.0f, 0.0f, 1.0f, 1.0f};
-    glm::vec4 color{1.0f};         ///< Straight alpha.
+    glm::vec4 color{1.0f};  ///< Straight alpha.
     glm::vec4 outlineColor{0.0f};
-    glm::vec4 shape{0.0f};         ///< x: kind, y: corner radius | glyph threshold, z: outline width | glyph outline threshold, w: softness.
-    glm::vec4 fill{0.0f};          ///< x: fill mode, y: amount, z: rotation (radians), w: origin + 4 if anticlockwise.
-    glm::vec4 slice{0.0f};         ///< x: border on screen, y/z: border in uv; 0 for plain stretching.
+    glm::vec4 shape{0.0f};  ///< x: kind, y: corner radius | glyph threshold, z: outline width | glyph outline
+                            ///< threshold, w: softness.
+    glm::vec4 fill{
+        0.0f};  ///< x: fill mode, y: amount, z: rotation (radians), w: origin + 4 if anticlockwise.
+    glm::vec4 slice{0.0f};  ///< x: border on screen, y/z: border in uv; 0 for plain stretching.
 };
 
 enum class UiQuadKind : int { Rect = 0, Sprite = 1, Glyph = 2, Image = 3 };

@@ -66,6 +66,8 @@ void UiDrawList::PushClip(const UiRect& rect) {
     c.rect = rect;
 }
 
-void UiDrawList::PopClip() { commands_.emplace_back().kind = UiCommandKind::PopClip; }
+void UiDrawList::PopClip() {
+    commands_.emplace_back().kind = UiCommandKind::PopClip;
+}
 
 }  // namespace engine

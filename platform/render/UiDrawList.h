@@ -45,9 +45,9 @@ struct UiRectStyle {
 struct UiImageStyle {
     glm::vec4 tint{1.0f};
     UiFill fill;
-    float rotationDegrees = 0.0f;  ///< Clockwise about the rectangle's centre.
-    bool sliced = false;           ///< Nine-slice with the sprite's own border (keeps corners round).
-    float sliceScale = 1.0f;       ///< Border size on screen relative to the sprite's pixels.
+    float rotationDegrees = 0.0f;          ///< Clockwise about the rectangle's centre.
+    bool sliced = false;                   ///< Nine-slice with the sprite's own border (keeps corners round).
+    float sliceScale = 1.0f;               ///< Border size on screen relative to the sprite's pixels.
     glm::vec4 uv{0.0f, 0.0f, 1.0f, 1.0f};  ///< Sub-rectangle of a texture image (Image only).
 };
 

@@ -144,9 +144,13 @@ void main() {
 
 }  // namespace
 
-UiPass::UiPass() { glGenVertexArrays(1, &vao_); }
+UiPass::UiPass() {
+    glGenVertexArrays(1, &vao_);
+}
 
-UiPass::~UiPass() { glDeleteVertexArrays(1, &vao_); }
+UiPass::~UiPass() {
+    glDeleteVertexArrays(1, &vao_);
+}
 
 bool UiPass::Init(std::string* error) {
     if (!program_.Build("ui", kVertex, kFragment, error)) return false;
@@ -157,8 +161,9 @@ bool UiPass::Init(std::string* error) {
     return true;
 }
 
-int UiPass::Draw(const UiBatcher& batcher, glm::vec2 canvasSize, glm::ivec2 drawableSize, const GlTexture& glyphs,
-                 const GlTexture& sprites, const std::function<const GlTexture*(TextureId)>& image) {
+int UiPass::Draw(const UiBatcher& batcher, glm::vec2 canvasSize, glm::ivec2 drawableSize,
+                 const GlTexture& glyphs, const GlTexture& sprites,
+                 const std::function<const GlTexture*(TextureId)>& image) {
     const auto& quads = batcher.Quads();
     if (quads.empty() || canvasSize.x <= 0.0f || canvasSize.y <= 0.0f) return 0;
     instances_.Upload(quads.data(), quads.size() * sizeof(UiQuadData));

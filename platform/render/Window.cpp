@@ -84,7 +84,9 @@ void Window::PollEvents(const std::function<void(const SDL_Event&)>& onEvent) {
     }
 }
 
-void Window::SwapBuffers() { SDL_GL_SwapWindow(window_); }
+void Window::SwapBuffers() {
+    SDL_GL_SwapWindow(window_);
+}
 
 glm::ivec2 Window::DrawableSize() const {
     glm::ivec2 size{0, 0};

@@ -16,7 +16,7 @@ namespace engine {
 /// How the window is opened.
 struct WindowSettings {
     std::string title = "Ringshot";
-    int width = 540;    ///< In screen points (portrait by default).
+    int width = 540;  ///< In screen points (portrait by default).
     int height = 960;
     bool resizable = true;
     bool vsync = true;

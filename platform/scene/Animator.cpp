@@ -26,7 +26,9 @@ RS_DEFINE(Animator, "engine") {
         .Method("SetTrigger", &Animator::SetTrigger);
 }
 
-void Animator::Awake() { restPosition_ = GetTransform().localPosition(); }
+void Animator::Awake() {
+    restPosition_ = GetTransform().localPosition();
+}
 
 void Animator::SetTrigger(const std::string& name) {
     for (std::size_t i = 0; i < clips.size(); ++i) {
@@ -43,7 +45,9 @@ const std::string& Animator::CurrentTrigger() const {
     return playing_ >= 0 ? clips[static_cast<std::size_t>(playing_)].trigger : none;
 }
 
-void Animator::SetFloat(const std::string& name, float value) { floats_[name] = value; }
+void Animator::SetFloat(const std::string& name, float value) {
+    floats_[name] = value;
+}
 
 void Animator::SetFloat(const std::string& name, float value, float dampTime, float deltaTime) {
     float& current = floats_[name];

@@ -17,11 +17,19 @@ bool& Enabled() {
 }
 }  // namespace
 
-void Analytics::SetEnabled(bool enabled) { Enabled() = enabled; }
+void Analytics::SetEnabled(bool enabled) {
+    Enabled() = enabled;
+}
 
-void Analytics::LevelStarted(int levelNumber) { Report("level_started", levelNumber); }
-void Analytics::LevelCompleted(int levelNumber) { Report("level_completed", levelNumber); }
-void Analytics::LevelFailed(int levelNumber) { Report("level_failed", levelNumber); }
+void Analytics::LevelStarted(int levelNumber) {
+    Report("level_started", levelNumber);
+}
+void Analytics::LevelCompleted(int levelNumber) {
+    Report("level_completed", levelNumber);
+}
+void Analytics::LevelFailed(int levelNumber) {
+    Report("level_failed", levelNumber);
+}
 
 void Analytics::Report(const std::string& event, int levelNumber) {
     if (!Enabled()) return;

@@ -7,7 +7,9 @@
 
 namespace engine {
 
-RS_DEFINE(CameraBrain, "engine") { type.Field("blendTime", &CameraBrain::blendTime); }
+RS_DEFINE(CameraBrain, "engine") {
+    type.Field("blendTime", &CameraBrain::blendTime);
+}
 
 void CameraBrain::StartBlend() {
     // Blend from wherever the main camera is now, so a switch during a blend stays smooth.
@@ -37,9 +39,8 @@ void CameraBrain::LateUpdate() {
     const float t = std::clamp(blendElapsed_ / blendTime, 0.0f, 1.0f);
     const float eased = t * t * (3.0f - 2.0f * t);
     if (t >= 1.0f) blending_ = false;
-    GetTransform().SetPositionAndRotation(
-        glm::mix(blendFromPosition_, targetPosition, eased),
-        glm::slerp(blendFromRotation_, targetRotation, eased));
+    GetTransform().SetPositionAndRotation(glm::mix(blendFromPosition_, targetPosition, eased),
+                                          glm::slerp(blendFromRotation_, targetRotation, eased));
 }
 
 }  // namespace engine

@@ -85,11 +85,17 @@ std::string DeviceInfo::Model() {
     return model;
 }
 
-DeviceKind DeviceInfo::Kind() { return State().kind; }
+DeviceKind DeviceInfo::Kind() {
+    return State().kind;
+}
 
-void DeviceInfo::SetKind(DeviceKind kind) { State().kind = kind; }
+void DeviceInfo::SetKind(DeviceKind kind) {
+    State().kind = kind;
+}
 
-std::string DeviceInfo::KindName() { return std::string(EnumInfo<DeviceKind>::Name(State().kind)); }
+std::string DeviceInfo::KindName() {
+    return std::string(EnumInfo<DeviceKind>::Name(State().kind));
+}
 
 std::string DeviceInfo::Name() {
     std::array<char, 256> buffer{};
@@ -105,7 +111,8 @@ std::string DeviceInfo::IdentifierForMachineId(std::string_view machineId) {
     crypto_auth_hmacsha256_state hmac;
     crypto_auth_hmacsha256_init(&hmac, reinterpret_cast<const unsigned char*>(kIdentifierSalt.data()),
                                 kIdentifierSalt.size());
-    crypto_auth_hmacsha256_update(&hmac, reinterpret_cast<const unsigned char*>(machineId.data()), machineId.size());
+    crypto_auth_hmacsha256_update(&hmac, reinterpret_cast<const unsigned char*>(machineId.data()),
+                                  machineId.size());
     std::array<unsigned char, crypto_auth_hmacsha256_BYTES> digest{};
     crypto_auth_hmacsha256_final(&hmac, digest.data());
     // 12 of the 32 bytes are plenty to tell devices apart and keep the id readable.
@@ -131,9 +138,13 @@ void DeviceInfo::SetMachineIdPath(std::filesystem::path path) {
     state.identifier.reset();
 }
 
-int DeviceInfo::GraphicsMemoryMB() { return State().graphicsMemoryMB; }
+int DeviceInfo::GraphicsMemoryMB() {
+    return State().graphicsMemoryMB;
+}
 
-void DeviceInfo::SetGraphicsMemoryMB(int megabytes) { State().graphicsMemoryMB = megabytes > 0 ? megabytes : 0; }
+void DeviceInfo::SetGraphicsMemoryMB(int megabytes) {
+    State().graphicsMemoryMB = megabytes > 0 ? megabytes : 0;
+}
 
 std::string DeviceInfo::ActiveSceneName() {
     if (!Application::HasCurrent()) return {};
@@ -144,6 +155,8 @@ std::string DeviceInfo::ActiveSceneName() {
     return {};
 }
 
-int DeviceInfo::FrameCount() { return Time::frameCount(); }
+int DeviceInfo::FrameCount() {
+    return Time::frameCount();
+}
 
 }  // namespace engine

@@ -40,6 +40,8 @@ const FeedbackSequenceStep* FeedbackSequence::FirstStep(FeedbackStepKind kind) c
     return const_cast<FeedbackSequence*>(this)->FirstStep(kind);
 }
 
-void FeedbackSequence::Describe(RecordFields<FeedbackSequence>& r) { r.Field("steps", &FeedbackSequence::steps); }
+void FeedbackSequence::Describe(RecordFields<FeedbackSequence>& r) {
+    r.Field("steps", &FeedbackSequence::steps);
+}
 
 }  // namespace engine

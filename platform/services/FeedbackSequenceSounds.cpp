@@ -24,7 +24,9 @@ void FeedbackSequenceSounds::SetPlayer(Player player) {
     State().reportedMissing = false;  // a later loss of the player is worth saying again
 }
 
-bool FeedbackSequenceSounds::HasPlayer() { return static_cast<bool>(State().player); }
+bool FeedbackSequenceSounds::HasPlayer() {
+    return static_cast<bool>(State().player);
+}
 
 void FeedbackSequenceSounds::Play(const std::string& clip, float volume, float pitch) {
     SoundsState& state = State();

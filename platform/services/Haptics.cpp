@@ -21,7 +21,8 @@ HapticsState& State() {
     return state;
 }
 
-HapticDelivery Decide(const HapticPattern& pattern, const HapticOptions& options, const HapticsOutput* output) {
+HapticDelivery Decide(const HapticPattern& pattern, const HapticOptions& options,
+                      const HapticsOutput* output) {
     if (!output || pattern.pulses.empty()) return HapticDelivery::Nothing;
     if (output->CanPlayPatterns(options)) return HapticDelivery::Pattern;
     if (options.fallbackToVibration && output->CanVibrate(options)) return HapticDelivery::PlainVibration;
@@ -35,7 +36,8 @@ bool Haptics::Play(int pattern, const HapticOptions& options) {
     const HapticPattern* found = HapticsPatterns::Find(pattern);
     if (!found) {
         if (state.reportedUnknown.insert(pattern).second)
-            Log::Warning("Haptics: unknown pattern {} (patterns are 0 to {})", pattern, HapticsPatterns::kCount - 1);
+            Log::Warning("Haptics: unknown pattern {} (patterns are 0 to {})", pattern,
+                         HapticsPatterns::kCount - 1);
         return false;
     }
     HapticEvent event;
@@ -46,7 +48,8 @@ bool Haptics::Play(int pattern, const HapticOptions& options) {
     event.frame = Time::frameCount();
 
     if (event.delivery == HapticDelivery::Pattern) state.output->Play(event, found->pulses);
-    if (event.delivery == HapticDelivery::PlainVibration) state.output->Play(event, HapticsPatterns::PlainVibration());
+    if (event.delivery == HapticDelivery::PlainVibration)
+        state.output->Play(event, HapticsPatterns::PlainVibration());
 
     const std::vector<HapticsSink*> sinks = state.sinks;  // a sink may remove itself
     for (HapticsSink* sink : sinks) sink->OnHaptic(event);
@@ -58,7 +61,9 @@ void Haptics::SetOutput(HapticsOutput* output) {
     State().reportedUnknown.clear();  // a new actuator setup reports bad numbers afresh
 }
 
-HapticsOutput* Haptics::Output() { return State().output; }
+HapticsOutput* Haptics::Output() {
+    return State().output;
+}
 
 void Haptics::AddSink(HapticsSink* sink) {
     auto& sinks = State().sinks;

@@ -9,11 +9,12 @@ namespace {
 // Short, light taps for interface moments; impacts scale with their name; notifications
 // (success, warning, failure) are two or three taps so they read apart from a single impact.
 constexpr std::array<HapticPulse, 1> kSelection{{{0.000f, 0.010f, 0.30f, 0.90f}}};
-constexpr std::array<HapticPulse, 2> kSuccess{{{0.000f, 0.040f, 0.50f, 0.60f}, {0.100f, 0.060f, 1.00f, 0.60f}}};
-constexpr std::array<HapticPulse, 2> kWarning{{{0.000f, 0.060f, 0.80f, 0.40f}, {0.140f, 0.040f, 0.50f, 0.40f}}};
-constexpr std::array<HapticPulse, 3> kFailure{{{0.000f, 0.050f, 0.70f, 0.30f},
-                                               {0.100f, 0.050f, 0.70f, 0.30f},
-                                               {0.200f, 0.080f, 1.00f, 0.30f}}};
+constexpr std::array<HapticPulse, 2> kSuccess{
+    {{0.000f, 0.040f, 0.50f, 0.60f}, {0.100f, 0.060f, 1.00f, 0.60f}}};
+constexpr std::array<HapticPulse, 2> kWarning{
+    {{0.000f, 0.060f, 0.80f, 0.40f}, {0.140f, 0.040f, 0.50f, 0.40f}}};
+constexpr std::array<HapticPulse, 3> kFailure{
+    {{0.000f, 0.050f, 0.70f, 0.30f}, {0.100f, 0.050f, 0.70f, 0.30f}, {0.200f, 0.080f, 1.00f, 0.30f}}};
 constexpr std::array<HapticPulse, 1> kLightImpact{{{0.000f, 0.020f, 0.35f, 0.50f}}};
 constexpr std::array<HapticPulse, 1> kMediumImpact{{{0.000f, 0.030f, 0.60f, 0.50f}}};
 constexpr std::array<HapticPulse, 1> kHeavyImpact{{{0.000f, 0.040f, 1.00f, 0.50f}}};
@@ -47,8 +48,12 @@ const HapticPattern* HapticsPatterns::Find(int number) {
     return &kPatterns[static_cast<std::size_t>(number)];
 }
 
-std::span<const HapticPattern> HapticsPatterns::All() { return kPatterns; }
+std::span<const HapticPattern> HapticsPatterns::All() {
+    return kPatterns;
+}
 
-std::span<const HapticPulse> HapticsPatterns::PlainVibration() { return kPlainVibration; }
+std::span<const HapticPulse> HapticsPatterns::PlainVibration() {
+    return kPlainVibration;
+}
 
 }  // namespace engine

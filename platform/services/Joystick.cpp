@@ -28,11 +28,14 @@ Joystick* Joystick::Find(const std::string& name) {
     return nullptr;
 }
 
-void Joystick::Awake() { Registered().push_back(this); }
+void Joystick::Awake() {
+    Registered().push_back(this);
+}
 
 void Joystick::OnDestroy() {
     auto& list = Registered();
-    list.erase(std::remove_if(list.begin(), list.end(), [this](const Ref<Joystick>& r) { return !r || r.Get() == this; }),
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [this](const Ref<Joystick>& r) { return !r || r.Get() == this; }),
                list.end());
 }
 

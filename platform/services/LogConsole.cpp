@@ -8,7 +8,9 @@ LogConsole::LogConsole(std::size_t capacity) : capacity_(std::max<std::size_t>(c
     Log::AddObserver(this);
 }
 
-LogConsole::~LogConsole() { Log::RemoveObserver(this); }
+LogConsole::~LogConsole() {
+    Log::RemoveObserver(this);
+}
 
 LogConsole& LogConsole::Main() {
     static LogConsole console;

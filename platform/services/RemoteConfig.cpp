@@ -32,7 +32,8 @@ void RemoteConfig::LoadFile(const std::string& file) {
         return;
     }
     if (!document.is_object()) {
-        engine::Log::Warning("Remote configuration {} must be a JSON object of strings and was ignored", file);
+        engine::Log::Warning("Remote configuration {} must be a JSON object of strings and was ignored",
+                             file);
         return;
     }
     for (auto it = document.begin(); it != document.end(); ++it)
@@ -43,11 +44,16 @@ void RemoteConfig::LoadFromDataFolder() {
     if (auto path = engine::DataFolder::Resolve(kDefaultFileName)) LoadFile(path->string());
 }
 
-void RemoteConfig::Clear() { Values().clear(); }
+void RemoteConfig::Clear() {
+    Values().clear();
+}
 
-void RemoteConfig::Set(const std::string& key, const std::string& value) { Values()[key] = value; }
+void RemoteConfig::Set(const std::string& key, const std::string& value) {
+    Values()[key] = value;
+}
 
-std::optional<std::string> RemoteConfig::GetString(const std::string& key, std::optional<std::string> defaultValue) {
+std::optional<std::string> RemoteConfig::GetString(const std::string& key,
+                                                   std::optional<std::string> defaultValue) {
     auto it = Values().find(key);
     if (it == Values().end()) return defaultValue;
     return it->second;

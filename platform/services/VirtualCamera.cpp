@@ -76,8 +76,8 @@ void VirtualCamera::OnDisable() {
 glm::vec3 VirtualCamera::NoiseOffset(float time) const {
     if (amplitudeGain == 0.0f) return glm::vec3(0.0f);
     const float cycles = time * frequencyGain;
-    return amplitudeGain * glm::vec3(Wave(cycles, noiseSeed, 0), Wave(cycles, noiseSeed, 1),
-                                     Wave(cycles, noiseSeed, 2));
+    return amplitudeGain *
+           glm::vec3(Wave(cycles, noiseSeed, 0), Wave(cycles, noiseSeed, 1), Wave(cycles, noiseSeed, 2));
 }
 
 glm::vec3 VirtualCamera::PosePosition() const {

@@ -63,8 +63,8 @@ std::optional<std::filesystem::path> CorruptFile::SetAside(const std::filesystem
         // A stale log left beside the name would be replayed into the fresh database.
         if (moveError) std::filesystem::remove(companion, moveError);
     }
-    Log::Error("{} cannot be read ({}); moved aside as {} and starting from defaults", file.string(),
-               reason, aside.filename().string());
+    Log::Error("{} cannot be read ({}); moved aside as {} and starting from defaults", file.string(), reason,
+               aside.filename().string());
     return aside;
 }
 

@@ -52,7 +52,9 @@ void DataFolder::SetRoot(const std::filesystem::path& folder) {
     ChosenRoot() = std::filesystem::absolute(folder).lexically_normal();
 }
 
-void DataFolder::ResetRoot() { ChosenRoot().reset(); }
+void DataFolder::ResetRoot() {
+    ChosenRoot().reset();
+}
 
 bool DataFolder::IsSafeName(std::string_view name) {
     if (name.empty() || name.find('\0') != std::string_view::npos) return false;

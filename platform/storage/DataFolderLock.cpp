@@ -43,8 +43,8 @@ DataFolderLock DataFolderLock::TryAcquire(const std::filesystem::path& folder) {
     const std::filesystem::path path = folder / kFileName;
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) {
-        lock.message_ = fmt::format("The data folder {} cannot be locked: {}", folder.string(),
-                                    std::strerror(errno));
+        lock.message_ =
+            fmt::format("The data folder {} cannot be locked: {}", folder.string(), std::strerror(errno));
         Log::Error(lock.message_);
         return lock;
     }
@@ -56,14 +56,14 @@ DataFolderLock DataFolderLock::TryAcquire(const std::filesystem::path& folder) {
         const int error = errno;
         if (error == EWOULDBLOCK) {
             lock.holderPid_ = ReadPid(fd);
-            const std::string holder = lock.holderPid_ > 0 ? fmt::format("pid {}", lock.holderPid_)
-                                                           : std::string("pid unknown");
-            lock.message_ = fmt::format(
-                "The data folder {} is in use by another Ringshot process ({}); close it first",
-                folder.string(), holder);
+            const std::string holder =
+                lock.holderPid_ > 0 ? fmt::format("pid {}", lock.holderPid_) : std::string("pid unknown");
+            lock.message_ =
+                fmt::format("The data folder {} is in use by another Ringshot process ({}); close it first",
+                            folder.string(), holder);
         } else {
-            lock.message_ = fmt::format("The data folder {} cannot be locked: {}", folder.string(),
-                                        std::strerror(error));
+            lock.message_ =
+                fmt::format("The data folder {} cannot be locked: {}", folder.string(), std::strerror(error));
         }
         ::close(fd);
         Log::Error(lock.message_);
@@ -74,12 +74,12 @@ DataFolderLock DataFolderLock::TryAcquire(const std::filesystem::path& folder) {
     return lock;
 }
 
-DataFolderLock::~DataFolderLock() { Release(); }
+DataFolderLock::~DataFolderLock() {
+    Release();
+}
 
 DataFolderLock::DataFolderLock(DataFolderLock&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)),
-      holderPid_(other.holderPid_),
-      message_(std::move(other.message_)) {}
+    : fd_(std::exchange(other.fd_, -1)), holderPid_(other.holderPid_), message_(std::move(other.message_)) {}
 
 DataFolderLock& DataFolderLock::operator=(DataFolderLock&& other) noexcept {
     if (this != &other) {

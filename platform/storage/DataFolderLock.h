@@ -4,9 +4,9 @@
 // owner's pid so the refused process can say who has it. The kernel drops the lock when the
 // owner exits, however it exits, so a crash never leaves the folder locked.
 
+#include <sys/types.h>
 #include <filesystem>
 #include <string>
-#include <sys/types.h>
 
 namespace engine {
 

@@ -17,7 +17,9 @@
 namespace engine {
 namespace {
 
-std::string ErrnoText(int error) { return std::strerror(error); }
+std::string ErrnoText(int error) {
+    return std::strerror(error);
+}
 
 // Closes a descriptor on every path out of a function.
 class FileDescriptor {

@@ -31,13 +31,19 @@ std::string PreferencesStore::GetString(std::string_view key, const std::string&
     return ValueOr(Find(key), defaultValue);
 }
 
-void PreferencesStore::SetInt(std::string_view key, int value) { Set(key, value); }
-void PreferencesStore::SetFloat(std::string_view key, float value) { Set(key, value); }
+void PreferencesStore::SetInt(std::string_view key, int value) {
+    Set(key, value);
+}
+void PreferencesStore::SetFloat(std::string_view key, float value) {
+    Set(key, value);
+}
 void PreferencesStore::SetString(std::string_view key, std::string_view value) {
     Set(key, std::string(value));
 }
 
-bool PreferencesStore::HasKey(std::string_view key) const { return Find(key) != nullptr; }
+bool PreferencesStore::HasKey(std::string_view key) const {
+    return Find(key) != nullptr;
+}
 
 void PreferencesStore::Set(std::string_view key, PreferenceValue value) {
     const auto found = values_.find(key);

@@ -56,7 +56,7 @@ private:
 
     std::unordered_map<std::string, PreferenceValue, Hash, Equal> values_;
     std::unordered_set<std::string, Hash, Equal> changedKeys_;  // present: write; absent: delete
-    bool clearAll_ = false;                                      // DeleteAll since the last commit
+    bool clearAll_ = false;                                     // DeleteAll since the last commit
 };
 
 }  // namespace engine

@@ -10,8 +10,7 @@ bool SaveFileStore::Save(std::string_view file, std::string_view key, const nloh
     try {
         text = value.dump();
     } catch (const nlohmann::json::exception& error) {
-        Log::Error("Save file \"{}\", key \"{}\": the value cannot be saved ({})", file, key,
-                   error.what());
+        Log::Error("Save file \"{}\", key \"{}\": the value cannot be saved ({})", file, key, error.what());
         return false;
     }
     auto found = files_.find(file);
@@ -56,8 +55,7 @@ void SaveFileStore::MarkCommitted() {
 void SaveFileStore::Load(std::string file, std::string key, std::string_view json) {
     nlohmann::json value = nlohmann::json::parse(json, nullptr, false);
     if (value.is_discarded()) {
-        Log::Warning("Save file \"{}\", key \"{}\": the stored value is not JSON; it is ignored", file,
-                     key);
+        Log::Warning("Save file \"{}\", key \"{}\": the stored value is not JSON; it is ignored", file, key);
         return;
     }
     files_[std::move(file)].insert_or_assign(std::move(key), std::move(value));

@@ -43,7 +43,7 @@ private:
     using EntryId = std::pair<std::string, std::string>;  // file, key
 
     std::map<std::string, Entries, std::less<>> files_;
-    std::map<EntryId, std::string> changedEntries_;  // JSON text to write
+    std::map<EntryId, std::string> changedEntries_;    // JSON text to write
     std::set<std::string, std::less<>> deletedFiles_;  // deleted before the entries are written
 };
 

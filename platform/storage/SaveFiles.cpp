@@ -5,7 +5,9 @@
 namespace engine {
 namespace {
 
-SaveFileStore& Store() { return StorageSystem::Instance().saveFiles(); }
+SaveFileStore& Store() {
+    return StorageSystem::Instance().saveFiles();
+}
 
 }  // namespace
 
@@ -19,20 +21,27 @@ std::optional<nlohmann::json> SaveFiles::LoadJson(std::string_view key, std::str
     return *value;
 }
 
-void SaveFiles::DeleteFile(std::string_view file) { Store().DeleteFile(file); }
+void SaveFiles::DeleteFile(std::string_view file) {
+    Store().DeleteFile(file);
+}
 
-bool SaveFiles::FileExists(std::string_view file) { return Store().FileExists(file); }
+bool SaveFiles::FileExists(std::string_view file) {
+    return Store().FileExists(file);
+}
 
 bool SaveFiles::KeyExists(std::string_view key, std::string_view file) {
     return Store().Find(file, key) != nullptr;
 }
 
-bool SaveFiles::Flush() { return StorageSystem::Instance().Commit(); }
+bool SaveFiles::Flush() {
+    return StorageSystem::Instance().Commit();
+}
 
 void SaveFiles::WarnWrongShape(std::string_view key, std::string_view file) {
-    Log::Warning("Save file \"{}\", key \"{}\": the stored value does not have the expected shape; "
-                 "the default is used",
-                 file, key);
+    Log::Warning(
+        "Save file \"{}\", key \"{}\": the stored value does not have the expected shape; "
+        "the default is used",
+        file, key);
 }
 
 }  // namespace engine

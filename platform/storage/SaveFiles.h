@@ -8,8 +8,8 @@
 // Types convert through engine::SaveCodec<T> (SaveCodec.h). A stored value of the wrong
 // shape loads as the default with one warning line.
 
-#include "platform/services/Log.h"
 #include "platform/content/ContentSaveCodec.h"
+#include "platform/services/Log.h"
 #include "platform/storage/SaveCodec.h"
 
 #include <nlohmann/json.hpp>
@@ -28,8 +28,7 @@ public:
     static bool SaveJson(std::string_view key, const nlohmann::json& value,
                          std::string_view file = kDefaultFile);
     /// The value under `key` in `file`; nothing when the file or the key does not exist.
-    static std::optional<nlohmann::json> LoadJson(std::string_view key,
-                                                  std::string_view file = kDefaultFile);
+    static std::optional<nlohmann::json> LoadJson(std::string_view key, std::string_view file = kDefaultFile);
     /// Removes `file` and all its keys.
     static void DeleteFile(std::string_view file);
     /// Whether `file` holds at least one key.

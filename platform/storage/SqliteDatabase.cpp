@@ -6,14 +6,15 @@
 
 namespace engine {
 
-SqliteDatabase::~SqliteDatabase() { Close(); }
+SqliteDatabase::~SqliteDatabase() {
+    Close();
+}
 
 bool SqliteDatabase::Open(const std::filesystem::path& file) {
     Close();
     sqlite3* db = nullptr;
-    const int result = sqlite3_open_v2(file.c_str(), &db,
-                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                                       nullptr);
+    const int result = sqlite3_open_v2(
+        file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (result != SQLITE_OK) {
         openError_ = db != nullptr ? sqlite3_extended_errcode(db) : result;
         sqlite3_close_v2(db);
@@ -49,7 +50,9 @@ bool SqliteDatabase::QueryTexts(std::string_view sql, std::vector<std::string>& 
     return !statement.Failed();
 }
 
-SqliteStatement SqliteDatabase::Prepare(std::string_view sql) { return SqliteStatement(db_, sql); }
+SqliteStatement SqliteDatabase::Prepare(std::string_view sql) {
+    return SqliteStatement(db_, sql);
+}
 
 int SqliteDatabase::ErrorCode() const {
     return db_ != nullptr ? sqlite3_extended_errcode(db_) : openError_;

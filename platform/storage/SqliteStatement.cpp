@@ -14,7 +14,9 @@ SqliteStatement::SqliteStatement(sqlite3* db, std::string_view sql) {
     }
 }
 
-SqliteStatement::~SqliteStatement() { sqlite3_finalize(statement_); }
+SqliteStatement::~SqliteStatement() {
+    sqlite3_finalize(statement_);
+}
 
 SqliteStatement::SqliteStatement(SqliteStatement&& other) noexcept
     : statement_(std::exchange(other.statement_, nullptr)), failed_(other.failed_) {}
@@ -32,7 +34,9 @@ void SqliteStatement::Bind(int index, std::int64_t value) {
     sqlite3_bind_int64(statement_, index, value);
 }
 
-void SqliteStatement::Bind(int index, double value) { sqlite3_bind_double(statement_, index, value); }
+void SqliteStatement::Bind(int index, double value) {
+    sqlite3_bind_double(statement_, index, value);
+}
 
 void SqliteStatement::Bind(int index, std::string_view text) {
     sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
@@ -57,7 +61,9 @@ void SqliteStatement::Reset() {
     sqlite3_clear_bindings(statement_);
 }
 
-int SqliteStatement::ColumnType(int column) const { return sqlite3_column_type(statement_, column); }
+int SqliteStatement::ColumnType(int column) const {
+    return sqlite3_column_type(statement_, column);
+}
 
 std::int64_t SqliteStatement::ColumnInt64(int column) const {
     return sqlite3_column_int64(statement_, column);

@@ -72,13 +72,17 @@ std::string OneLine(const std::vector<std::string>& findings) {
 
 }  // namespace
 
-StorageDatabase::~StorageDatabase() { Close(); }
+StorageDatabase::~StorageDatabase() {
+    Close();
+}
 
 StorageStatus StorageDatabase::LastFailureKind() const {
     return IsDataError(db_.ErrorCode()) ? StorageStatus::Unreadable : StorageStatus::Unavailable;
 }
 
-StorageDatabase::Result StorageDatabase::Failure() { return {LastFailureKind(), LastError()}; }
+StorageDatabase::Result StorageDatabase::Failure() {
+    return {LastFailureKind(), LastError()};
+}
 
 StorageDatabase::Result StorageDatabase::Open(const std::filesystem::path& file) {
     Close();
@@ -125,8 +129,7 @@ StorageDatabase::Result StorageDatabase::OpenChecked(const std::filesystem::path
         return statement.IsValid();
     };
     const bool prepared =
-        prepare(begin_, "BEGIN IMMEDIATE") && prepare(commit_, "COMMIT") &&
-        prepare(rollback_, "ROLLBACK") &&
+        prepare(begin_, "BEGIN IMMEDIATE") && prepare(commit_, "COMMIT") && prepare(rollback_, "ROLLBACK") &&
         prepare(writePreference_, "INSERT OR REPLACE INTO preferences (key, value) VALUES (?1, ?2)") &&
         prepare(deletePreference_, "DELETE FROM preferences WHERE key = ?1") &&
         prepare(deleteAllPreferences_, "DELETE FROM preferences") &&
@@ -139,9 +142,8 @@ StorageDatabase::Result StorageDatabase::OpenChecked(const std::filesystem::path
 }
 
 void StorageDatabase::FinalizeStatements() {
-    for (SqliteStatement* statement :
-         {&begin_, &commit_, &rollback_, &writePreference_, &deletePreference_,
-          &deleteAllPreferences_, &writeSaveEntry_, &deleteSaveFile_})
+    for (SqliteStatement* statement : {&begin_, &commit_, &rollback_, &writePreference_, &deletePreference_,
+                                       &deleteAllPreferences_, &writeSaveEntry_, &deleteSaveFile_})
         *statement = SqliteStatement();
 }
 
@@ -174,8 +176,12 @@ StorageDatabase::Result StorageDatabase::ReadSaveEntries(
     return select.Failed() ? Failure() : Result{};
 }
 
-bool StorageDatabase::Begin() { return begin_.Run(); }
-bool StorageDatabase::Commit() { return commit_.Run(); }
+bool StorageDatabase::Begin() {
+    return begin_.Run();
+}
+bool StorageDatabase::Commit() {
+    return commit_.Run();
+}
 void StorageDatabase::Rollback() {
     // Fails harmlessly when SQLite already rolled back on its own (some I/O errors do).
     rollback_.Run();
@@ -197,7 +203,9 @@ bool StorageDatabase::DeletePreference(std::string_view key) {
     return deletePreference_.Run();
 }
 
-bool StorageDatabase::DeleteAllPreferences() { return deleteAllPreferences_.Run(); }
+bool StorageDatabase::DeleteAllPreferences() {
+    return deleteAllPreferences_.Run();
+}
 
 bool StorageDatabase::WriteSaveEntry(std::string_view file, std::string_view key, std::string_view json) {
     writeSaveEntry_.Bind(1, file);

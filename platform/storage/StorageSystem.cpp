@@ -14,7 +14,9 @@ StorageSystem& StorageSystem::Instance() {
     return *instance;
 }
 
-StorageSystem::~StorageSystem() { Close(); }
+StorageSystem::~StorageSystem() {
+    Close();
+}
 
 bool StorageSystem::Open() {
     const std::filesystem::path root = DataFolder::Root();
@@ -84,8 +86,8 @@ bool StorageSystem::Commit() {
         saveFiles_.MarkCommitted();
         return true;
     }
-    const bool written = db_.Begin() && preferences_.WriteChanges(db_) && saveFiles_.WriteChanges(db_) &&
-                         db_.Commit();
+    const bool written =
+        db_.Begin() && preferences_.WriteChanges(db_) && saveFiles_.WriteChanges(db_) && db_.Commit();
     if (!written) {
         const std::string reason = db_.LastError();
         db_.Rollback();
@@ -103,8 +105,12 @@ bool StorageSystem::Commit() {
     return true;
 }
 
-void StorageSystem::EndOfFrame() { Commit(); }
+void StorageSystem::EndOfFrame() {
+    Commit();
+}
 
-void StorageSystem::Quit() { Commit(); }
+void StorageSystem::Quit() {
+    Commit();
+}
 
 }  // namespace engine

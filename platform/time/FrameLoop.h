@@ -27,9 +27,9 @@ public:
     void RunFrame(double realDeltaSeconds);
 
     struct RunOptions {
-        bool headless = true;       // fixed frame delta, no pacing
+        bool headless = true;  // fixed frame delta, no pacing
         double frameDelta = kHeadlessFrameDelta;
-        int maxFrames = 0;          // 0: until quit
+        int maxFrames = 0;  // 0: until quit
         std::function<void()> beforeFrame;
     };
     /// Runs frames until Application::Quit() or the frame limit; returns the frames run.

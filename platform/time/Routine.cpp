@@ -27,9 +27,13 @@ void WaitForSecondsRealtime::await_suspend(std::coroutine_handle<>) const noexce
     Record(RoutineWait::Kind::RealSeconds, Time::realtimeSinceStartup() + seconds);
 }
 
-void NextFrame::await_suspend(std::coroutine_handle<>) const noexcept { Record(RoutineWait::Kind::NextFrame); }
+void NextFrame::await_suspend(std::coroutine_handle<>) const noexcept {
+    Record(RoutineWait::Kind::NextFrame);
+}
 
-void EndOfFrame::await_suspend(std::coroutine_handle<>) const noexcept { Record(RoutineWait::Kind::EndOfFrame); }
+void EndOfFrame::await_suspend(std::coroutine_handle<>) const noexcept {
+    Record(RoutineWait::Kind::EndOfFrame);
+}
 
 void WaitUntil::await_suspend(std::coroutine_handle<>) const noexcept {
     Record(RoutineWait::Kind::Until, 0.0, predicate);

@@ -30,7 +30,9 @@ public:
         std::coroutine_handle<> continuation;  // the routine awaiting this one
         RoutineWait* wait = nullptr;           // where awaiters put their wait (set by the scheduler)
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }

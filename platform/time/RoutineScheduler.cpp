@@ -38,8 +38,8 @@ bool RoutineScheduler::Resume(Entry& entry) {
     resuming_ = &entry;
     entry.running = true;
     entry.wait = RoutineWait{};
-    std::coroutine_handle<> top = entry.stack.empty() ? std::coroutine_handle<>(entry.root.GetHandle())
-                                                       : entry.stack.back();
+    std::coroutine_handle<> top =
+        entry.stack.empty() ? std::coroutine_handle<>(entry.root.GetHandle()) : entry.stack.back();
     top.resume();
     entry.running = false;
     resuming_ = previousEntry;
@@ -59,7 +59,8 @@ void RoutineScheduler::PushChild(std::coroutine_handle<> child) {
 }
 
 void RoutineScheduler::PopChild(std::coroutine_handle<> child) {
-    if (resuming_ && !resuming_->stack.empty() && resuming_->stack.back() == child) resuming_->stack.pop_back();
+    if (resuming_ && !resuming_->stack.empty() && resuming_->stack.back() == child)
+        resuming_->stack.pop_back();
 }
 
 bool RoutineScheduler::IsReady(const Entry& entry, bool endOfFramePass) const {
@@ -72,18 +73,27 @@ bool RoutineScheduler::IsReady(const Entry& entry, bool endOfFramePass) const {
     if (endOfFramePass || frame <= entry.waitFrame) return false;
     switch (entry.wait.kind) {
         case Kind::None:
-        case Kind::NextFrame: return true;
-        case Kind::ScaledSeconds: return Time::timeAsDouble() >= entry.wait.until;
-        case Kind::RealSeconds: return Time::realtimeSinceStartup() >= entry.wait.until;
-        case Kind::Until: return !entry.wait.predicate || entry.wait.predicate();
-        case Kind::EndOfFrame: return false;
+        case Kind::NextFrame:
+            return true;
+        case Kind::ScaledSeconds:
+            return Time::timeAsDouble() >= entry.wait.until;
+        case Kind::RealSeconds:
+            return Time::realtimeSinceStartup() >= entry.wait.until;
+        case Kind::Until:
+            return !entry.wait.predicate || entry.wait.predicate();
+        case Kind::EndOfFrame:
+            return false;
     }
     return false;
 }
 
-void RoutineScheduler::ResumeFrameWaits() { ResumeReady(false); }
+void RoutineScheduler::ResumeFrameWaits() {
+    ResumeReady(false);
+}
 
-void RoutineScheduler::ResumeEndOfFrameWaits() { ResumeReady(true); }
+void RoutineScheduler::ResumeEndOfFrameWaits() {
+    ResumeReady(true);
+}
 
 void RoutineScheduler::ResumeReady(bool endOfFramePass) {
     ++passDepth_;
@@ -131,8 +141,8 @@ void RoutineScheduler::Compact() {
 }
 
 std::size_t RoutineScheduler::RunningCount() const {
-    return static_cast<std::size_t>(
-        std::count_if(entries_.begin(), entries_.end(), [](const Entry* e) { return e && !e->stopRequested; }));
+    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(),
+                                                  [](const Entry* e) { return e && !e->stopRequested; }));
 }
 
 bool RoutineScheduler::HasRoutines(const Behaviour* owner) const {

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-RS_DEFINE(Button, "engine") { type.Field("onClick", &Button::onClick); }
+RS_DEFINE(Button, "engine") {
+    type.Field("onClick", &Button::onClick);
+}
 
 void Button::OnPointerClick(PointerEventData&) {
     if (!IsInteractable()) return;

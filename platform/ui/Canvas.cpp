@@ -49,7 +49,9 @@ float Canvas::ScaleFactor() const {
     return ComputeScaleFactor(ScreenSize(), referenceResolution, matchWidthOrHeight);
 }
 
-glm::vec2 Canvas::CanvasSize() const { return ScreenSize() / ScaleFactor(); }
+glm::vec2 Canvas::CanvasSize() const {
+    return ScreenSize() / ScaleFactor();
+}
 
 Canvas* Canvas::rootCanvas() const {
     Canvas* root = const_cast<Canvas*>(this);
@@ -83,7 +85,8 @@ void Canvas::OnEnable() {
 
 void Canvas::OnDisable() {
     auto& all = EnabledCanvases();
-    all.erase(std::remove_if(all.begin(), all.end(), [this](const Ref<Canvas>& c) { return !c || c.Get() == this; }),
+    all.erase(std::remove_if(all.begin(), all.end(),
+                             [this](const Ref<Canvas>& c) { return !c || c.Get() == this; }),
               all.end());
 }
 

@@ -31,7 +31,8 @@ void CanvasDrawList::AddCanvas(const Canvas& canvas) {
     });
 }
 
-CanvasDrawCommand& CanvasDrawList::Add(CanvasDrawKind kind, int objectId, const Rect& rect, const Color& color) {
+CanvasDrawCommand& CanvasDrawList::Add(CanvasDrawKind kind, int objectId, const Rect& rect,
+                                       const Color& color) {
     CanvasDrawCommand& command = commands_.emplace_back();
     command.kind = kind;
     command.objectId = objectId;

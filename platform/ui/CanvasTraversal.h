@@ -47,8 +47,10 @@ private:
             bool nestedCanvas = false;
             for (const auto& component : child.components()) {
                 const TypeInfo& type = component->GetType();
-                if (!rt && type.IsA(rectType)) rt = static_cast<const RectTransform*>(component.get());
-                else if (type.IsA(canvasType)) nestedCanvas = true;
+                if (!rt && type.IsA(rectType))
+                    rt = static_cast<const RectTransform*>(component.get());
+                else if (type.IsA(canvasType))
+                    nestedCanvas = true;
             }
             if (nestedCanvas) continue;
             VisitTree(child, rt ? frame.Child(*rt) : frame, visit);

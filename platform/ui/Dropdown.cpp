@@ -59,9 +59,13 @@ int Dropdown::Limit(int index) const {
     return index > last ? last : index;
 }
 
-void Dropdown::SetValue(int index) { Set(index, true); }
+void Dropdown::SetValue(int index) {
+    Set(index, true);
+}
 
-void Dropdown::SetValueWithoutNotify(int index) { Set(index, false); }
+void Dropdown::SetValueWithoutNotify(int index) {
+    Set(index, false);
+}
 
 void Dropdown::Set(int index, bool notify) {
     if (options.empty()) return;
@@ -110,8 +114,10 @@ void Dropdown::OnDisable() {
 
 void Dropdown::OnPointerClick(PointerEventData&) {
     if (!IsInteractable()) return;
-    if (IsExpanded()) Hide();
-    else Show();
+    if (IsExpanded())
+        Hide();
+    else
+        Show();
 }
 
 void Dropdown::Show() {
@@ -187,7 +193,8 @@ void Dropdown::BuildBlocker() {
     // reaches nothing else.
     Canvas* root = GetComponentInParent<Canvas>();
     SceneObject* parent = root ? &root->rootCanvas()->GetSceneObject() : nullptr;
-    SceneObject* blocker = SceneObject::Create("Dropdown Blocker", parent ? &parent->GetTransform() : nullptr);
+    SceneObject* blocker =
+        SceneObject::Create("Dropdown Blocker", parent ? &parent->GetTransform() : nullptr);
     RectTransform::EnsureOn(*blocker).SetStretch();
     blocker->AddComponent<Canvas>()->sortingOrder = kListSortingOrder - 1;
     blocker->AddComponent<Image>()->color = Color::Clear();

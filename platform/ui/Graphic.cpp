@@ -12,11 +12,17 @@ RS_DEFINE(Graphic, "engine") {
     type.Field("color", &Graphic::color).Field("raycastTarget", &Graphic::raycastTarget);
 }
 
-void Graphic::Awake() { RectTransform::EnsureOn(GetSceneObject()); }
+void Graphic::Awake() {
+    RectTransform::EnsureOn(GetSceneObject());
+}
 
-RectTransform* Graphic::rectTransform() const { return GetComponent<RectTransform>(); }
+RectTransform* Graphic::rectTransform() const {
+    return GetComponent<RectTransform>();
+}
 
-Canvas* Graphic::canvas() const { return GetComponentInParent<Canvas>(); }
+Canvas* Graphic::canvas() const {
+    return GetComponentInParent<Canvas>();
+}
 
 Color Graphic::DrawColor() const {
     return Color(color.r * transitionTint_.r, color.g * transitionTint_.g, color.b * transitionTint_.b,

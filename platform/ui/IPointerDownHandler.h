@@ -1,5 +1,6 @@
 #pragma once
-// Implemented by any behaviour that wants to hear a pointer go down on its object (or a child without its own handler).
+// Implemented by any behaviour that wants to hear a pointer go down on its object (or a child without its own
+// handler).
 
 namespace engine {
 

@@ -22,9 +22,13 @@ RS_DEFINE(Image, "engine") {
         .Method("SetFillAmount", &Image::SetFillAmount);
 }
 
-float Image::fillAmount() const { return std::isfinite(fillAmount_) ? std::clamp(fillAmount_, 0.0f, 1.0f) : 0.0f; }
+float Image::fillAmount() const {
+    return std::isfinite(fillAmount_) ? std::clamp(fillAmount_, 0.0f, 1.0f) : 0.0f;
+}
 
-void Image::SetFillAmount(float amount) { fillAmount_ = std::isfinite(amount) ? std::clamp(amount, 0.0f, 1.0f) : 0.0f; }
+void Image::SetFillAmount(float amount) {
+    fillAmount_ = std::isfinite(amount) ? std::clamp(amount, 0.0f, 1.0f) : 0.0f;
+}
 
 void Image::AppendDrawCommands(CanvasDrawList& list, const LayoutFrame& frame) const {
     const Color drawn = DrawColor();
@@ -34,10 +38,12 @@ void Image::AppendDrawCommands(CanvasDrawList& list, const LayoutFrame& frame) c
     const float amount = fillAmount();
     if (filled && amount <= 0.0f) return;
 
-    CanvasDrawCommand& command = list.Add(CanvasDrawKind::Image, GetSceneObject().GetInstanceID(), rect, drawn);
+    CanvasDrawCommand& command =
+        list.Add(CanvasDrawKind::Image, GetSceneObject().GetInstanceID(), rect, drawn);
     list.SetName(command, activeSprite());
     command.preserveAspect = preserveAspect;
-    command.cornerRadius = cornerRadius * frame.pixelsPerUnit * std::min(std::abs(frame.scale.x), std::abs(frame.scale.y));
+    command.cornerRadius =
+        cornerRadius * frame.pixelsPerUnit * std::min(std::abs(frame.scale.x), std::abs(frame.scale.y));
     if (!filled) return;
     command.filled = true;
     command.fillMethod = fillMethod;

@@ -8,7 +8,9 @@
 namespace engine {
 namespace {
 
-bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+bool IsContinuationByte(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
 
 /// Length of the UTF-8 sequence starting at `text[i]` (1 for a stray byte).
 std::size_t SequenceLength(std::string_view text, std::size_t i) {
@@ -37,7 +39,9 @@ void CutToLimit(std::string& text, int limit) {
     }
 }
 
-bool IsDigit(std::string_view c) { return c.size() == 1 && c[0] >= '0' && c[0] <= '9'; }
+bool IsDigit(std::string_view c) {
+    return c.size() == 1 && c[0] >= '0' && c[0] <= '9';
+}
 
 }  // namespace
 
@@ -80,9 +84,13 @@ bool InputField::Accepts(ContentType type, const std::string& text, std::string_
     return false;
 }
 
-void InputField::SetText(std::string text) { Set(std::move(text), true); }
+void InputField::SetText(std::string text) {
+    Set(std::move(text), true);
+}
 
-void InputField::SetTextWithoutNotify(std::string text) { Set(std::move(text), false); }
+void InputField::SetTextWithoutNotify(std::string text) {
+    Set(std::move(text), false);
+}
 
 void InputField::Set(std::string text, bool notify) {
     CutToLimit(text, characterLimit);
@@ -121,9 +129,13 @@ void InputField::OnPointerDown(PointerEventData& eventData) {
     ActivateInputField();
 }
 
-void InputField::OnSelect() { ActivateInputField(); }
+void InputField::OnSelect() {
+    ActivateInputField();
+}
 
-void InputField::OnDeselect() { DeactivateInputField(); }
+void InputField::OnDeselect() {
+    DeactivateInputField();
+}
 
 void InputField::Update() {
     if (!focused_) return;

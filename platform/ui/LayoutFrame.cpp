@@ -28,7 +28,9 @@ LayoutFrame FrameBelow(const SceneObject& object, const SceneObject* canvasObjec
 
 }  // namespace
 
-Rect LayoutFrame::CanvasRect() const { return Rect::FromCorners(ToCanvas(rect.min()), ToCanvas(rect.max())); }
+Rect LayoutFrame::CanvasRect() const {
+    return Rect::FromCorners(ToCanvas(rect.min()), ToCanvas(rect.max()));
+}
 
 Rect LayoutFrame::ScreenRect() const {
     const Rect c = CanvasRect();
@@ -82,7 +84,9 @@ LayoutFrame LayoutFrame::ForScreen() {
     return frame;
 }
 
-LayoutFrame LayoutFrame::Of(const SceneObject& object) { return FrameBelow(object, OutermostCanvasObject(object)); }
+LayoutFrame LayoutFrame::Of(const SceneObject& object) {
+    return FrameBelow(object, OutermostCanvasObject(object));
+}
 
 LayoutFrame LayoutFrame::ParentOf(const SceneObject& object) {
     const SceneObject* canvasObject = OutermostCanvasObject(object);

@@ -20,9 +20,13 @@ RectTransform& RectTransform::EnsureOn(SceneObject& object) {
     return *object.AddComponent<RectTransform>();
 }
 
-Rect RectTransform::CanvasRect() const { return LayoutFrame::Of(GetSceneObject()).CanvasRect(); }
+Rect RectTransform::CanvasRect() const {
+    return LayoutFrame::Of(GetSceneObject()).CanvasRect();
+}
 
-Rect RectTransform::ScreenRect() const { return LayoutFrame::Of(GetSceneObject()).ScreenRect(); }
+Rect RectTransform::ScreenRect() const {
+    return LayoutFrame::Of(GetSceneObject()).ScreenRect();
+}
 
 glm::vec2 RectTransform::ScreenPosition() const {
     const LayoutFrame frame = LayoutFrame::Of(GetSceneObject());
@@ -58,6 +62,8 @@ void RectTransform::SetOffsetMax(glm::vec2 value) {
     anchoredPosition += change * pivot;
 }
 
-Canvas* RectTransform::canvas() const { return GetSceneObject().GetComponentInParent<Canvas>(); }
+Canvas* RectTransform::canvas() const {
+    return GetSceneObject().GetComponentInParent<Canvas>();
+}
 
 }  // namespace engine

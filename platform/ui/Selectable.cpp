@@ -26,20 +26,30 @@ void Selectable::SetInteractable(bool interactable) {
     ApplyTransition();
 }
 
-bool Selectable::IsInteractable() const { return interactable_ && isActiveAndEnabled(); }
+bool Selectable::IsInteractable() const {
+    return interactable_ && isActiveAndEnabled();
+}
 
 Selectable::State Selectable::CurrentState() const {
     if (!IsInteractable()) return State::Disabled;
     return pressed_ ? State::Pressed : State::Normal;
 }
 
-Graphic* Selectable::activeTargetGraphic() const { return targetGraphic.IsSet() ? targetGraphic.Get() : GetComponent<Graphic>(); }
+Graphic* Selectable::activeTargetGraphic() const {
+    return targetGraphic.IsSet() ? targetGraphic.Get() : GetComponent<Graphic>();
+}
 
-Image* Selectable::image() const { return dynamic_cast<Image*>(activeTargetGraphic()); }
+Image* Selectable::image() const {
+    return dynamic_cast<Image*>(activeTargetGraphic());
+}
 
-void Selectable::Awake() { RectTransform::EnsureOn(GetSceneObject()); }
+void Selectable::Awake() {
+    RectTransform::EnsureOn(GetSceneObject());
+}
 
-void Selectable::OnEnable() { ApplyTransition(); }
+void Selectable::OnEnable() {
+    ApplyTransition();
+}
 
 void Selectable::OnDisable() {
     pressed_ = false;
@@ -67,9 +77,13 @@ void Selectable::ApplyTransition() {
     Color tint = Color::White();
     std::string swap;
     if (transition == Transition::ColorTint) {
-        tint = state == State::Disabled ? disabledColor : state == State::Pressed ? pressedColor : normalColor;
+        tint = state == State::Disabled  ? disabledColor
+               : state == State::Pressed ? pressedColor
+                                         : normalColor;
     } else if (transition == Transition::SpriteSwap) {
-        swap = state == State::Disabled ? disabledSprite : state == State::Pressed ? pressedSprite : std::string();
+        swap = state == State::Disabled  ? disabledSprite
+               : state == State::Pressed ? pressedSprite
+                                         : std::string();
     }
     target->SetTransitionTint(tint);
     if (Image* img = image()) img->SetOverrideSprite(std::move(swap));

@@ -23,8 +23,10 @@ RS_DEFINE(Slider, "engine") {
 float Slider::Limit(float value) const {
     if (!std::isfinite(value)) value = minValue_;
     // Low end first, so that a range given upside down still yields one of its ends.
-    if (value < minValue_) value = minValue_;
-    else if (value > maxValue_) value = maxValue_;
+    if (value < minValue_)
+        value = minValue_;
+    else if (value > maxValue_)
+        value = maxValue_;
     return wholeNumbers ? std::round(value) : value;
 }
 
@@ -40,9 +42,13 @@ void Slider::SetMaxValue(float value) {
     UpdateVisuals();
 }
 
-void Slider::SetValue(float value) { Set(value, true); }
+void Slider::SetValue(float value) {
+    Set(value, true);
+}
 
-void Slider::SetValueWithoutNotify(float value) { Set(value, false); }
+void Slider::SetValueWithoutNotify(float value) {
+    Set(value, false);
+}
 
 void Slider::Set(float value, bool notify) {
     const float limited = Limit(value);
@@ -58,7 +64,9 @@ float Slider::normalizedValue() const {
     return t < 0.0f ? 0.0f : t > 1.0f ? 1.0f : t;
 }
 
-void Slider::SetNormalizedValue(float value) { SetValue(minValue_ + (maxValue_ - minValue_) * value); }
+void Slider::SetNormalizedValue(float value) {
+    SetValue(minValue_ + (maxValue_ - minValue_) * value);
+}
 
 void Slider::OnEnable() {
     Selectable::OnEnable();
@@ -98,7 +106,8 @@ void Slider::UpdateDrag(const PointerEventData& eventData) {
     const RectTransform* track = nullptr;
     for (const RectTransform* part : {handleRect.Get(), fillRect.Get()}) {
         if (!part) continue;
-        if (const SceneObject* parent = part->GetSceneObject().parentObject()) track = parent->GetComponent<RectTransform>();
+        if (const SceneObject* parent = part->GetSceneObject().parentObject())
+            track = parent->GetComponent<RectTransform>();
         if (track) break;
     }
     const Rect area = track ? track->ScreenRect() : RectTransform::EnsureOn(GetSceneObject()).ScreenRect();

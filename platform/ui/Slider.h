@@ -45,8 +45,12 @@ private:
     void UpdateVisuals();
     /// Moves the value to where the pointer is along the slider.
     void UpdateDrag(const PointerEventData& eventData);
-    int Axis() const { return direction == Direction::LeftToRight || direction == Direction::RightToLeft ? 0 : 1; }
-    bool Reversed() const { return direction == Direction::RightToLeft || direction == Direction::TopToBottom; }
+    int Axis() const {
+        return direction == Direction::LeftToRight || direction == Direction::RightToLeft ? 0 : 1;
+    }
+    bool Reversed() const {
+        return direction == Direction::RightToLeft || direction == Direction::TopToBottom;
+    }
 
     float minValue_ = 0.0f;
     float maxValue_ = 1.0f;

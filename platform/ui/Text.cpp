@@ -55,7 +55,8 @@ void Text::AppendDrawCommands(CanvasDrawList& list, const LayoutFrame& frame) co
     if (runs.empty()) return;
 
     const float toPixels = frame.pixelsPerUnit * std::abs(frame.scale.y);
-    CanvasDrawCommand& command = list.Add(CanvasDrawKind::Text, GetSceneObject().GetInstanceID(), rect, drawn);
+    CanvasDrawCommand& command =
+        list.Add(CanvasDrawKind::Text, GetSceneObject().GetInstanceID(), rect, drawn);
     command.fontSize = fontSize * toPixels;
     command.alignment = alignment;
     command.wordWrap = wordWrap;

@@ -26,7 +26,9 @@ std::vector<Ref<UiEventDispatcher>>& Enabled() {
     return enabled;
 }
 
-SceneObject* HitAt(glm::vec2 screenPoint) { return UiRaycaster::Raycast(screenPoint).object; }
+SceneObject* HitAt(glm::vec2 screenPoint) {
+    return UiRaycaster::Raycast(screenPoint).object;
+}
 
 /// `object` and its ancestors, nearest first.
 std::vector<Ref<SceneObject>> ChainOf(SceneObject* object) {
@@ -49,12 +51,15 @@ UiEventDispatcher* UiEventDispatcher::current() {
     return list.empty() ? nullptr : list.back().Get();
 }
 
-void UiEventDispatcher::OnEnable() { Enabled().push_back(this); }
+void UiEventDispatcher::OnEnable() {
+    Enabled().push_back(this);
+}
 
 void UiEventDispatcher::OnDisable() {
     auto& list = Enabled();
-    list.erase(std::remove_if(list.begin(), list.end(), [this](const auto& r) { return !r || r.Get() == this; }),
-               list.end());
+    list.erase(
+        std::remove_if(list.begin(), list.end(), [this](const auto& r) { return !r || r.Get() == this; }),
+        list.end());
     pointers_.clear();  // presses in progress end without up or click
 }
 
@@ -75,7 +80,8 @@ bool UiEventDispatcher::IsPointerOverGameObject() const {
         if (mouseParked_ && mouse == mouseParkedAt_) return false;  // only a finger's leftover
         return IsPointerOverGameObject(PointerEventData::kMousePointerId);
     }
-    return std::any_of(touches.begin(), touches.end(), [](const Touch& t) { return HitAt(t.position) != nullptr; });
+    return std::any_of(touches.begin(), touches.end(),
+                       [](const Touch& t) { return HitAt(t.position) != nullptr; });
 }
 
 bool UiEventDispatcher::IsPointerOverGameObject(int pointerId) const {
@@ -91,7 +97,8 @@ bool UiEventDispatcher::IsPointerOverGameObject(int pointerId) const {
 bool UiEventDispatcher::Click(SceneObject& object) {
     if (!object.activeInHierarchy()) return false;
     const auto controls = object.GetComponents<Selectable>();
-    if (std::none_of(controls.begin(), controls.end(), [](const Selectable* s) { return s->IsInteractable(); }))
+    if (std::none_of(controls.begin(), controls.end(),
+                     [](const Selectable* s) { return s->IsInteractable(); }))
         return false;
     const Canvas* canvas = object.GetComponentInParent<Canvas>();
     if (!canvas || !canvas->isActiveAndEnabled()) return false;
@@ -107,8 +114,10 @@ bool UiEventDispatcher::Click(SceneObject& object) {
 
 void UiEventDispatcher::Update() {
     if (current() != this) return;  // a second dispatcher waits until it is the current one
-    if (Input::touchCount() > 0) ProcessTouches();
-    else ProcessMouse();
+    if (Input::touchCount() > 0)
+        ProcessTouches();
+    else
+        ProcessMouse();
 }
 
 UiEventDispatcher::Pointer& UiEventDispatcher::PointerFor(int pointerId) {
@@ -155,7 +164,8 @@ void UiEventDispatcher::ProcessTouches() {
             Release(p, p.data.position, nullptr, false);
     pointers_.erase(std::remove_if(pointers_.begin(), pointers_.end(),
                                    [](const Pointer& p) {
-                                       return !p.seen && p.data.pointerId != PointerEventData::kMousePointerId;
+                                       return !p.seen &&
+                                              p.data.pointerId != PointerEventData::kMousePointerId;
                                    }),
                     pointers_.end());
 }
@@ -203,16 +213,19 @@ void UiEventDispatcher::Move(Pointer& pointer, glm::vec2 position, SceneObject* 
     data.position = position;
     data.pointerCurrentRaycast = hit;
     if (data.delta != glm::vec2(0.0f))
-        ExecuteEvents::Execute<IDragHandler>(data.pointerDrag.Get(), [&data](IDragHandler& h) { h.OnDrag(data); });
+        ExecuteEvents::Execute<IDragHandler>(data.pointerDrag.Get(),
+                                             [&data](IDragHandler& h) { h.OnDrag(data); });
 }
 
 void UiEventDispatcher::Release(Pointer& pointer, glm::vec2 position, SceneObject* hit, bool allowClick) {
     Move(pointer, position, hit);  // the last movement counts
     PointerEventData& data = pointer.data;
-    ExecuteEvents::Execute<IPointerUpHandler>(data.pointerPress.Get(), [&data](IPointerUpHandler& h) { h.OnPointerUp(data); });
+    ExecuteEvents::Execute<IPointerUpHandler>(data.pointerPress.Get(),
+                                              [&data](IPointerUpHandler& h) { h.OnPointerUp(data); });
     SceneObject* click = pointer.clickTarget.Get();
     if (allowClick && click && ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit) == click)
-        ExecuteEvents::Execute<IPointerClickHandler>(click, [&data](IPointerClickHandler& h) { h.OnPointerClick(data); });
+        ExecuteEvents::Execute<IPointerClickHandler>(
+            click, [&data](IPointerClickHandler& h) { h.OnPointerClick(data); });
     data.pointerPress.Reset();
     data.pointerDrag.Reset();
     pointer.clickTarget.Reset();
@@ -227,10 +240,12 @@ void UiEventDispatcher::UpdateHover(Pointer& pointer, SceneObject* hit) {
     data.pointerEnter = hit;
     for (const Ref<SceneObject>& o : before)
         if (!Holds(after, o))
-            ExecuteEvents::Execute<IPointerExitHandler>(o.Get(), [&data](IPointerExitHandler& h) { h.OnPointerExit(data); });
+            ExecuteEvents::Execute<IPointerExitHandler>(
+                o.Get(), [&data](IPointerExitHandler& h) { h.OnPointerExit(data); });
     for (const Ref<SceneObject>& o : after)
         if (!Holds(before, o))
-            ExecuteEvents::Execute<IPointerEnterHandler>(o.Get(), [&data](IPointerEnterHandler& h) { h.OnPointerEnter(data); });
+            ExecuteEvents::Execute<IPointerEnterHandler>(
+                o.Get(), [&data](IPointerEnterHandler& h) { h.OnPointerEnter(data); });
 }
 
 SceneObject* UiEventDispatcher::SelectionFor(SceneObject* hit) {

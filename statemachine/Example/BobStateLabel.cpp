@@ -6,7 +6,9 @@
 namespace ZarvoGame::FiniteStateMachineSystem::Example {
 
 RS_DEFINE(BobStateLabel, "ZarvoGame.FiniteStateMachineSystem.Example") {
-    type.Field("bob", &BobStateLabel::bob).Field("label", &BobStateLabel::label).Field("body", &BobStateLabel::body);
+    type.Field("bob", &BobStateLabel::bob)
+        .Field("label", &BobStateLabel::label)
+        .Field("body", &BobStateLabel::body);
 }
 
 void BobStateLabel::LateUpdate() {

@@ -9,8 +9,8 @@ namespace {
 TEST(CommandLine, ReadsEveryOption) {
     std::string error;
     auto options = ParseCommandLine({"--headless", "--frames", "120", "--data-dir", "/tmp/d", "--seed", "42",
-                                     "--remote-config", "r.json", "--log", "l.txt", "--scene", "Game", "--script",
-                                     "s.txt", "--dump-state", "d.json", "--screenshot", "p.png"},
+                                     "--remote-config", "r.json", "--log", "l.txt", "--scene", "Game",
+                                     "--script", "s.txt", "--dump-state", "d.json", "--screenshot", "p.png"},
                                     error);
     ASSERT_TRUE(options) << error;
     EXPECT_TRUE(options->headless);
@@ -39,14 +39,17 @@ TEST(CommandLine, BadArgumentsAreRefusedWithAReason) {
 
 TEST(CommandLine, HelpNamesEveryOption) {
     const std::string usage = UsageText();
-    for (const char* option : {"--headless", "--frames", "--data-dir", "--seed", "--remote-config", "--log", "--scene",
-                               "--script", "--dump-state", "--screenshot", "--help"})
+    for (const char* option : {"--headless", "--frames", "--data-dir", "--seed", "--remote-config", "--log",
+                               "--scene", "--script", "--dump-state", "--screenshot", "--help"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 
 TEST(InputScript, ParsesEveryEventKind) {
     std::string error;
-    auto events = ParseInputScript("# warm up\n\n10 tap 0.5 0.25\n20 hold 0 1 30 # long\n30 press NextButton\n40 key Space\n41 key a\n42 key 7\n50 quit\n", error);
+    auto events = ParseInputScript(
+        "# warm up\n\n10 tap 0.5 0.25\n20 hold 0 1 30 # long\n30 press NextButton\n40 key Space\n41 key "
+        "a\n42 key 7\n50 quit\n",
+        error);
     ASSERT_TRUE(events) << error;
     ASSERT_EQ(events->size(), 7u);
     EXPECT_EQ((*events)[0].kind, ScriptEvent::Kind::Tap);

@@ -16,8 +16,8 @@ struct PinRun {
 };
 
 PinRun SetPin(const GameRun& run, const std::string& input) {
-    const std::string command = "printf '" + input + "' | " + std::string(RINGSHOT_BINARY) + " --set-editor-pin --data-dir '" +
-                                run.data().str() + "' 2>&1";
+    const std::string command = "printf '" + input + "' | " + std::string(RINGSHOT_BINARY) +
+                                " --set-editor-pin --data-dir '" + run.data().str() + "' 2>&1";
     PinRun result;
     if (FILE* pipe = popen(command.c_str(), "r")) {
         char buffer[4096];
@@ -64,7 +64,8 @@ TEST(EditorPinTest, RefusesInputThatIsNotAPinAndKeepsTheOldDigest) {
 }
 
 // The hidden editor button is held for a little over a second, then the PIN is typed.
-constexpr const char* kOpenAndType = "30 hold 0.5 0.036 70\n102 press Key2\n104 press Key4\n106 press Key6\n108 press Key8\n110 press KeyOK\n";
+constexpr const char* kOpenAndType =
+    "30 hold 0.5 0.036 70\n102 press Key2\n104 press Key4\n106 press Key6\n108 press Key8\n110 press KeyOK\n";
 
 TEST(EditorPinTest, TheGameOpensTheEditorOnlyWithTheStoredPin) {
     GameRun run;
@@ -81,7 +82,8 @@ TEST(EditorPinTest, TheGameOpensTheEditorOnlyWithTheStoredPin) {
     EXPECT_EQ(opened.log.find(noHome), std::string::npos) << opened.log;
     EXPECT_EQ(opened.state["timeScale"], 0.0);
     EXPECT_NE(opened.state["panels"].dump().find("EditorPanel"), std::string::npos);
-    for (const std::string& text : {opened.log, opened.output}) EXPECT_EQ(text.find("2468"), std::string::npos);
+    for (const std::string& text : {opened.log, opened.output})
+        EXPECT_EQ(text.find("2468"), std::string::npos);
 
     auto closed = run.Run(std::string(kOpenAndType) + "115 press EditorCloseButton\n", 120);
     EXPECT_EQ(closed.state["timeScale"], 1.0);

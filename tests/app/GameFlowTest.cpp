@@ -35,10 +35,13 @@ TEST(GameFlow, FirstLevelLoadsIsWonAndTheNextButtonLoadsTheSecond) {
 
     // Each run reports its starts and completions with the number shown to the player.
     std::vector<std::pair<std::string, int>> reports;
-    for (const json& line : Lines(game.DataFile("analytics.jsonl"))) reports.emplace_back(line["event"], line["level"]);
+    for (const json& line : Lines(game.DataFile("analytics.jsonl")))
+        reports.emplace_back(line["event"], line["level"]);
     const std::vector<std::pair<std::string, int>> expected{
-        {"level_started", 1},                                                 // first run
-        {"level_started", 1}, {"level_completed", 1}, {"level_started", 2}};  // second run, and maybe more
+        {"level_started", 1},  // first run
+        {"level_started", 1},
+        {"level_completed", 1},
+        {"level_started", 2}};  // second run, and maybe more
     ASSERT_GE(reports.size(), expected.size());
     EXPECT_EQ(std::vector(reports.begin(), reports.begin() + static_cast<long>(expected.size())), expected);
 }
@@ -71,7 +74,8 @@ TEST(GameFlow, SettingsPauseAndTheirSwitchesSurviveARestart) {
 TEST(GameFlow, ARemoteOrderReordersTheLevelsAndABrokenOneIsIgnoredWithAWarning) {
     GameRun game;
     const std::string remote = (game.work().path() / "remote.json").string();
-    std::ofstream(remote) << R"({"level_orders": "{\"defaults\": [\"Level 3\", \"Level 1\"], \"randoms\": []}"})";
+    std::ofstream(remote)
+        << R"({"level_orders": "{\"defaults\": [\"Level 3\", \"Level 1\"], \"randoms\": []}"})";
     auto reordered = game.Run("", 10, "--headless --remote-config '" + remote + "'");
     EXPECT_EQ(reordered.state["level"]["template"], "Level 3");
 
@@ -84,7 +88,8 @@ TEST(GameFlow, ARemoteOrderReordersTheLevelsAndABrokenOneIsIgnoredWithAWarning) 
     std::istringstream log(kept.log);
     int warnings = 0;
     for (std::string line; std::getline(log, line);)
-        if (line.find("[warning]") != std::string::npos && line.find("level_orders") != std::string::npos) ++warnings;
+        if (line.find("[warning]") != std::string::npos && line.find("level_orders") != std::string::npos)
+            ++warnings;
     EXPECT_EQ(warnings, 1) << kept.log;
 }
 
@@ -92,7 +97,8 @@ TEST(GameFlow, BadArgumentsAndScriptsStopWithAMessage) {
     GameRun game;
     auto badScript = game.Run("10 tap 0.5\n", 10);
     EXPECT_NE(badScript.exitCode, 0);
-    EXPECT_NE(badScript.output.find("script line 1 is not a valid event"), std::string::npos) << badScript.output;
+    EXPECT_NE(badScript.output.find("script line 1 is not a valid event"), std::string::npos)
+        << badScript.output;
     auto badScene = game.Run("", 10, "--headless --scene Nowhere");
     EXPECT_NE(badScene.exitCode, 0);
     EXPECT_NE(badScene.output.find("no scene named \"Nowhere\""), std::string::npos) << badScene.output;
@@ -117,15 +123,17 @@ std::vector<std::string> Messages(const std::string& log) {
 
 TEST(StateMachineDemo, KeysDriveTheActorThroughItsStates) {
     GameRun game;
-    auto run = game.Run("10 key W\n20 key R\n30 key D\n40 key S\n", 50, "--headless --scene StateMachineDemo");
+    auto run =
+        game.Run("10 key W\n20 key R\n30 key D\n40 key S\n", 50, "--headless --scene StateMachineDemo");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     std::vector<std::string> changes;
     for (const std::string& m : Messages(run.log))
         if (m == "Starting Bob" || m == "Setting walk" || m == "EnterRun" || m == "I am so dead right now" ||
             m == "I am back from the dead")
             if (changes.empty() || changes.back() != m) changes.push_back(m);
-    EXPECT_EQ(changes, (std::vector<std::string>{"Starting Bob", "Setting walk", "EnterRun", "I am so dead right now",
-                                                 "I am back from the dead", "Starting Bob"}))
+    EXPECT_EQ(changes,
+              (std::vector<std::string>{"Starting Bob", "Setting walk", "EnterRun", "I am so dead right now",
+                                        "I am back from the dead", "Starting Bob"}))
         << run.log;
 }
 

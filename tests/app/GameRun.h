@@ -27,13 +27,16 @@ public:
     /// Each GameRun has its own data folder; runs of one GameRun share it (a restart).
     GameRunResult Run(const std::string& script, int frames, const std::string& extraArgs = "--headless") {
         scriptCount_++;
-        const std::string scriptFile = (work_.path() / ("script" + std::to_string(scriptCount_) + ".txt")).string();
-        const std::string dumpFile = (work_.path() / ("state" + std::to_string(scriptCount_) + ".json")).string();
+        const std::string scriptFile =
+            (work_.path() / ("script" + std::to_string(scriptCount_) + ".txt")).string();
+        const std::string dumpFile =
+            (work_.path() / ("state" + std::to_string(scriptCount_) + ".json")).string();
         const std::string logFile = (work_.path() / ("log" + std::to_string(scriptCount_) + ".txt")).string();
         std::ofstream(scriptFile) << script;
-        const std::string command = std::string(RINGSHOT_BINARY) + " " + extraArgs + " --frames " + std::to_string(frames) +
-                                    " --data-dir '" + data_.str() + "' --script '" + scriptFile + "' --dump-state '" +
-                                    dumpFile + "' --log '" + logFile + "' --seed 7 2>&1";
+        const std::string command = std::string(RINGSHOT_BINARY) + " " + extraArgs + " --frames " +
+                                    std::to_string(frames) + " --data-dir '" + data_.str() + "' --script '" +
+                                    scriptFile + "' --dump-state '" + dumpFile + "' --log '" + logFile +
+                                    "' --seed 7 2>&1";
         GameRunResult result;
         if (FILE* pipe = popen(command.c_str(), "r")) {
             char buffer[4096];
@@ -47,7 +50,8 @@ public:
         return result;
     }
     /// Stores preferences in the data folder before a run, as a returning player has them.
-    void SeedPreferences(const std::map<std::string, int>& ints, const std::map<std::string, float>& floats = {}) {
+    void SeedPreferences(const std::map<std::string, int>& ints,
+                         const std::map<std::string, float>& floats = {}) {
         engine::StorageSystem& storage = engine::StorageSystem::Instance();
         storage.Open(data_.path());
         for (const auto& [key, value] : ints) engine::Preferences::SetInt(key, value);

@@ -93,7 +93,8 @@ std::pair<int, int> BrokenAndDamaged(const std::string& whole, const std::string
         for (std::size_t b = 0; b < bricks.size(); ++b) {
             if (bricks[b]["brickControl"].get<bool>())
                 ++broken;
-            else if (bricks[b]["brickCount"] < start["listOfListLayers"][r]["listOflistClassProperties"][b]["brickCount"])
+            else if (bricks[b]["brickCount"] <
+                     start["listOfListLayers"][r]["listOflistClassProperties"][b]["brickCount"])
                 ++damaged;
         }
     }
@@ -131,7 +132,8 @@ TEST(ShooterFlow, AQuitMidLevelKeepsTheBrokenAndDamagedBricksOfTheFirstLevel) {
 TEST(ShooterFlow, AQuitMidLevelKeepsTheBricksOfALaterLevelToo) {
     GameRun game;
     // A returning player on the fourth level whose file still holds the record of a won level.
-    game.SeedPreferences({{"CurrentLevelIndex", 3}, {"DisplayingLevel", 4}, {"Save", 1}, {"IsSavedd", 1}, {"Tutorial", 1}});
+    game.SeedPreferences(
+        {{"CurrentLevelIndex", 3}, {"DisplayingLevel", 4}, {"Save", 1}, {"IsSavedd", 1}, {"Tutorial", 1}});
     game.WriteDataFile("cell.json", R"({"listOfListLayers":[]})");
     ExpectRingsRestoredAfterRelaunch(game);
 }
@@ -184,9 +186,10 @@ namespace {
 
 TEST(ShooterFlow, TheResetButtonInTheSettingsStartsOverAndTheNextLevelPlays) {
     GameRun game;
-    auto reset = game.Run("30 tap 0.5 0.58\n200 press SettingsButton\n210 press ResetButton\n300 press NextButton\n"
-                          "340 tap 0.5 0.58\n400 press SettingsButton\n",
-                          420);
+    auto reset = game.Run(
+        "30 tap 0.5 0.58\n200 press SettingsButton\n210 press ResetButton\n300 press NextButton\n"
+        "340 tap 0.5 0.58\n400 press SettingsButton\n",
+        420);
     ASSERT_EQ(reset.exitCode, 0) << reset.output;
     EXPECT_EQ(reset.state["level"]["state"], "Started");
     EXPECT_EQ(reset.state["prefs"]["UpgradoOne"], 100) << "first prices again";

@@ -34,8 +34,12 @@ using Game::Scripts::LevelManagement::LevelManager;
 using ZarvoGame::CurrentLevelManager;
 using ZarvoGame::WallController;
 
-CurrentLevelManager* Bookkeeping() { return LevelManager::Instance()->currentLevelManager.Get(); }
-Game::Scripts::UI::GamePanel* Hud() { return ZarvoGame::Managers::MenuManager::Instance()->GamePanel(); }
+CurrentLevelManager* Bookkeeping() {
+    return LevelManager::Instance()->currentLevelManager.Get();
+}
+Game::Scripts::UI::GamePanel* Hud() {
+    return ZarvoGame::Managers::MenuManager::Instance()->GamePanel();
+}
 
 class ShooterGame : public ::testing::Test {
 protected:
@@ -75,7 +79,8 @@ TEST_F(ShooterGame, AutoplayClearsTheFirstLevelRingByRingAndTheWinEmptiesTheRing
 
     // It sounded like a game: volleys all along, a jingle for the win.
     std::map<std::string, int> clips;
-    for (const engine::PlayedSound& sound : engine::AudioSystem::Current()->Recording()->Played()) ++clips[sound.clip];
+    for (const engine::PlayedSound& sound : engine::AudioSystem::Current()->Recording()->Played())
+        ++clips[sound.clip];
     EXPECT_GT(clips["ShootSound"], 10);
     EXPECT_EQ(clips["success"], 1);
 }
@@ -87,7 +92,9 @@ TEST_F(ShooterGame, TheRigsCameraShakeShowsOverTheBrainAndSettlesBackOnTheRig) {
     engine::Camera* camera = engine::Camera::main();
     ASSERT_NE(camera, nullptr);
     auto* rig = ZarvoGame::CameraController::Instance();
-    auto offRig = [&] { return glm::length(camera->GetTransform().position() - rig->GetTransform().position()); };
+    auto offRig = [&] {
+        return glm::length(camera->GetTransform().position() - rig->GetTransform().position());
+    };
     EXPECT_LT(offRig(), 1e-3f) << "the camera sits at the rig's pose";
     rig->OnPlayerCrash();
     float largest = 0;
@@ -115,7 +122,8 @@ WallController* LoadALevelWithABuffBlock(HeadlessGame& game) {
 
 bool Pick(int which) {
     auto buttons = Hud()->buffObject.Get()->GetComponentsInChildren<engine::Button>();
-    return which < static_cast<int>(buttons.size()) && engine::UiEventDispatcher::current()->Click(buttons[which]->GetSceneObject());
+    return which < static_cast<int>(buttons.size()) &&
+           engine::UiEventDispatcher::current()->Click(buttons[which]->GetSceneObject());
 }
 
 TEST_F(ShooterGame, ABuffBlockPausesTheGameAndEachPickRaisesItsEffect) {

@@ -84,8 +84,9 @@ TEST_F(AudioMixerTest, ValuesAreClampedAndBadNamesRefused) {
     EXPECT_FALSE(mixer.GetFloat("Missing", level));
     EXPECT_EQ(level, 7.0f);
     EXPECT_EQ(log.Texts(LogLevel::Warning),
-              (std::vector<std::string>{"AudioMixer \"\": no exposed parameter \"musicvolume\"",
-                                        "AudioMixer \"\": \"MusicVolume\" cannot be set to NaN; it stays at 20 dB"}));
+              (std::vector<std::string>{
+                  "AudioMixer \"\": no exposed parameter \"musicvolume\"",
+                  "AudioMixer \"\": \"MusicVolume\" cannot be set to NaN; it stays at 20 dB"}));
 }
 
 TEST_F(AudioMixerTest, TheGamesMixerLoadsFromContent) {

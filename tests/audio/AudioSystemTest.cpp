@@ -27,7 +27,8 @@ protected:
     /// A clip of `seconds` of a quiet tone, findable by name.
     AudioClip* AddClip(const std::string& name, double seconds) {
         std::vector<std::int16_t> samples(static_cast<std::size_t>(seconds * 22050), 1000);
-        return static_cast<AudioClip*>(AssetDatabase::Add("Sounds/" + name, AudioClip::FromSamples(name, samples, 22050)));
+        return static_cast<AudioClip*>(
+            AssetDatabase::Add("Sounds/" + name, AudioClip::FromSamples(name, samples, 22050)));
     }
     AudioSource* MakeSource(AudioClip* clip) {
         SceneObject* object = world.Create("Speaker");
@@ -83,7 +84,8 @@ TEST_F(AudioSystemTest, UnknownClipNameLogsOneWarningAndPlaysNothing) {
     EXPECT_EQ(audio.PlayOneShot("ShootSoundd"), 0u);
     EXPECT_EQ(audio.PlayOneShot("ShootSoundd"), 0u);
     EXPECT_EQ(log.Texts(LogLevel::Warning),
-              (std::vector<std::string>{"Audio: no clip named \"ShootSoundd\" (looked for Sounds/ShootSoundd.json)"}));
+              (std::vector<std::string>{
+                  "Audio: no clip named \"ShootSoundd\" (looked for Sounds/ShootSoundd.json)"}));
     EXPECT_TRUE(log.Texts(LogLevel::Error).empty());
     EXPECT_TRUE(Played().empty());
     EXPECT_EQ(audio.ActiveVoices(), 0u);
@@ -199,7 +201,8 @@ TEST_F(AudioSystemTest, PlayWithoutAClipWarnsOncePerSource) {
     AudioSource* source = MakeSource(nullptr);
     source->Play();
     source->Play();
-    EXPECT_EQ(log.Texts(LogLevel::Warning), (std::vector<std::string>{"AudioSource on \"Speaker\": Play without a clip"}));
+    EXPECT_EQ(log.Texts(LogLevel::Warning),
+              (std::vector<std::string>{"AudioSource on \"Speaker\": Play without a clip"}));
     EXPECT_TRUE(Played().empty());
 }
 
@@ -236,7 +239,9 @@ TEST_F(AudioSystemTest, UnreadableClipFilesLogAnErrorAndStaySilent) {
     const std::vector<std::string> errors = log.Texts(LogLevel::Error);
     ASSERT_EQ(errors.size(), 3u);
     EXPECT_NE(errors[0].find("AudioClip \"broken\": cannot read"), std::string::npos) << errors[0];
-    EXPECT_EQ(errors[1], "AudioClip \"Sounds/escape\": file \"../../secret.wav\" must be a path inside the content folder");
+    EXPECT_EQ(
+        errors[1],
+        "AudioClip \"Sounds/escape\": file \"../../secret.wav\" must be a path inside the content folder");
     EXPECT_NE(errors[2].find("unsupported file type (use .wav or .ogg)"), std::string::npos) << errors[2];
     EXPECT_TRUE(Played().empty());
     AssetDatabase::SetRoot(RINGSHOT_ASSETS_DIR);

@@ -25,7 +25,8 @@ TEST(GameSounds, CommittedFilesAreWhatTheGeneratorWrites) {
         const std::vector<std::uint8_t> fresh = GameSounds::RenderWav(name);
         const std::vector<std::uint8_t> committed = ReadBytes(kAudioFolder / (file + ".wav"));
         EXPECT_EQ(fresh.size(), committed.size()) << file;
-        EXPECT_TRUE(fresh == committed) << file << ".wav differs: run ringshot_make_sounds and commit the result";
+        EXPECT_TRUE(fresh == committed)
+            << file << ".wav differs: run ringshot_make_sounds and commit the result";
         EXPECT_LT(committed.size(), 100u * 1024u) << file;
 
         const std::vector<std::uint8_t> asset = ReadBytes(kAudioFolder / (file + ".json"));

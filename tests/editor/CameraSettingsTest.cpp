@@ -52,7 +52,8 @@ protected:
         page->smootherSpeed = 5.0f;
         page->activeCameraText = world->Create("ActiveCamera", pageObject)->AddComponent<Text>();
         for (const char* axis : {"X", "Y", "Z"}) {
-            page->offsets.push_back(Offset{axis, world->Create(axis, pageObject)->AddComponent<Text>(), 0.0f});
+            page->offsets.push_back(
+                Offset{axis, world->Create(axis, pageObject)->AddComponent<Text>(), 0.0f});
         }
     }
     VirtualCamera* AddCamera(const std::string& name, glm::vec3 authored) {

@@ -30,7 +30,8 @@ protected:
         LevelFixture::SetUp();
         levelSettings = MakeCatalogue(3, 0);
         levelSettings->totalLevelCount = 5;
-        auto* pressed = static_cast<GameEvent*>(AssetDatabase::Add("Events/EditorPressed", std::make_unique<GameEvent>()));
+        auto* pressed = static_cast<GameEvent*>(
+            AssetDatabase::Add("Events/EditorPressed", std::make_unique<GameEvent>()));
 
         SceneObject* managers = world.Create("Managers");
         managers->SetActive(false);
@@ -43,7 +44,8 @@ protected:
         button = world.Create("EditorButton", hud)->AddComponent<EditorButton>();
         button->onPressedOverSeconds = pressed;
         SceneObject* holder = world.Create("EditorPressedListener", hud);
-        auto* listener = holder->AddComponent<ZarvoGame::EventBroadcastSystem::Listeners::GameEventListener>();
+        auto* listener =
+            holder->AddComponent<ZarvoGame::EventBroadcastSystem::Listeners::GameEventListener>();
         listener->gameEvent = pressed;
         listener->boundEventResponse.AddCall(game, "EditorButtonTapped");
         listener->SetEnabled(false);  // register now that the channel is set

@@ -21,8 +21,10 @@ TEST(PasswordDigestTest, DigestIsSaltedAndVerifiesOnlyTheSamePin) {
     EXPECT_EQ(a.rfind("$argon2id$", 0), 0u);
     EXPECT_TRUE(PasswordDigest::Verify(a, "2468"));
     EXPECT_TRUE(PasswordDigest::Verify(b, "2468"));
-    for (const char* wrong : {"", "246", "24680", "2469"}) EXPECT_FALSE(PasswordDigest::Verify(a, wrong)) << wrong;
-    for (const char* digest : {"", "2468", "$argon2id$garbage"}) EXPECT_FALSE(PasswordDigest::Verify(digest, "2468")) << digest;
+    for (const char* wrong : {"", "246", "24680", "2469"})
+        EXPECT_FALSE(PasswordDigest::Verify(a, wrong)) << wrong;
+    for (const char* digest : {"", "2468", "$argon2id$garbage"})
+        EXPECT_FALSE(PasswordDigest::Verify(digest, "2468")) << digest;
 }
 
 TEST(PasswordDigestTest, OnlyFourToTwelveDigitsAreAPin) {

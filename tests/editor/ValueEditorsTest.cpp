@@ -110,7 +110,11 @@ TEST(EditorInputFieldTest, InvertedRangeGivesMinBelowItAndMaxOtherwise) {
     field->minValue = 5;
     field->maxValue = 2;
     field->changeRatio = 1;
-    struct Case { float start; bool increase; float expected; };
+    struct Case {
+        float start;
+        bool increase;
+        float expected;
+    };
     for (const Case c : {Case{3, false, 5}, Case{10, true, 2}, Case{6, false, 2}}) {
         field->SetValue(c.start);
         c.increase ? field->OnIncreaseButtonTapped0() : field->OnDecreaseButtonTapped0();

@@ -96,7 +96,8 @@ TEST_F(EventChannelTest, AListenerRegisteredDuringARaiseHearsTheNextOne) {
     SceneObject* trigger = world.Create("Trigger");
     auto* listener = trigger->AddComponent<Listeners::GameEventListener>();
     listener->gameEvent = channel;
-    listener->boundEventResponse.AddListener([late](const Types::Void&) { late->GetSceneObject().SetActive(true); });
+    listener->boundEventResponse.AddListener(
+        [late](const Types::Void&) { late->GetSceneObject().SetActive(true); });
     // Re-register so the bound response list is in place before enable.
     listener->SetEnabled(false);
     listener->SetEnabled(true);
@@ -123,7 +124,8 @@ TEST_F(EventChannelTest, EmptyChannelOrResponseNeverFails) {
 }
 
 TEST_F(EventChannelTest, IntChannelsPassTheirPayloadThroughBoundResponses) {
-    auto* ints = static_cast<Events::IntEvent*>(AssetDatabase::Add("Events/Ints", std::make_unique<Events::IntEvent>()));
+    auto* ints = static_cast<Events::IntEvent*>(
+        AssetDatabase::Add("Events/Ints", std::make_unique<Events::IntEvent>()));
     SceneObject* o = world.Create("Counter");
     o->SetActive(false);
     auto* responder = o->AddComponent<Responder>();

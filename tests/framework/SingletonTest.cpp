@@ -21,7 +21,9 @@ public:
         ++awakes;
     }
 };
-RS_DEFINE(CountingManager, "engine.testing") { RegisterSingletonFields(type); }
+RS_DEFINE(CountingManager, "engine.testing") {
+    RegisterSingletonFields(type);
+}
 
 class SingletonTest : public ::testing::Test {
 protected:
@@ -97,9 +99,11 @@ struct DispatcherCase {
 class DispatcherCheckTest : public SingletonTest, public ::testing::WithParamInterface<DispatcherCase> {};
 
 TEST_P(DispatcherCheckTest, ExactlyTwoDispatchersLoseTheSecondAtTheEndOfTheFrame) {
-    for (int i = 0; i < GetParam().count; ++i) world.Create("Dispatcher" + std::to_string(i))->AddComponent<UiEventDispatcher>();
+    for (int i = 0; i < GetParam().count; ++i)
+        world.Create("Dispatcher" + std::to_string(i))->AddComponent<UiEventDispatcher>();
     world.Create("Game")->AddComponent<GameManager>();
-    EXPECT_EQ(SceneObject::FindObjectsOfType<UiEventDispatcher>().size(), static_cast<std::size_t>(GetParam().count));
+    EXPECT_EQ(SceneObject::FindObjectsOfType<UiEventDispatcher>().size(),
+              static_cast<std::size_t>(GetParam().count));
     world.Step();
     const auto left = SceneObject::FindObjectsOfType<UiEventDispatcher>();
     EXPECT_EQ(left.size(), static_cast<std::size_t>(GetParam().remaining));
@@ -139,14 +143,16 @@ TEST(BaseSettings, CurrentReadsTheNamedAssetEveryTime) {
         EXPECT_EQ(GameSettings::Current(), nullptr) << "missing content reads as nothing";
     }
     AssetDatabase::Clear();
-    folder.Write("Resources/GameSettings.json", R"({"type": "GameSettings", "fields": {"layerTurnSpeed": 0.75}})");
+    folder.Write("Resources/GameSettings.json",
+                 R"({"type": "GameSettings", "fields": {"layerTurnSpeed": 0.75}})");
     GameSettings* settings = GameSettings::Current();
     ASSERT_NE(settings, nullptr);
     EXPECT_FLOAT_EQ(settings->layerTurnSpeed, 0.75f);
     EXPECT_FLOAT_EQ(settings->layerTurnMultiplier, 1.2f) << "unset fields keep the defaults of a new asset";
     EXPECT_FLOAT_EQ(settings->thirdPersonForwardSpeed, 5.0f);
     settings->layerTurnSpeed = 1.5f;
-    EXPECT_FLOAT_EQ(GameSettings::Current()->layerTurnSpeed, 1.5f) << "run-time changes are seen by later readers";
+    EXPECT_FLOAT_EQ(GameSettings::Current()->layerTurnSpeed, 1.5f)
+        << "run-time changes are seen by later readers";
     AssetDatabase::Clear();
 }
 

@@ -12,9 +12,11 @@ class GamePanelBuffTest : public HudFixture {
 protected:
     void SetUp() override {
         HudFixture::SetUp();
-        for (auto [field, name] : {std::pair{&GamePanel::BuffOneEvent, "BuffOne"}, std::pair{&GamePanel::BuffTwoEvent, "BuffTwo"},
-                                   std::pair{&GamePanel::BuffThreeEvent, "BuffThree"}}) {
-            auto* channel = static_cast<GameEvent*>(AssetDatabase::Add(std::string("Events/") + name, std::make_unique<GameEvent>()));
+        for (auto [field, name] :
+             {std::pair{&GamePanel::BuffOneEvent, "BuffOne"}, std::pair{&GamePanel::BuffTwoEvent, "BuffTwo"},
+              std::pair{&GamePanel::BuffThreeEvent, "BuffThree"}}) {
+            auto* channel = static_cast<GameEvent*>(
+                AssetDatabase::Add(std::string("Events/") + name, std::make_unique<GameEvent>()));
             panel->*field = channel;
             channel->RegisterListener(&counters[name]);
             buffChannels[name] = channel;

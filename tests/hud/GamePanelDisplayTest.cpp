@@ -28,7 +28,8 @@ protected:
 };
 
 TEST_F(GamePanelDisplayTest, TheProgressBarNeverLooksEmptyOrFull) {
-    const std::pair<float, float> cases[] = {{0.0f, 0.06f}, {1.0f, 0.94f}, {0.5f, 0.5f}, {-3.0f, 0.06f}, {0.07f, 0.07f}, {2.0f, 0.94f}};
+    const std::pair<float, float> cases[] = {{0.0f, 0.06f},  {1.0f, 0.94f},  {0.5f, 0.5f},
+                                             {-3.0f, 0.06f}, {0.07f, 0.07f}, {2.0f, 0.94f}};
     for (auto [progress, shown] : cases) {
         panel->UpdateProgressBar(progress);
         EXPECT_FLOAT_EQ(bar->slider->value(), shown) << progress;
@@ -44,8 +45,13 @@ TEST_F(GamePanelDisplayTest, TheLevelCaptionAndIndicatorShowThisAndTheNextLevel)
 
 TEST_F(GamePanelDisplayTest, AmountsReadInTheInvariantGeneralForm) {
     const std::pair<float, const char*> cases[] = {
-        {7.0f, "7"},           {2.5f, "2.5"},       {0.0f, "0"},       {1234567.0f, "1234567"},
-        {12345678.0f, "1.234568E+07"}, {0.1f, "0.1"}, {1234.5f, "1234.5"},  // no thousands separator
+        {7.0f, "7"},
+        {2.5f, "2.5"},
+        {0.0f, "0"},
+        {1234567.0f, "1234567"},
+        {12345678.0f, "1.234568E+07"},
+        {0.1f, "0.1"},
+        {1234.5f, "1234.5"},  // no thousands separator
     };
     for (auto [amount, text] : cases) EXPECT_EQ(GamePanel::AmountText(amount), text) << amount;
 }

@@ -11,7 +11,9 @@ namespace {
 
 using GamePanelEconomyTest = HudFixture;
 
-std::string Dollars(int price) { return fmt::format("${}", price); }
+std::string Dollars(int price) {
+    return fmt::format("${}", price);
+}
 
 /// What one upgrade is made of on the panel, so one test runs for all three.
 struct UpgradeFields {
@@ -56,7 +58,7 @@ const UpgradeFields kThree{"three",
                            &GamePanel::upgradeThreeButton,
                            &GamePanel::textUpgradeThree,
                            "UpgradoThree",
-                         "UpgradeThree"};
+                           "UpgradeThree"};
 
 TEST_F(GamePanelEconomyTest, FirstLevelStartStoresTheFirstPricesAndNothingIsBuyable) {
     panel->LevelStart();
@@ -212,7 +214,8 @@ TEST_F(GamePanelEconomyTest, AFinishedUpgradeStaysDisabledWhateverThePurse) {
         for (const UpgradeFields* u : {&kOne, &kTwo, &kThree}) {
             const bool finished = u == c.upgrade;
             EXPECT_EQ(Interactable(panel->*(u->button)), !finished) << u->name;
-            EXPECT_EQ(Sprite(panel->*(u->button)), std::string(u->look) + (finished ? "-off" : "-on")) << u->name;
+            EXPECT_EQ(Sprite(panel->*(u->button)), std::string(u->look) + (finished ? "-off" : "-on"))
+                << u->name;
         }
         EXPECT_EQ((panel->*(c.upgrade->caption))->text(), c.caption);
     }
@@ -295,7 +298,8 @@ TEST_F(GamePanelEconomyTest, ClearPreferencesWipesEveryKeyAndEndsTheLevel) {
     panel->LevelStart();
     panel->IncreaseMoney(500);
     panel->UgradeOne();
-    for (const char* key : {"Tutorial", "CurrentLevelIndex", "DisplayingLevel", "UpgradeTarret", "SoundsEnabled"})
+    for (const char* key :
+         {"Tutorial", "CurrentLevelIndex", "DisplayingLevel", "UpgradeTarret", "SoundsEnabled"})
         Preferences::SetInt(key, 1);
     Preferences::SetFloat("UpgradeCoolDown", 1.2f);
 

@@ -27,7 +27,9 @@ protected:
     }
 
     /// Where the turret shows on screen, and where the overlay's pivot is.
-    glm::vec2 TurretOnScreen() const { return glm::vec2(camera->WorldToScreenPoint(turret->GetTransform().position())); }
+    glm::vec2 TurretOnScreen() const {
+        return glm::vec2(camera->WorldToScreenPoint(turret->GetTransform().position()));
+    }
     glm::vec2 Overlay() const { return panel->tutorialObjectRect->ScreenPosition(); }
 
     /// The index of the lit marker, -1 when none is lit; fails when more than one is.
@@ -65,7 +67,8 @@ TEST_F(GamePanelTutorialTest, TheOverlayFollowsTheTurretOnScreen) {
         world.input().ResizeScreen(world.NextFrame(), screen.x, screen.y);
         Camera::SetScreenSize(screen.x, screen.y);
         for (const glm::vec3& spot : spots) {
-            SCOPED_TRACE(::testing::Message() << screen.x << "x" << screen.y << " at " << spot.x << "," << spot.z);
+            SCOPED_TRACE(::testing::Message()
+                         << screen.x << "x" << screen.y << " at " << spot.x << "," << spot.z);
             turret->GetTransform().SetPosition(spot);
             world.Step();
             EXPECT_LT(glm::distance(Overlay(), TurretOnScreen()), 0.5f);
@@ -123,7 +126,8 @@ TEST_F(GamePanelTutorialTest, MarkersLightOneAfterAnotherAndTheHandPulses) {
         smallest = std::min(smallest, hand.localScale().x);
         largest = std::max(largest, hand.localScale().x);
         for (std::size_t i = 0; i < 3; ++i)
-            markerLargest[i] = std::max(markerLargest[i], panel->listOfClickImages[i]->GetTransform().localScale().x);
+            markerLargest[i] =
+                std::max(markerLargest[i], panel->listOfClickImages[i]->GetTransform().localScale().x);
         if (LitMarker() != lit.back()) lit.push_back(LitMarker());
     }
     ASSERT_GE(lit.size(), 5u);

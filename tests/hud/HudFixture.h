@@ -41,10 +41,10 @@ protected:
         panel = hud->AddComponent<GamePanel>();
         menu->gamePanel = panel;
 
-        AddUpgradeButton("UpgradeOne", panel->upgradeOneButton, panel->textUpgradeOne, panel->enabledImageUpgradeOne,
-                         panel->disabledImageUgradeOne);
-        AddUpgradeButton("UpgradeTwo", panel->upgradeTwoButton, panel->textUpgradeTwo, panel->enabledImageUpgradeTwo,
-                         panel->disabledImageUgradeTwo);
+        AddUpgradeButton("UpgradeOne", panel->upgradeOneButton, panel->textUpgradeOne,
+                         panel->enabledImageUpgradeOne, panel->disabledImageUgradeOne);
+        AddUpgradeButton("UpgradeTwo", panel->upgradeTwoButton, panel->textUpgradeTwo,
+                         panel->enabledImageUpgradeTwo, panel->disabledImageUgradeTwo);
         AddUpgradeButton("UpgradeThree", panel->upgradeThreeButton, panel->textUpgradeThree,
                          panel->enabledImageUpgradeThree, panel->disabledImageUgradeThree);
         panel->textMoney = world.Create("Money", hud)->AddComponent<Text>();
@@ -87,7 +87,8 @@ protected:
         SceneObject* body = world.Create("Turret", level);
         auto* turret = body->AddComponent<ZarvoGame::PlayerController>();
         for (int i = 0; i < shooters; ++i)
-            turret->listOfAllShootingTransform.push_back(&world.Create("Shooter" + std::to_string(i), body)->GetTransform());
+            turret->listOfAllShootingTransform.push_back(
+                &world.Create("Shooter" + std::to_string(i), body)->GetTransform());
         turret->openShooterCount = open;
         auto* rings = world.Create("Rings", level)->AddComponent<ZarvoGame::CurrentLevelManager>();
         rings->playerController = turret;
@@ -106,8 +107,8 @@ protected:
     SceneObject* tutorial = nullptr;
 
 private:
-    void AddUpgradeButton(const std::string& name, Ref<Button>& button, Ref<Text>& caption, std::string& enabledSprite,
-                          std::string& disabledSprite) {
+    void AddUpgradeButton(const std::string& name, Ref<Button>& button, Ref<Text>& caption,
+                          std::string& enabledSprite, std::string& disabledSprite) {
         SceneObject* object = world.Create(name, hud);
         object->AddComponent<Image>();
         button = object->AddComponent<Button>();

@@ -29,7 +29,8 @@ protected:
         Preferences::DeleteAll();
         Vantrock::RemoteConfig::Clear();
         for (const char* name : {"Load", "Start", "Success", "BeforeSuccess", "Fail", "BeforeFail"}) {
-            auto* channel = static_cast<GameEvent*>(AssetDatabase::Add(std::string("Events/") + name, std::make_unique<GameEvent>()));
+            auto* channel = static_cast<GameEvent*>(
+                AssetDatabase::Add(std::string("Events/") + name, std::make_unique<GameEvent>()));
             channels[name] = channel;
             channel->SetName(name);
         }
@@ -60,14 +61,17 @@ protected:
         for (int i = 1; i <= sorted + randoms; ++i) {
             ObjectTemplate* tpl = AddTemplate("Level " + std::to_string(i));
             settings->allLevelTemplates.push_back(tpl);
-            (i <= sorted ? settings->editorSortedLevelTemplates : settings->editorRandomLevelTemplates).push_back(tpl);
+            (i <= sorted ? settings->editorSortedLevelTemplates : settings->editorRandomLevelTemplates)
+                .push_back(tpl);
         }
         settings->InitFields();
-        return static_cast<LevelSettings*>(AssetDatabase::Add("Resources/LevelSettings", std::move(settings)));
+        return static_cast<LevelSettings*>(
+            AssetDatabase::Add("Resources/LevelSettings", std::move(settings)));
     }
 
     /// Counts the raises of a channel.
-    struct Counter : ZarvoGame::EventBroadcastSystem::Listeners::IGameEventListener<ZarvoGame::EventBroadcastSystem::Types::Void> {
+    struct Counter : ZarvoGame::EventBroadcastSystem::Listeners::IGameEventListener<
+                         ZarvoGame::EventBroadcastSystem::Types::Void> {
         int raised = 0;
         void OnEventRaised(ZarvoGame::EventBroadcastSystem::Types::Void) override { ++raised; }
     };

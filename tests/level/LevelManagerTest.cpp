@@ -120,7 +120,7 @@ TEST_F(LevelManagerTest, StateTransitionsRaiseTheirChannelsOnce) {
 TEST_F(LevelManagerTest, IsFinishedHoldsFromTheClosingStagesOn) {
     Level level;
     const std::pair<Level::State, bool> cases[] = {
-        {Level::State::NotLoaded, false}, {Level::State::Loaded, false},   {Level::State::Started, false},
+        {Level::State::NotLoaded, false},    {Level::State::Loaded, false}, {Level::State::Started, false},
         {Level::State::BeforeSuccess, true}, {Level::State::Succeed, true}, {Level::State::BeforeFail, true},
         {Level::State::Failed, true}};
     for (auto [state, finished] : cases) {

@@ -15,7 +15,8 @@ protected:
 TEST_F(LevelSettingsTest, WithoutARemoteValueTheAuthoredOrderStays) {
     LevelSettings* settings = MakeCatalogue(3, 1);
     settings->SortLevelsIfRemoteConfigExist();
-    EXPECT_EQ(Names(settings->sortedLevelTemplates), (std::vector<std::string>{"Level 1", "Level 2", "Level 3"}));
+    EXPECT_EQ(Names(settings->sortedLevelTemplates),
+              (std::vector<std::string>{"Level 1", "Level 2", "Level 3"}));
     EXPECT_EQ(Names(settings->randomLevelTemplates), (std::vector<std::string>{"Level 4"}));
 }
 
@@ -38,7 +39,8 @@ TEST_P(RemoteOrderTest, RemoteValueReplacesEachListOnlyWhenItNamesKnownTemplates
     EXPECT_EQ(Names(settings->sortedLevelTemplates), c.sorted);
     EXPECT_EQ(Names(settings->randomLevelTemplates), c.randoms);
     EXPECT_EQ(capture.Texts(LogLevel::Warning).size(), static_cast<std::size_t>(c.warnings));
-    EXPECT_EQ(Names(settings->editorSortedLevelTemplates), (std::vector<std::string>{"Level 1", "Level 2", "Level 3"}))
+    EXPECT_EQ(Names(settings->editorSortedLevelTemplates),
+              (std::vector<std::string>{"Level 1", "Level 2", "Level 3"}))
         << "the authored lists are never changed";
 }
 
@@ -48,13 +50,23 @@ const std::vector<std::string> kAuthoredRandom{"Level 4"};
 INSTANTIATE_TEST_SUITE_P(
     Values, RemoteOrderTest,
     ::testing::Values(
-        RemoteCase{"Reordered", R"({"defaults": ["Level 3", "Level 1", "Level 2"], "randoms": []})",
-                   {"Level 3", "Level 1", "Level 2"}, kAuthoredRandom, 0},
-        RemoteCase{"SubsetAndRandoms", R"({"defaults": ["Level 2"], "randoms": ["Level 1", "Level 3"]})",
-                   {"Level 2"}, {"Level 1", "Level 3"}, 0},
-        RemoteCase{"UnknownNames", R"({"defaults": ["Nope"], "randoms": ["Gone"]})", kAuthored, kAuthoredRandom, 0},
-        RemoteCase{"Repeated", R"({"defaults": ["Level 1", "Level 1", "Nope", "Level 2"], "randoms": []})",
-                   {"Level 1", "Level 1", "Level 2"}, kAuthoredRandom, 0},
+        RemoteCase{"Reordered",
+                   R"({"defaults": ["Level 3", "Level 1", "Level 2"], "randoms": []})",
+                   {"Level 3", "Level 1", "Level 2"},
+                   kAuthoredRandom,
+                   0},
+        RemoteCase{"SubsetAndRandoms",
+                   R"({"defaults": ["Level 2"], "randoms": ["Level 1", "Level 3"]})",
+                   {"Level 2"},
+                   {"Level 1", "Level 3"},
+                   0},
+        RemoteCase{"UnknownNames", R"({"defaults": ["Nope"], "randoms": ["Gone"]})", kAuthored,
+                   kAuthoredRandom, 0},
+        RemoteCase{"Repeated",
+                   R"({"defaults": ["Level 1", "Level 1", "Nope", "Level 2"], "randoms": []})",
+                   {"Level 1", "Level 1", "Level 2"},
+                   kAuthoredRandom,
+                   0},
         RemoteCase{"JsonNull", "null", kAuthored, kAuthoredRandom, 0},
         RemoteCase{"Empty", "", kAuthored, kAuthoredRandom, 0},
         RemoteCase{"NotJson", "{defaults: [", kAuthored, kAuthoredRandom, 1},
@@ -64,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LevelOrders, ToStringListsBothArrays) {
-    EXPECT_EQ((LevelOrders{{"a", "b"}, {"c"}}).ToString(), "defaults: [\na,\nb\n]\n---------\nrandoms: [\nc\n]");
+    EXPECT_EQ((LevelOrders{{"a", "b"}, {"c"}}).ToString(),
+              "defaults: [\na,\nb\n]\n---------\nrandoms: [\nc\n]");
     EXPECT_EQ(LevelOrders{}.ToString(), "defaults: [\n\n]\n---------\nrandoms: [\n\n]");
 }
 

@@ -1,17 +1,17 @@
+#include "framework/GameManager.h"
+#include "framework/events/GameEventListener.h"
 #include "level/LevelFixture.h"
 #include "menus/MenuManager.h"
 #include "menus/PersistManager.h"
 #include "menus/UIController.h"
-#include "framework/GameManager.h"
-#include "framework/events/GameEventListener.h"
 
 namespace engine::testing {
 namespace {
 
 using namespace Game::Scripts::UI;
+using ZarvoGame::Managers::GameManager;
 using ZarvoGame::Managers::MenuManager;
 using ZarvoGame::Managers::PersistManager;
-using ZarvoGame::Managers::GameManager;
 
 /// The game screen built in code: a menu manager with its six panels, bound to the level channels.
 class MenuFlowTest : public LevelFixture {
@@ -60,7 +60,8 @@ protected:
     }
     void Listen(SceneObject* on, const std::string& channel, Object* target, const std::string& method) {
         SceneObject* holder = world.Create(channel + method, on);
-        auto* listener = holder->AddComponent<ZarvoGame::EventBroadcastSystem::Listeners::GameEventListener>();
+        auto* listener =
+            holder->AddComponent<ZarvoGame::EventBroadcastSystem::Listeners::GameEventListener>();
         listener->gameEvent = channels[channel];
         listener->boundEventResponse.AddCall(target, method);
         listener->SetEnabled(false);  // register now that the channel is set
@@ -68,8 +69,9 @@ protected:
     }
     std::vector<std::string> Visible() {
         std::vector<std::string> names;
-        for (Panel* p : std::initializer_list<Panel*>{menu->GamePanel(), menu->SettingsPanel(), menu->LevelSucceededPanel(),
-                                                      menu->LevelFailedPanel(), menu->TutorialPanel(), menu->EditorPanel()})
+        for (Panel* p : std::initializer_list<Panel*>{menu->GamePanel(), menu->SettingsPanel(),
+                                                      menu->LevelSucceededPanel(), menu->LevelFailedPanel(),
+                                                      menu->TutorialPanel(), menu->EditorPanel()})
             if (p->IsDisplayed()) names.push_back(p->GetSceneObject().Name());
         return names;
     }

@@ -20,7 +20,8 @@ TEST(DistanceFieldTest, MeasuresTheDistanceToADiscsEdgeWithSign) {
             const float dx = (x + 0.5f) / kSuper - centre, dy = (y + 0.5f) / kSuper - centre;
             coverage[y * kBig + x] = std::sqrt(dx * dx + dy * dy) <= kRadius ? 255 : 0;
         }
-    const std::vector<std::uint8_t> field = DistanceField::FromCoverage(coverage.data(), kBig, kBig, kSuper, kRange);
+    const std::vector<std::uint8_t> field =
+        DistanceField::FromCoverage(coverage.data(), kBig, kBig, kSuper, kRange);
     ASSERT_EQ(field.size(), static_cast<std::size_t>(kOut * kOut));
     for (int y = 0; y < kOut; ++y) {
         for (int x = 0; x < kOut; ++x) {

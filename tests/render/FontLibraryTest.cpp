@@ -31,7 +31,9 @@ protected:
         return glyphs;
     }
     // The ink of a glyph quad: the quad minus its distance-field margin.
-    static float InkLeft(const LaidOutGlyph& g, float em) { return g.position.x + FontFace::DistanceRange() * em; }
+    static float InkLeft(const LaidOutGlyph& g, float em) {
+        return g.position.x + FontFace::DistanceRange() * em;
+    }
     static float InkRight(const LaidOutGlyph& g, float em) {
         return g.position.x + g.size.x - FontFace::DistanceRange() * em;
     }
@@ -82,7 +84,8 @@ TEST_F(TextLayoutTest, BreaksAtNewlinesAndWrapsAtSpaces) {
     auto baselines = [&](const std::vector<LaidOutGlyph>& glyphs) {
         std::vector<float> tops;
         for (const auto& g : glyphs)
-            if (std::none_of(tops.begin(), tops.end(), [&](float t) { return std::abs(t - g.position.y) < 5.0f; }))
+            if (std::none_of(tops.begin(), tops.end(),
+                             [&](float t) { return std::abs(t - g.position.y) < 5.0f; }))
                 tops.push_back(g.position.y);
         return tops.size();
     };
@@ -115,7 +118,10 @@ TEST_F(TextLayoutTest, LatinOneAndBrokenInputStillDraw) {
     const auto accented = Lay("Ça coûte 5 €", style, {0, 0}, {400, 50});
     EXPECT_EQ(accented.size(), 9u);  // Every visible character, spaces excluded.
     for (const auto& g : accented) EXPECT_GT(g.size.x, 0.0f);
-    const auto broken = Lay("A\xFF" "B", style, {0, 0}, {400, 50});
+    const auto broken =
+        Lay("A\xFF"
+            "B",
+            style, {0, 0}, {400, 50});
     EXPECT_EQ(broken.size(), 3u) << "the bad byte shows as a replacement mark";
     EXPECT_TRUE(Lay("", style, {0, 0}, {400, 50}).empty());
     style.size = 0.0f;

@@ -45,7 +45,7 @@ TEST(MeshBatcherTest, BlendedInstancesDrawFarToNearInRunsOfOneMesh) {
     const std::vector<MeshInstance> instances = {
         At(MeshId::Cube(), {0, 0, 2}, 0.5f, 2),   At(MeshId::Cube(), {0, 0, 9}, 0.5f, 9),
         At(MeshId::Cube(), {0, 0, 8}, 0.5f, 8),   At(MeshId::Sphere(), {0, 0, 5}, 0.5f, 5),
-        At(MeshId::Cube(), {0, 0, 1}, 1.0f, 1),   // Opaque: drawn first, not sorted.
+        At(MeshId::Cube(), {0, 0, 1}, 1.0f, 1),  // Opaque: drawn first, not sorted.
         At(MeshId::Sphere(), {0, 0, 4}, 0.5f, 4),
     };
     MeshBatcher batcher;

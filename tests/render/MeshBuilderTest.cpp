@@ -36,7 +36,8 @@ float SignedVolume(const MeshData& mesh) {
 // running it in opposite directions.
 ::testing::AssertionResult IsWatertight(const MeshData& mesh) {
     const glm::vec3 extent = mesh.BoundsMax() - mesh.BoundsMin();
-    const float grid = 1e5f / std::max({extent.x, extent.y, extent.z, 1e-9f});  // Merge within 1e-5 of the size.
+    const float grid =
+        1e5f / std::max({extent.x, extent.y, extent.z, 1e-9f});  // Merge within 1e-5 of the size.
     auto key = [&](std::uint32_t index) {
         const glm::vec3 p = mesh.vertices[index].position;
         return std::make_tuple(std::lround(p.x * grid), std::lround(p.y * grid), std::lround(p.z * grid));
@@ -54,7 +55,8 @@ float SignedVolume(const MeshData& mesh) {
         const auto reverse = directed.find({edge.second, edge.first});
         const int back = reverse == directed.end() ? 0 : reverse->second;
         if (count != back)
-            return ::testing::AssertionFailure() << "edge used " << count << " times one way and " << back << " the other";
+            return ::testing::AssertionFailure()
+                   << "edge used " << count << " times one way and " << back << " the other";
     }
     return ::testing::AssertionSuccess();
 }
@@ -104,28 +106,34 @@ float RingVolume(float inner, float outer, float height, float span, float bevel
 INSTANTIATE_TEST_SUITE_P(
     Primitives, ClosedShapeTest,
     ::testing::Values(
-        ClosedShape{"cube", [] { return MeshBuilder::Cube(); }, 1.0f, glm::vec3(-0.5f), glm::vec3(0.5f), 1e-4f},
-        ClosedShape{"sphere", [] { return MeshBuilder::Sphere(); }, 4.0f / 3.0f * kPi * 0.125f, glm::vec3(-0.5f),
-                    glm::vec3(0.5f), 0.03f},
-        ClosedShape{"cylinder", [] { return MeshBuilder::Cylinder(); }, kPi * 0.25f * 2.0f, glm::vec3(-0.5f, -1.0f, -0.5f),
-                    glm::vec3(0.5f, 1.0f, 0.5f), 0.02f},
-        ClosedShape{"capsule", [] { return MeshBuilder::Capsule(); }, kPi * 0.25f + 4.0f / 3.0f * kPi * 0.125f,
-                    glm::vec3(-0.5f, -1.0f, -0.5f), glm::vec3(0.5f, 1.0f, 0.5f), 0.03f},
-        ClosedShape{"torus", [] { return MeshBuilder::Torus(0.5f, 0.15f); }, 2.0f * kPi * kPi * 0.5f * 0.15f * 0.15f,
-                    glm::vec3(-0.65f, -0.15f, -0.65f), glm::vec3(0.65f, 0.15f, 0.65f), 0.03f},
-        // A 90-degree arc centred on +Z spans x in [-outer sin 45, +outer sin 45], z from inner cos 45 to outer.
-        ClosedShape{"ring_segment_sharp", [] { return MeshBuilder::RingSegment(Ring(2.0f, 3.0f, 0.5f, 90.0f, 0.0f)); },
+        ClosedShape{"cube", [] { return MeshBuilder::Cube(); }, 1.0f, glm::vec3(-0.5f), glm::vec3(0.5f),
+                    1e-4f},
+        ClosedShape{"sphere", [] { return MeshBuilder::Sphere(); }, 4.0f / 3.0f * kPi * 0.125f,
+                    glm::vec3(-0.5f), glm::vec3(0.5f), 0.03f},
+        ClosedShape{"cylinder", [] { return MeshBuilder::Cylinder(); }, kPi * 0.25f * 2.0f,
+                    glm::vec3(-0.5f, -1.0f, -0.5f), glm::vec3(0.5f, 1.0f, 0.5f), 0.02f},
+        ClosedShape{"capsule", [] { return MeshBuilder::Capsule(); },
+                    kPi * 0.25f + 4.0f / 3.0f * kPi * 0.125f, glm::vec3(-0.5f, -1.0f, -0.5f),
+                    glm::vec3(0.5f, 1.0f, 0.5f), 0.03f},
+        ClosedShape{"torus", [] { return MeshBuilder::Torus(0.5f, 0.15f); },
+                    2.0f * kPi* kPi * 0.5f * 0.15f * 0.15f, glm::vec3(-0.65f, -0.15f, -0.65f),
+                    glm::vec3(0.65f, 0.15f, 0.65f), 0.03f},
+        // A 90-degree arc centred on +Z spans x in [-outer sin 45, +outer sin 45], z from inner cos 45 to
+        // outer.
+        ClosedShape{"ring_segment_sharp",
+                    [] { return MeshBuilder::RingSegment(Ring(2.0f, 3.0f, 0.5f, 90.0f, 0.0f)); },
                     RingVolume(2.0f, 3.0f, 0.5f, 90.0f), glm::vec3(-3.0f * 0.70711f, -0.25f, 2.0f * 0.70711f),
                     glm::vec3(3.0f * 0.70711f, 0.25f, 3.0f), 0.005f},
         // The bevel removes two small triangular prisms along the top rims.
         ClosedShape{"ring_segment_bevelled",
                     [] { return MeshBuilder::RingSegment(Ring(2.0f, 3.0f, 0.5f, 90.0f, 0.1f)); },
                     RingVolume(2.0f, 3.0f, 0.5f, 90.0f, 0.1f),
-                    glm::vec3(-3.0f * 0.70711f, -0.25f, 2.0f * 0.70711f), glm::vec3(3.0f * 0.70711f, 0.25f, 3.0f),
-                    0.005f},
-        ClosedShape{"ring_full_circle", [] { return MeshBuilder::RingSegment(Ring(1.0f, 1.5f, 0.4f, 360.0f, 0.05f)); },
-                    RingVolume(1.0f, 1.5f, 0.4f, 360.0f, 0.05f),
-                    glm::vec3(-1.5f, -0.2f, -1.5f), glm::vec3(1.5f, 0.2f, 1.5f), 0.005f},
+                    glm::vec3(-3.0f * 0.70711f, -0.25f, 2.0f * 0.70711f),
+                    glm::vec3(3.0f * 0.70711f, 0.25f, 3.0f), 0.005f},
+        ClosedShape{"ring_full_circle",
+                    [] { return MeshBuilder::RingSegment(Ring(1.0f, 1.5f, 0.4f, 360.0f, 0.05f)); },
+                    RingVolume(1.0f, 1.5f, 0.4f, 360.0f, 0.05f), glm::vec3(-1.5f, -0.2f, -1.5f),
+                    glm::vec3(1.5f, 0.2f, 1.5f), 0.005f},
         // Nonsense dimensions are clamped into a thin but valid brick.
         ClosedShape{"ring_segment_invalid",
                     [] { return MeshBuilder::RingSegment(Ring(-1.0f, -2.0f, -1.0f, -30.0f, 5.0f)); },

@@ -38,9 +38,15 @@ UiRectStyle Soft(glm::vec4 color, float radius, float softness) {
     return style;
 }
 
-glm::mat4 Translate(glm::vec3 p) { return glm::translate(glm::mat4(1.0f), p); }
-glm::mat4 RotateY(float degrees) { return glm::rotate(glm::mat4(1.0f), glm::radians(degrees), glm::vec3(0, 1, 0)); }
-glm::mat4 Scale(glm::vec3 s) { return glm::scale(glm::mat4(1.0f), s); }
+glm::mat4 Translate(glm::vec3 p) {
+    return glm::translate(glm::mat4(1.0f), p);
+}
+glm::mat4 RotateY(float degrees) {
+    return glm::rotate(glm::mat4(1.0f), glm::radians(degrees), glm::vec3(0, 1, 0));
+}
+glm::mat4 Scale(glm::vec3 s) {
+    return glm::scale(glm::mat4(1.0f), s);
+}
 
 }  // namespace
 
@@ -59,7 +65,8 @@ MockShooterScene::MockShooterScene(MeshLibrary& meshes, const MockSceneLoad& loa
         Ring ring;
         const float inner = kFirstRadius + static_cast<float>(r) * (kRingWidth + kRingGap);
         ring.radius = inner + kRingWidth * 0.5f;
-        ring.bricks = static_cast<int>(std::lround(load.bricksPerRing * ring.radius / (kFirstRadius + kRingWidth * 0.5f)));
+        ring.bricks = static_cast<int>(
+            std::lround(load.bricksPerRing * ring.radius / (kFirstRadius + kRingWidth * 0.5f)));
         RingSegmentShape shape;
         shape.innerRadius = inner;
         shape.outerRadius = inner + kRingWidth;
@@ -92,9 +99,11 @@ void MockShooterScene::Build(RenderFrame& frame, float time, glm::ivec2 drawable
 
     // Arena floor: a wide soft disc with a darker rim.
     frame.meshes.push_back({MeshId::Cylinder(), Material::Lit(Hex(0xF4F1FF), 0.9f),
-                            Translate({0, -kBrickHeight * 0.5f - 0.15f, 0}) * Scale({2.0f * outer + 0.8f, 0.15f, 2.0f * outer + 0.8f})});
+                            Translate({0, -kBrickHeight * 0.5f - 0.15f, 0}) *
+                                Scale({2.0f * outer + 0.8f, 0.15f, 2.0f * outer + 0.8f})});
     frame.meshes.push_back({MeshId::Cylinder(), Material::Lit(Hex(0xB9A8F0), 0.8f),
-                            Translate({0, -kBrickHeight * 0.5f - 0.32f, 0}) * Scale({2.0f * outer + 1.2f, 0.15f, 2.0f * outer + 1.2f})});
+                            Translate({0, -kBrickHeight * 0.5f - 0.32f, 0}) *
+                                Scale({2.0f * outer + 1.2f, 0.15f, 2.0f * outer + 1.2f})});
 
     // Turret: base, dome, barrel turning to aim.
     const float aim = 25.0f * std::sin(time * 0.9f);
@@ -106,7 +115,8 @@ void MockShooterScene::Build(RenderFrame& frame, float time, glm::ivec2 drawable
                             Translate({0, 0.2f, 0}) * Scale({1.25f, 1.1f, 1.25f})});
     const glm::mat4 barrel = RotateY(aim) * Translate({0, 0.42f, 0.55f}) *
                              glm::rotate(glm::mat4(1.0f), glm::radians(90.0f), glm::vec3(1, 0, 0));
-    frame.meshes.push_back({MeshId::Capsule(), Material::Lit(coral, 0.3f), barrel * Scale({0.42f, 0.55f, 0.42f})});
+    frame.meshes.push_back(
+        {MeshId::Capsule(), Material::Lit(coral, 0.3f), barrel * Scale({0.42f, 0.55f, 0.42f})});
     frame.meshes.push_back({MeshId::Cylinder(), Material::Lit(Hex(0x3B4A7A), 0.4f),
                             barrel * Translate({0, 0.55f, 0}) * Scale({0.5f, 0.08f, 0.5f})});
 
@@ -122,7 +132,8 @@ void MockShooterScene::Build(RenderFrame& frame, float time, glm::ivec2 drawable
             const float h = Hash(brickIndex);
             if (h < 0.12f) continue;  // Already destroyed.
             const float angle = turn + 360.0f * static_cast<float>(b) / static_cast<float>(ring.bricks);
-            Material material = Material::Lit(glm::mix(colour, glm::vec4(1.0f), 0.12f * Hash(brickIndex + 7)), 0.4f);
+            Material material =
+                Material::Lit(glm::mix(colour, glm::vec4(1.0f), 0.12f * Hash(brickIndex + 7)), 0.4f);
             if (h > 0.96f) material.color.a = 0.45f;  // Fading.
             frame.meshes.push_back({ring.mesh, material, RotateY(angle)});
             if (labelLimit >= 0 && labelCount >= labelLimit) continue;
@@ -130,7 +141,8 @@ void MockShooterScene::Build(RenderFrame& frame, float time, glm::ivec2 drawable
             const float a = glm::radians(angle);
             TextLabel3D label;
             label.text = std::to_string(1 + static_cast<int>(h * 9.0f) + static_cast<int>(r) * 2);
-            label.position = glm::vec3(std::sin(a) * ring.radius, kBrickHeight * 0.5f + 0.01f, std::cos(a) * ring.radius);
+            label.position =
+                glm::vec3(std::sin(a) * ring.radius, kBrickHeight * 0.5f + 0.01f, std::cos(a) * ring.radius);
             label.facing = LabelFacing::Surface;
             label.rotation = flat;
             label.size = 0.36f;
@@ -144,13 +156,15 @@ void MockShooterScene::Build(RenderFrame& frame, float time, glm::ivec2 drawable
     // Balls flying out along the aim, with trails.
     const float reach = outer + 0.5f;
     for (int i = 0; i < load_.balls; ++i) {
-        const float phase = std::fmod(time * 0.6f + static_cast<float>(i) / std::max(1, load_.balls) * 3.0f, 1.0f);
+        const float phase =
+            std::fmod(time * 0.6f + static_cast<float>(i) / std::max(1, load_.balls) * 3.0f, 1.0f);
         const float spread = (Hash(i * 3 + 1) - 0.5f) * (load_.balls > 50 ? 340.0f : 70.0f);
         const float a = glm::radians(aim + spread);
         const glm::vec3 direction(std::sin(a), 0.0f, std::cos(a));
         const float along = 0.9f + phase * reach;
         const glm::vec3 position = direction * along + glm::vec3(0, 0.4f, 0);
-        frame.meshes.push_back({ball_, [] {
+        frame.meshes.push_back({ball_,
+                                [] {
                                     Material m = Material::Lit(Hex(0xFFFFFF), 0.15f);
                                     m.emission = glm::vec3(0.12f, 0.1f, 0.02f);
                                     return m;

@@ -12,7 +12,7 @@ struct MockSceneLoad {
     int rings = 3;
     int bricksPerRing = 16;  ///< Rings further out get proportionally more.
     int balls = 12;
-    int labels = -1;         ///< Hit-count labels; -1 for one per brick.
+    int labels = -1;  ///< Hit-count labels; -1 for one per brick.
     int sparks = 40;
 };
 

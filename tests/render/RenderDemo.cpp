@@ -32,13 +32,20 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
-        if (arg == "--frames" && hasValue) frames = std::atoi(argv[++i]);
-        else if (arg == "--time" && hasValue) time = static_cast<float>(std::atof(argv[++i]));
-        else if (arg == "--screenshot" && hasValue) screenshot = argv[++i];
-        else if (arg == "--load" && hasValue) load = std::string(argv[++i]) == "budget" ? test::MockShooterScene::BudgetLoad() : load;
-        else if (arg == "--msaa" && hasValue) rendererSettings.msaaSamples = std::atoi(argv[++i]);
-        else if (arg == "--still") still = true;
-        else if (arg == "--no-vsync") vsync = false;
+        if (arg == "--frames" && hasValue)
+            frames = std::atoi(argv[++i]);
+        else if (arg == "--time" && hasValue)
+            time = static_cast<float>(std::atof(argv[++i]));
+        else if (arg == "--screenshot" && hasValue)
+            screenshot = argv[++i];
+        else if (arg == "--load" && hasValue)
+            load = std::string(argv[++i]) == "budget" ? test::MockShooterScene::BudgetLoad() : load;
+        else if (arg == "--msaa" && hasValue)
+            rendererSettings.msaaSamples = std::atoi(argv[++i]);
+        else if (arg == "--still")
+            still = true;
+        else if (arg == "--no-vsync")
+            vsync = false;
         else {
             std::fprintf(stderr, "unknown argument '%s'\n", arg.c_str());
             return 2;
@@ -63,7 +70,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "ringshot_render_demo: %s\n", error.c_str());
         return 1;
     }
-    if (!renderer->FontError().empty()) std::fprintf(stderr, "ringshot_render_demo: %s\n", renderer->FontError().c_str());
+    if (!renderer->FontError().empty())
+        std::fprintf(stderr, "ringshot_render_demo: %s\n", renderer->FontError().c_str());
 
     test::MockShooterScene scene(renderer->Meshes(), load);
     RenderFrame frame;
@@ -86,12 +94,14 @@ int main(int argc, char** argv) {
     const double total = std::chrono::duration<double>(Clock::now() - start).count();
     std::printf("GL: %s, drawable %dx%d, MSAA %dx, vsync %s, font %s\n", window->GlRenderer().c_str(),
                 renderer->FrameSize().x, renderer->FrameSize().y, renderer->MsaaSamples(),
-                window->VsyncEnabled() ? "on" : "off", renderer->Fonts() ? renderer->Fonts()->Family().c_str() : "none");
+                window->VsyncEnabled() ? "on" : "off",
+                renderer->Fonts() ? renderer->Fonts()->Family().c_str() : "none");
     const RenderStats& stats = renderer->LastStats();
     std::printf("%d frames in %.2f s: %.1f fps; build+draw %.2f ms/frame on the CPU\n", drawn, total,
                 drawn / std::max(total, 1e-9), 1000.0 * drawSeconds / std::max(drawn, 1));
-    std::printf("last frame: %d draw calls, %zu mesh instances, %zu particles, %zu label glyphs, %zu UI quads\n",
-                stats.drawCalls, stats.meshInstances, stats.billboards, stats.labelGlyphs, stats.uiQuads);
+    std::printf(
+        "last frame: %d draw calls, %zu mesh instances, %zu particles, %zu label glyphs, %zu UI quads\n",
+        stats.drawCalls, stats.meshInstances, stats.billboards, stats.labelGlyphs, stats.uiQuads);
     if (!screenshot.empty()) {
         if (!renderer->SaveScreenshot(screenshot, &error)) {
             std::fprintf(stderr, "ringshot_render_demo: %s\n", error.c_str());

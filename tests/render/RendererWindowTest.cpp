@@ -6,9 +6,9 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
-#include <glm/gtc/matrix_transform.hpp>
 #include <stb_image.h>
 #include <stb_image_write.h>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include <cstdio>
 #include <filesystem>
@@ -148,7 +148,8 @@ TEST_F(RendererWindowTest, DrawsBackgroundLitCubeAndCaptionedButtonAndSavesTheSc
     EXPECT_EQ(width, size_.x);
     EXPECT_EQ(height, size_.y);
     // The file holds the frame, top row first.
-    const int y = static_cast<int>(802.0f * size_.y / 960.0f), x = static_cast<int>(186.0f * size_.x / 540.0f);
+    const int y = static_cast<int>(802.0f * size_.y / 960.0f),
+              x = static_cast<int>(186.0f * size_.x / 540.0f);
     const stbi_uc* p = png + (static_cast<std::size_t>(y) * width + x) * 3;
     EXPECT_LE((Rgb{p[0], p[1], p[2]}).DistanceTo(fill), 3);
     stbi_image_free(png);
@@ -156,9 +157,11 @@ TEST_F(RendererWindowTest, DrawsBackgroundLitCubeAndCaptionedButtonAndSavesTheSc
 
 TEST_F(RendererWindowTest, InstancesOfOneMeshShareOneDrawCallWhateverTheirColours) {
     for (int i = 0; i < 300; ++i) {
-        const float x = static_cast<float>(i % 20) * 0.15f - 1.5f, y = static_cast<float>(i / 20) * 0.15f - 1.0f;
+        const float x = static_cast<float>(i % 20) * 0.15f - 1.5f,
+                    y = static_cast<float>(i / 20) * 0.15f - 1.0f;
         const glm::mat4 model = glm::scale(glm::translate(glm::mat4(1.0f), {x, y, 0.0f}), glm::vec3(0.1f));
-        frame_.meshes.push_back({MeshId::Cube(), Material::Lit({i % 3 == 0, i % 3 == 1, i % 3 == 2, 1.0f}), model});
+        frame_.meshes.push_back(
+            {MeshId::Cube(), Material::Lit({i % 3 == 0, i % 3 == 1, i % 3 == 2, 1.0f}), model});
         frame_.meshes.push_back({MeshId::Sphere(), Material::Unlit({1.0f, 1.0f, 1.0f, 1.0f}),
                                  glm::translate(model, {0.0f, 0.0f, -1.0f})});
     }
@@ -262,7 +265,8 @@ TEST_F(RendererWindowTest, LoadedImagesDrawAndBrokenFilesAreReported) {
     std::string error;
     const TextureId image = renderer_->LoadTexture(path, &error);
     ASSERT_TRUE(image.Valid()) << error;
-    EXPECT_FALSE(renderer_->LoadTexture(std::string(RINGSHOT_RENDER_OUTPUT_DIR) + "/missing.png", &error).Valid());
+    EXPECT_FALSE(
+        renderer_->LoadTexture(std::string(RINGSHOT_RENDER_OUTPUT_DIR) + "/missing.png", &error).Valid());
     EXPECT_NE(error.find("missing.png"), std::string::npos) << error;
 
     frame_.ui.Image({100, 100, 200, 100}, image);

@@ -24,7 +24,8 @@ float Coverage(const SpriteAtlas& atlas, SpriteId id) {
 
 TEST(SpriteAtlasTest, DefaultAtlasHasEveryUiSpritePainted) {
     const SpriteAtlas atlas = SpriteAtlas::CreateDefault();
-    for (const char* name : {"coin", "hand", "tap", "gear", "check", "cross", "button", "star", "circle", "ring", "dot"}) {
+    for (const char* name :
+         {"coin", "hand", "tap", "gear", "check", "cross", "button", "star", "circle", "ring", "dot"}) {
         const SpriteId id = atlas.Find(name);
         ASSERT_TRUE(id.Valid()) << name;
         const float coverage = Coverage(atlas, id);
@@ -46,7 +47,8 @@ TEST(SpriteAtlasTest, TintableSpritesAreWhiteAndTheCoinIsGold) {
     const glm::vec4 coin = SpritePixel(atlas, atlas.Find("coin"), 0.5f, 0.85f);
     EXPECT_GT(coin.r, coin.g);
     EXPECT_GT(coin.g, coin.b + 0.3f);
-    EXPECT_GT(atlas.Info(atlas.Find("button")).sliceBorder, 0.0f) << "buttons keep their corners when stretched";
+    EXPECT_GT(atlas.Info(atlas.Find("button")).sliceBorder, 0.0f)
+        << "buttons keep their corners when stretched";
 }
 
 TEST(SpriteAtlasTest, RefusesDuplicateNamesAndOverflow) {

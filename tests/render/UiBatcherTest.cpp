@@ -9,7 +9,9 @@ namespace {
 
 class UiBatcherTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { fonts_ = FontLibrary::Create(FontLibrary::DefaultChoices(), nullptr).release(); }
+    static void SetUpTestSuite() {
+        fonts_ = FontLibrary::Create(FontLibrary::DefaultChoices(), nullptr).release();
+    }
     static void TearDownTestSuite() {
         delete fonts_;
         fonts_ = nullptr;

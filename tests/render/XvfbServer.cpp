@@ -1,12 +1,12 @@
 #include "tests/render/XvfbServer.h"
 
-#include <csignal>
-#include <cstdlib>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
+#include <cstdlib>
 
 namespace engine::test {
 
@@ -14,7 +14,9 @@ namespace {
 
 pid_t g_server = -1;
 
-bool FindXvfb() { return std::system("command -v Xvfb >/dev/null 2>&1") == 0; }
+bool FindXvfb() {
+    return std::system("command -v Xvfb >/dev/null 2>&1") == 0;
+}
 
 }  // namespace
 

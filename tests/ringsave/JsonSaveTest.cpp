@@ -100,8 +100,9 @@ protected:
 TEST_F(RingProgressFile, SaveReplacesTheFileAndReadGivesTheRecordBack) {
     ASSERT_TRUE(JsonSave::Save(Record({{{5, false}, {0, true}}, {{1, false}}})));
     ASSERT_TRUE(JsonSave::Save(Record({{{3, false}}})));
-    EXPECT_EQ(FileStore::ReadAllText("cell.json").value_or(""),
-              R"({"listOfListLayers":[{"listOflistClassProperties":[{"brickCount":3,"brickControl":false}]}]})");
+    EXPECT_EQ(
+        FileStore::ReadAllText("cell.json").value_or(""),
+        R"({"listOfListLayers":[{"listOflistClassProperties":[{"brickCount":3,"brickControl":false}]}]})");
     const std::optional<ListClass> read = JsonSave::Read();
     ASSERT_TRUE(read.has_value());
     ASSERT_EQ(read->listOfListLayers.size(), 1u);
@@ -115,7 +116,8 @@ TEST_F(RingProgressFile, NoFileGivesNothingWithoutALogLine) {
 }
 
 TEST_F(RingProgressFile, ABadFileGivesNothingWithOneWarningNamingIt) {
-    folder.Write("cell.json", R"({"listOfListLayers":[{"listOflistClassProperties":[{"brickCount":"ten"}]}]})");
+    folder.Write("cell.json",
+                 R"({"listOfListLayers":[{"listOflistClassProperties":[{"brickCount":"ten"}]}]})");
     LogCapture log;
     EXPECT_FALSE(JsonSave::Read().has_value());
     const std::vector<LogLine> lines = log.Lines();

@@ -51,9 +51,10 @@ TEST_F(RingProgressTest, QuitWritesEveryBrickOfTheMapAndSetsIsSavedd) {
     Strike(BrickAt(0, 0), 3);
     Strike(BrickAt(1, 0), 2);
     Quit();
-    EXPECT_EQ(ProgressFile(),
-              R"({"listOfListLayers":[{"listOflistClassProperties":[{"brickCount":0,"brickControl":true},)"
-              R"({"brickCount":3,"brickControl":false}]},{"listOflistClassProperties":[{"brickCount":1,"brickControl":false}]}]})");
+    EXPECT_EQ(
+        ProgressFile(),
+        R"({"listOfListLayers":[{"listOflistClassProperties":[{"brickCount":0,"brickControl":true},)"
+        R"({"brickCount":3,"brickControl":false}]},{"listOflistClassProperties":[{"brickCount":1,"brickControl":false}]}]})");
     EXPECT_EQ(Preferences::GetInt("IsSavedd"), 1);
 }
 
@@ -85,17 +86,20 @@ TEST_P(LaterLaunchTest, StillGetsARecordOfItsMapThatAQuitFills) {
     EXPECT_EQ(Shape(level->listClass), (std::vector<std::size_t>{1, 2}));
     Strike(BrickAt(1, 1), 1);
     Quit();
-    EXPECT_EQ(ProgressFile(),
-              R"({"listOfListLayers":[{"listOflistClassProperties":[{"brickCount":3,"brickControl":false}]},)"
-              R"({"listOflistClassProperties":[{"brickCount":3,"brickControl":false},{"brickCount":2,"brickControl":false}]}]})");
+    EXPECT_EQ(
+        ProgressFile(),
+        R"({"listOfListLayers":[{"listOflistClassProperties":[{"brickCount":3,"brickControl":false}]},)"
+        R"({"listOflistClassProperties":[{"brickCount":3,"brickControl":false},{"brickCount":2,"brickControl":false}]}]})");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     EarlierLaunches, LaterLaunchTest,
-    ::testing::Values(LaterLaunch{"no quit yet", false, nullptr},
-                      LaterLaunch{"after a win", true, R"({"listOfListLayers":[]})"},
-                      LaterLaunch{"after another level's quit", true,
-                                  R"({"listOfListLayers":[{"listOflistClassProperties":[{"brickCount":1,"brickControl":true}]}]})"}),
+    ::testing::Values(
+        LaterLaunch{"no quit yet", false, nullptr},
+        LaterLaunch{"after a win", true, R"({"listOfListLayers":[]})"},
+        LaterLaunch{
+            "after another level's quit", true,
+            R"({"listOfListLayers":[{"listOflistClassProperties":[{"brickCount":1,"brickControl":true}]}]})"}),
     [](const auto& info) {
         std::string name = info.param.what;
         std::erase_if(name, [](char c) { return c == ' ' || c == '\''; });
@@ -127,7 +131,8 @@ TEST_F(RingProgressTest, AQuitRecordOfThisMapPutsTheBricksBack) {
 
 TEST_F(RingProgressTest, ALevelRestoredAllBrokenIsWonAtItsStart) {
     EarlierLaunch(true);
-    WriteProgressFile(R"({"listOfListLayers":[{"listOflistClassProperties":[{"brickCount":0,"brickControl":true}]}]})");
+    WriteProgressFile(
+        R"({"listOfListLayers":[{"listOflistClassProperties":[{"brickCount":0,"brickControl":true}]}]})");
     Counter success;
     channels["Success"]->RegisterListener(&success);
     Build({1});
@@ -169,7 +174,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(RingProgressTest, AnUnreadableFileWarnsOnceAndRestoresNothing) {
     EarlierLaunch(true);
-    WriteProgressFile(R"({"listOfListLayers":[{"listOflistClassProperties":[{"brickCount":0,"brickControl":"yes"}]}]})");
+    WriteProgressFile(
+        R"({"listOfListLayers":[{"listOflistClassProperties":[{"brickCount":0,"brickControl":"yes"}]}]})");
     Build({1});
     LogCapture log;
     Launch();

@@ -13,7 +13,9 @@ using ZarvoGame::Utilities::InvalidOperationError;
 class CollectibleManagerTest : public CollectiblesFixture {};
 
 /// A type value the enumeration does not declare.
-constexpr ItemType Undeclared(int value) { return static_cast<ItemType>(value); }
+constexpr ItemType Undeclared(int value) {
+    return static_cast<ItemType>(value);
+}
 
 TEST_F(CollectibleManagerTest, AFreshManagerHoldsOneEmptyEntryPerDeclaredTypeButNone) {
     CollectibleManager* manager = Manager(world);
@@ -31,14 +33,16 @@ TEST_F(CollectibleManagerTest, AddAndRemoveChangeTheAmountNeverBelowZeroAndRaise
         int amount;
         float expected;
     };
-    const std::vector<Step> steps{{true, 3, 3}, {false, 5, 0}, {true, 7, 7}, {false, 2, 5}, {true, -1, 4}, {false, 4, 0}};
+    const std::vector<Step> steps{{true, 3, 3},  {false, 5, 0}, {true, 7, 7},
+                                  {false, 2, 5}, {true, -1, 4}, {false, 4, 0}};
     int raises = 0;
     for (const Step& s : steps) {
         if (s.add)
             manager->AddAmount(s.amount, ItemType::CollectibleType1);
         else
             manager->RemoveAmount(s.amount, ItemType::CollectibleType1);
-        EXPECT_EQ(manager->GetCollectibleType1Amount(), s.expected) << (s.add ? "add " : "remove ") << s.amount;
+        EXPECT_EQ(manager->GetCollectibleType1Amount(), s.expected)
+            << (s.add ? "add " : "remove ") << s.amount;
         EXPECT_EQ(changes.raised, ++raises) << "raised after every change, clamped or not";
     }
     EXPECT_EQ(manager->currencies.size(), 1u) << "one entry per type";

@@ -34,8 +34,9 @@ protected:
 };
 
 TEST_F(CollectiblesContentTest, ItemsManagerAndPickUpsComeFromContentByTheirNames) {
-    content.Write("Items/Coin.json",
-                  R"({"type": "CollectibleItem", "fields": {"type": "CollectibleType1", "factorType": "Positive"}})");
+    content.Write(
+        "Items/Coin.json",
+        R"({"type": "CollectibleItem", "fields": {"type": "CollectibleType1", "factorType": "Positive"}})");
     SceneObject* root = Load(R"({"objects": [
         {"id": 1, "name": "Collectibles", "components": [{"type": "Game.Scripts.Play.Collectibles.CollectibleManager",
             "fields": {"currencies": [{"type": "CollectibleType1", "amount": 4}, {"type": "None", "amount": 1}],

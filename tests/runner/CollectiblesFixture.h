@@ -24,15 +24,16 @@ using ItemType = CollectibleItem::Type;
 
 class CollectiblesFixture : public ::testing::Test {
 protected:
-    struct Counter : ZarvoGame::EventBroadcastSystem::Listeners::IGameEventListener<ZarvoGame::EventBroadcastSystem::Types::Void> {
+    struct Counter : ZarvoGame::EventBroadcastSystem::Listeners::IGameEventListener<
+                         ZarvoGame::EventBroadcastSystem::Types::Void> {
         int raised = 0;
         void OnEventRaised(ZarvoGame::EventBroadcastSystem::Types::Void) override { ++raised; }
     };
 
     void SetUp() override {
         Preferences::DeleteAll();
-        channel = static_cast<ZarvoGame::EventBroadcastSystem::Events::GameEvent*>(
-            AssetDatabase::Add("Events/CurrencyChange", std::make_unique<ZarvoGame::EventBroadcastSystem::Events::GameEvent>()));
+        channel = static_cast<ZarvoGame::EventBroadcastSystem::Events::GameEvent*>(AssetDatabase::Add(
+            "Events/CurrencyChange", std::make_unique<ZarvoGame::EventBroadcastSystem::Events::GameEvent>()));
         channel->RegisterListener(&changes);
         noneItem = Item("Items/Nothing", ItemType::None);
         gemItem = Item("Items/Gem", ItemType::CollectibleType1);

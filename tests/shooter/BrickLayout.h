@@ -21,14 +21,16 @@ constexpr float kMoneyTextStart = 0.5f;
 constexpr float kMoneyTextEnd = 1.5f;
 
 /// A plain brick of `points` points under `ring`; `withLabel` false leaves it without a points label.
-inline ZarvoGame::WallController* AddBrick(Transform& ring, const std::string& name, int points, bool withLabel = true) {
+inline ZarvoGame::WallController* AddBrick(Transform& ring, const std::string& name, int points,
+                                           bool withLabel = true) {
     SceneObject* object = SceneObject::Create(name, &ring);
     auto* wall = object->AddComponent<ZarvoGame::WallController>();
     wall->healthCount = points;
     wall->maxHealthCount = points;
     wall->mainObject = &object->GetTransform();
     if (withLabel)
-        wall->healthText = SceneObject::Create(name + " Points", &object->GetTransform())->AddComponent<TextLabel>();
+        wall->healthText =
+            SceneObject::Create(name + " Points", &object->GetTransform())->AddComponent<TextLabel>();
     SceneObject* money = SceneObject::Create(name + " Money", &ring);
     money->GetTransform().SetLocalPosition({0.0f, kMoneyTextStart, 0.0f});
     wall->moneyText = money->AddComponent<TextLabel>();
@@ -50,8 +52,8 @@ inline std::vector<std::vector<ZarvoGame::WallController*>> AddRings(ZarvoGame::
         ZarvoGame::Layers mapRing;
         std::vector<ZarvoGame::WallController*>& bricks = rings.emplace_back();
         for (int b = 0; b < bricksPerRing[r]; ++b) {
-            ZarvoGame::WallController* wall =
-                AddBrick(ring->GetTransform(), "Brick " + std::to_string(r) + "." + std::to_string(b), points);
+            ZarvoGame::WallController* wall = AddBrick(
+                ring->GetTransform(), "Brick " + std::to_string(r) + "." + std::to_string(b), points);
             bricks.push_back(wall);
             level.listOfWallControllers.emplace_back(wall);
             cameraRing.listOfBricks.emplace_back(wall);

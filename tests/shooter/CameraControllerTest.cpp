@@ -59,7 +59,8 @@ TEST_F(CameraRig, TakesTheMainCameraAndIsFoundAsTheOneInstance) {
     Build({0, 0, -8});
     EXPECT_EQ(rig->camera.Get(), lens->GetComponent<Camera>());
     EXPECT_EQ(CameraController::Instance(), rig);
-    EXPECT_EQ(rig->GetSceneObject().scene(), &world.app().Scenes().GetActiveScene()) << "stays with its scene";
+    EXPECT_EQ(rig->GetSceneObject().scene(), &world.app().Scenes().GetActiveScene())
+        << "stays with its scene";
 }
 
 TEST_F(CameraRig, WithoutARigTheLookupMakesOneThatTakesTheMainCamera) {
@@ -103,7 +104,8 @@ TEST(CameraRigLine, StaysOnItsViewingLineFromAnySide) {
         controller->currentLayerCountCam = 1;
         fresh.Step(240);
         const glm::vec3 p = object->GetTransform().position();
-        EXPECT_NEAR(glm::length(p - forward * -11.0f), 0.0f, 1e-3f) << "from " << start.x << "," << start.y << "," << start.z;
+        EXPECT_NEAR(glm::length(p - forward * -11.0f), 0.0f, 1e-3f)
+            << "from " << start.x << "," << start.y << "," << start.z;
         EXPECT_EQ(object->GetTransform().forward(), forward) << "the orientation is never changed";
     }
 }
@@ -112,7 +114,8 @@ TEST_F(CameraRig, AnAuthoredRigKeepsItsDistances) {
     LoadContext ctx("test.json");
     auto roots = ContentLoader::BuildObjects(nlohmann::json::parse(R"({"objects": [{"id": 1, "name": "Rig",
         "position": [0, 0, -20], "components": [{"type": "ZarvoGame.CameraController",
-        "fields": {"crossCount": 2, "crossCountMultiplier": 4, "fFollowSpeed": 10, "currentLayerCountCam": 1}}]}]})"), ctx);
+        "fields": {"crossCount": 2, "crossCountMultiplier": 4, "fFollowSpeed": 10, "currentLayerCountCam": 1}}]}]})"),
+                                             ctx);
     SceneObject* object = world.app().Scenes().GetActiveScene().AddRoot(std::move(roots.front()));
     world.Step(120);
     EXPECT_NEAR(glm::length(object->GetTransform().position()), 10.0f, 1e-3f) << "2 + 4 x (1 + 1)";
@@ -144,7 +147,8 @@ TEST_F(CameraRig, CrashShakeMovesTheCameraAndReturnsItToRest) {
     float largest = 0.0f;
     for (int i = 0; i < 30; ++i) {  // 0.5 s: the shake lasts 0.2 s after a frame's wait
         world.Step();
-        largest = std::max(largest, glm::length(lens->GetTransform().localPosition() - glm::vec3(0, 0.5f, 0)));
+        largest =
+            std::max(largest, glm::length(lens->GetTransform().localPosition() - glm::vec3(0, 0.5f, 0)));
         EXPECT_LE(largest, 0.4f + 1e-4f) << "within the strength";
     }
     EXPECT_GT(largest, 0.05f) << "it did shake";

@@ -89,7 +89,8 @@ TEST_F(WinControlTest, ABrickReportedTwiceIsRemovedOnce) {
 
 TEST_F(WinControlTest, TheLastBreakWritesTheEmptyRecordBeforeTheSuccessWhichComesOnce) {
     Build({1, 1});
-    WriteProgressFile(R"({"listOfListLayers":[{"listOflistClassProperties":[{"brickCount":3,"brickControl":false}]}]})");
+    WriteProgressFile(
+        R"({"listOfListLayers":[{"listOflistClassProperties":[{"brickCount":3,"brickControl":false}]}]})");
     SuccessWitness witness;
     channels["Success"]->RegisterListener(&witness);
     Launch();
@@ -99,7 +100,8 @@ TEST_F(WinControlTest, TheLastBreakWritesTheEmptyRecordBeforeTheSuccessWhichCome
     level->WinControl(BrickAt(1, 0));
     channels["Success"]->UnregisterListener(&witness);
     ASSERT_EQ(witness.fileAtSuccess.size(), 1u) << "the level succeeds once";
-    EXPECT_EQ(witness.fileAtSuccess[0], R"({"listOfListLayers":[]})") << "already reset when the success is raised";
+    EXPECT_EQ(witness.fileAtSuccess[0], R"({"listOfListLayers":[]})")
+        << "already reset when the success is raised";
     EXPECT_EQ(ProgressFile(), R"({"listOfListLayers":[]})");
     EXPECT_EQ(LevelManager::Instance()->CurrentLevel()->state, Level::State::Succeed);
 }

@@ -21,10 +21,12 @@ struct Published {
 class InputControllerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        inputToken = InputController::OnInputChanged.Add(
-            [this](float h, float v) { inputs.push_back({Time::frameCount(), h, v}); });
+        inputToken = InputController::OnInputChanged.Add([this](float h, float v) {
+            inputs.push_back({Time::frameCount(), h, v});
+        });
         startedToken = InputController::GameStarted.Add([this] { ++started; });
-        finishedToken = InputController::OnTouchFinished.Add([this] { finishedFrames.push_back(Time::frameCount()); });
+        finishedToken =
+            InputController::OnTouchFinished.Add([this] { finishedFrames.push_back(Time::frameCount()); });
     }
     void TearDown() override {
         InputController::OnInputChanged.Remove(inputToken);
@@ -63,7 +65,8 @@ TEST(InputControllerStart, ScalesTheJoystickDistanceToTheScreenWidth) {
         float maxMove;
         int half;
     };
-    for (const Case c : {Case{540, 250.0f, 270}, Case{1080, 500.0f, 540}, Case{1081, 500.0f * 1081 / 1080, 540}}) {
+    for (const Case c :
+         {Case{540, 250.0f, 270}, Case{1080, 500.0f, 540}, Case{1081, 500.0f * 1081 / 1080, 540}}) {
         TestWorld fresh;
         fresh.input().ResizeScreen(fresh.NextFrame(), c.width, 1920);
         auto* input = fresh.Create("Input")->AddComponent<InputController>();

@@ -22,10 +22,10 @@
 #include "platform/time/Time.h"
 #include "platform/ui/Button.h"
 #include "shooter/BallController.h"
+#include "shooter/BallTemplate.h"
 #include "shooter/PlayerController.h"
 #include "shooter/ShooterLayers.h"
 #include "shooter/WallController.h"
-#include "shooter/BallTemplate.h"
 #include "support/TempFolder.h"
 #include "support/TestWorld.h"
 

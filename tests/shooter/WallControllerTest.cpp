@@ -100,7 +100,8 @@ protected:
 
     static std::vector<Rigidbody*> PartsOf(const WallController& stone) {
         std::vector<Rigidbody*> parts;
-        for (const auto& part : stone.choosenController->stoneParts.listOfStoneBodies) parts.push_back(part.Get());
+        for (const auto& part : stone.choosenController->stoneParts.listOfStoneBodies)
+            parts.push_back(part.Get());
         return parts;
     }
     static bool Shown(const WallController& wall) { return wall.GetSceneObject().activeInHierarchy(); }
@@ -139,8 +140,9 @@ TEST_F(BrickTest, CoinStackBuildsOneCoinPerPointAndTheThirdStrikeBreaksIt) {
         EXPECT_EQ(slot->GetSceneObject().Name(), "EmptyTransform");
         EXPECT_EQ(slot->parent(), coins->coinTransformEmpty.Get());
         EXPECT_NEAR(glm::distance(slot->position(), expected), 0.0f, 1e-5f) << "slot " << i;
-        EXPECT_NEAR(glm::distance(coins->listOfCoins[static_cast<std::size_t>(i)]->GetTransform().position(), expected), 0.0f,
-                    1e-5f)
+        EXPECT_NEAR(glm::distance(coins->listOfCoins[static_cast<std::size_t>(i)]->GetTransform().position(),
+                                  expected),
+                    0.0f, 1e-5f)
             << "coin " << i;
     }
 
@@ -175,7 +177,8 @@ TEST_F(BrickTest, StoneBreaksOffItsPartsEveryTwoPointsThenShowsTheGem) {
     EXPECT_EQ(Points(stone->textStoneObject), "10");
     EXPECT_FALSE(Shown(&stone->gemTransform->GetSceneObject())) << "the gem hides under the stone";
     for (const auto& look : stone->listOfStoneControllers)
-        EXPECT_EQ(look->GetSceneObject().activeSelf(), look.Get() == stone->choosenController.Get()) << "one look shows";
+        EXPECT_EQ(look->GetSceneObject().activeSelf(), look.Get() == stone->choosenController.Get())
+            << "one look shows";
 
     // Parts fall on the strikes taken at 10, 8, 6, 4 and 2 stone points.
     const std::vector<int> partsAfterStrike = {1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 5, 5};
@@ -223,7 +226,8 @@ TEST_P(RestoredStoneTest, PartsLostBeforeTheRestoreAreGoneAndNoMoreThanAllBreak)
     EXPECT_EQ(stone->breakStoneCount, c.partsAlreadyGone);
     const std::vector<Rigidbody*> parts = PartsOf(*stone);
     for (int i = 0; i < static_cast<int>(parts.size()); ++i)
-        EXPECT_EQ(parts[static_cast<std::size_t>(i)]->GetSceneObject().activeSelf(), i >= c.partsAlreadyGone) << "part " << i;
+        EXPECT_EQ(parts[static_cast<std::size_t>(i)]->GetSceneObject().activeSelf(), i >= c.partsAlreadyGone)
+            << "part " << i;
 
     for (int strike = 0; strike < c.healthCount; ++strike) stone->BallHit();
     EXPECT_TRUE(stone->amIBroken);
@@ -355,7 +359,8 @@ TEST_F(BrickTest, PunchGrowsToThirtyPercentMoreAndAStrikeDuringItRestartsFromRes
     world.Step(3);
     EXPECT_NEAR(brick->GetTransform().localScale().x, grown, 1e-4f) << "and grows the same way again";
     world.StepSeconds(0.5);
-    EXPECT_NEAR(glm::distance(brick->GetTransform().localScale(), glm::vec3(2.0f)), 0.0f, 1e-4f) << "back at rest";
+    EXPECT_NEAR(glm::distance(brick->GetTransform().localScale(), glm::vec3(2.0f)), 0.0f, 1e-4f)
+        << "back at rest";
 }
 
 TEST_F(BrickTest, AConfiguredEndScaleIsKept) {
@@ -385,7 +390,8 @@ TEST_F(BrickTest, AStrikeDuringTheMoneyRiseRestartsItFromTheStartHeight) {
     EXPECT_FLOAT_EQ(text.localPosition().z, -0.2f);
     EXPECT_EQ(brick->moneyText->text, "7$");
     world.Step(10);
-    EXPECT_TRUE(brick->moneyText->GetSceneObject().activeSelf()) << "the first rise's end does not hide the second";
+    EXPECT_TRUE(brick->moneyText->GetSceneObject().activeSelf())
+        << "the first rise's end does not hide the second";
 }
 
 TEST_F(BrickTest, IncomeBuffMultipliesThePayForItsTimeAndOverlappingPicksStack) {
@@ -479,11 +485,13 @@ TEST_F(BrickTest, CopiesKeepTheConfigurationAndStrikesAndBuffsAreBindable) {
     EXPECT_FLOAT_EQ(copy->coinBetweenDistance, 0.2f);
     EXPECT_FLOAT_EQ(copy->endPosY, 2.5f);
     ASSERT_EQ(copy->listOfStoneControllers.size(), 2u);
-    EXPECT_NE(copy->listOfStoneControllers[0].Get(), original->listOfStoneControllers[0].Get()) << "its own looks";
+    EXPECT_NE(copy->listOfStoneControllers[0].Get(), original->listOfStoneControllers[0].Get())
+        << "its own looks";
     EXPECT_EQ(copy->mainObject.Get(), &copy->GetTransform());
 
     const TypeInfo& type = WallController::StaticType();
-    for (const char* name : {"BallHit", "OnBuffOneIsTriggered", "Die", "ResetScale", "SetActiveCloserForText"})
+    for (const char* name :
+         {"BallHit", "OnBuffOneIsTriggered", "Die", "ResetScale", "SetActiveCloserForText"})
         EXPECT_NE(type.FindMethod(name), nullptr) << name;
     EXPECT_EQ(type.FindMethod("WinControl"), nullptr);
     world.Step();

@@ -20,12 +20,13 @@ using engine::KeyCode;
 using testing::LoggedLines;
 using Lines = std::vector<std::string>;
 
-constexpr double kPhysicsFrame = 0.02;        // a frame holding exactly one physics step
+constexpr double kPhysicsFrame = 0.02;       // a frame holding exactly one physics step
 constexpr double kBinaryFrame = 1.0 / 64.0;  // sums to exactly one second in 64 frames
 const std::string kType = "ZarvoGame.FiniteStateMachineSystem.Example.BobScript";
 
 std::string NotDefined(const std::string& from, const std::string& to) {
-    return "Error: " + kType + " requests transition: " + from + " -> " + to + " is not a defined transition.";
+    return "Error: " + kType + " requests transition: " + from + " -> " + to +
+           " is not a defined transition.";
 }
 
 class BobScriptTest : public ::testing::Test {
@@ -105,7 +106,8 @@ TEST_F(BobScriptTest, WalkLogsEveryFrameAndEveryPhysicsStep) {
 
 TEST_F(BobScriptTest, WalkAndRunSwitchBothWays) {
     Press({KeyCode::W});
-    EXPECT_EQ(Frame({KeyCode::R}), (Lines{"Info: Physics calculations also", "Info: I am walking", "Info: EnterRun"}));
+    EXPECT_EQ(Frame({KeyCode::R}),
+              (Lines{"Info: Physics calculations also", "Info: I am walking", "Info: EnterRun"}));
     EXPECT_EQ(Frame(), Lines{"Info: I am running"});
     EXPECT_EQ(Frame({KeyCode::W}), (Lines{"Info: I am running", "Info: Setting walk"}));
     EXPECT_EQ(bob->CurrentState(), BobStates::Walk);
@@ -156,8 +158,8 @@ TEST_F(BobScriptTest, PauseIgnoresPAndIsLeftWithWRorA) {
 
 TEST_F(BobScriptTest, DeadBobComesBackWithSAndSaysSoBeforeStarting) {
     Press({KeyCode::W});
-    EXPECT_EQ(Frame({KeyCode::D}),
-              (Lines{"Info: Physics calculations also", "Info: I am walking", "Info: I am so dead right now"}));
+    EXPECT_EQ(Frame({KeyCode::D}), (Lines{"Info: Physics calculations also", "Info: I am walking",
+                                          "Info: I am so dead right now"}));
     EXPECT_EQ(Frame(), Lines{});
     EXPECT_EQ(Frame({KeyCode::S}), (Lines{"Info: I am back from the dead", "Info: Starting Bob"}));
     EXPECT_EQ(bob->CurrentState(), BobStates::Start);

@@ -137,14 +137,15 @@ TEST_F(FiniteStateMachineTest, InitialEnterReceivesTheInitialStateAndItsStepHand
         machine->InitializeFiniteStateMachine<Phase>(Phase::Walk, debug);
 
         EXPECT_EQ(machine->journal, Lines{"EnterWalk(Walk) while Walk"});
-        EXPECT_EQ(Logged(), debug ? Lines{"Info: FiniteStateMachine : Tests.StateMachine.RecordingMachine initialized "
-                                          "with Walk state."}
-                                  : Lines{});
+        EXPECT_EQ(Logged(),
+                  debug ? Lines{"Info: FiniteStateMachine : Tests.StateMachine.RecordingMachine initialized "
+                                "with Walk state."}
+                        : Lines{});
 
         machine->journal.clear();
         world.Step(1, kOneFixedStep);
-        EXPECT_EQ(machine->journal,
-                  (Lines{"FixedUpdateWalk while Walk", "UpdateWalk while Walk", "LateUpdateWalk while Walk"}));
+        EXPECT_EQ(machine->journal, (Lines{"FixedUpdateWalk while Walk", "UpdateWalk while Walk",
+                                           "LateUpdateWalk while Walk"}));
         engine::Object::DestroyImmediate(&machine->GetSceneObject());
     }
 }
@@ -188,11 +189,13 @@ TEST_F(FiniteStateMachineTest, EnterHandlerAskingForAnotherChangeIsRefused) {
         EXPECT_EQ(machine->requestResults, std::vector<bool>{false});
         EXPECT_EQ(machine->CurrentState(), Phase::Walk);
         EXPECT_EQ(machine->journal, (Lines{"ExitIdle(Walk) while Idle", "EnterWalk(Idle) while Idle"}));
-        EXPECT_EQ(Logged(),
-                  debug ? (Lines{"Info: Tests.StateMachine.RecordingMachine transition: Idle -> Walk.",
-                                 "Warning: Tests.StateMachine.RecordingMachine requests transition to state Jump when "
-                                 "still transitioning."})
-                        : Lines{});
+        EXPECT_EQ(
+            Logged(),
+            debug ? (Lines{
+                        "Info: Tests.StateMachine.RecordingMachine transition: Idle -> Walk.",
+                        "Warning: Tests.StateMachine.RecordingMachine requests transition to state Jump when "
+                        "still transitioning."})
+                  : Lines{});
         engine::Object::DestroyImmediate(&machine->GetSceneObject());
     }
 }
@@ -205,10 +208,12 @@ TEST_F(FiniteStateMachineTest, InitialEnterAskingForAChangeIsRefusedAndTheInitia
 
     EXPECT_EQ(machine->requestResults, std::vector<bool>{false});
     EXPECT_EQ(machine->CurrentState(), Phase::Idle);
-    EXPECT_EQ(Logged(),
-              (Lines{"Warning: Tests.StateMachine.RecordingMachine requests transition to state Walk when still "
-                     "transitioning.",
-                     "Info: FiniteStateMachine : Tests.StateMachine.RecordingMachine initialized with Idle state."}));
+    EXPECT_EQ(
+        Logged(),
+        (Lines{
+            "Warning: Tests.StateMachine.RecordingMachine requests transition to state Walk when still "
+            "transitioning.",
+            "Info: FiniteStateMachine : Tests.StateMachine.RecordingMachine initialized with Idle state."}));
     machine->journal.clear();
     world.Step(1, kOneFixedStep);
     EXPECT_EQ(machine->journal,
@@ -220,7 +225,8 @@ TEST_F(FiniteStateMachineTest, DuplicateTransitionIsLoggedOnceAndKeptOnce) {
     machine->InitializeFiniteStateMachine<Phase>(Phase::Idle, false);
 
     EXPECT_TRUE(machine->AddTransitionsToState(Phase::Idle, {Phase::Walk, Phase::Walk, Phase::Jump}));
-    EXPECT_EQ(machine->FindStateRecord(Phase::Idle)->transitions, (std::vector<Phase>{Phase::Walk, Phase::Jump}));
+    EXPECT_EQ(machine->FindStateRecord(Phase::Idle)->transitions,
+              (std::vector<Phase>{Phase::Walk, Phase::Jump}));
     EXPECT_EQ(Logged(), Lines{"Error: State: Idle already contains a transition for Walk in "
                               "Tests.StateMachine.SilentMachine."});
 
@@ -261,14 +267,16 @@ TEST_F(FiniteStateMachineTest, ForcedChangeIgnoresTheTableButNotUnknownStates) {
 
     EXPECT_FALSE(machine->ChangeCurrentState(static_cast<Phase>(7), true));
     EXPECT_EQ(machine->CurrentState(), Phase::Jump);
-    EXPECT_EQ(Logged(), Lines{"Error: Tests.StateMachine.RecordingMachine requests transition: Jump -> 7 is not a "
-                              "defined transition."});
+    EXPECT_EQ(Logged(),
+              Lines{"Error: Tests.StateMachine.RecordingMachine requests transition: Jump -> 7 is not a "
+                    "defined transition."});
 }
 
 TEST_F(FiniteStateMachineTest, EveryOperationBeforeInitializationIsRefusedWithTheSameError) {
     auto* machine = Make<RecordingMachine>();
-    const std::string notInitialized = "Error: Tests.StateMachine.RecordingMachine: FiniteStateMachine is not "
-                                       "initialized. You need to call InitializeFiniteStateMachine().";
+    const std::string notInitialized =
+        "Error: Tests.StateMachine.RecordingMachine: FiniteStateMachine is not "
+        "initialized. You need to call InitializeFiniteStateMachine().";
 
     EXPECT_FALSE(machine->AddTransitionsToState(Phase::Idle, {Phase::Walk}));
     EXPECT_FALSE(machine->IsLegalTransition(Phase::Idle, Phase::Walk));
@@ -288,8 +296,9 @@ TEST_F(FiniteStateMachineTest, SecondInitializationIsRefusedAndTheFirstConfigura
     machine->journal.clear();
 
     machine->InitializeFiniteStateMachine<Phase>(Phase::Jump, true);
-    EXPECT_EQ(Logged(), Lines{"Error: The FiniteStateMachine component on Tests.StateMachine.RecordingMachine is "
-                              "already initialized."});
+    EXPECT_EQ(Logged(),
+              Lines{"Error: The FiniteStateMachine component on Tests.StateMachine.RecordingMachine is "
+                    "already initialized."});
     EXPECT_EQ(machine->journal, Lines{}) << "no second enter";
     EXPECT_EQ(machine->CurrentState(), Phase::Idle);
 
@@ -310,11 +319,15 @@ TEST_F(FiniteStateMachineTest, TransitionTableDecidesWhichChangesAreLegal) {
         bool legal;
     };
     const Case cases[] = {
-        {Phase::Idle, Phase::Walk, true},   {Phase::Idle, Phase::Jump, false},
+        {Phase::Idle, Phase::Walk, true},
+        {Phase::Idle, Phase::Jump, false},
         {Phase::Idle, Phase::Idle, false},  // a state is not its own target unless listed
-        {Phase::Walk, Phase::Idle, true},   {Phase::Walk, Phase::Jump, true},
-        {Phase::Walk, Phase::Walk, false},  {Phase::Jump, Phase::Idle, false},
-        {Phase::Idle, static_cast<Phase>(9), false}, {static_cast<Phase>(9), Phase::Idle, false},
+        {Phase::Walk, Phase::Idle, true},
+        {Phase::Walk, Phase::Jump, true},
+        {Phase::Walk, Phase::Walk, false},
+        {Phase::Jump, Phase::Idle, false},
+        {Phase::Idle, static_cast<Phase>(9), false},
+        {static_cast<Phase>(9), Phase::Idle, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(machine->IsLegalTransition(c.from, c.to), c.legal)
@@ -324,8 +337,9 @@ TEST_F(FiniteStateMachineTest, TransitionTableDecidesWhichChangesAreLegal) {
     // A refused change keeps the state and its handlers.
     machine->journal.clear();
     EXPECT_FALSE(machine->ChangeCurrentState(Phase::Jump));
-    EXPECT_EQ(Logged(), Lines{"Error: Tests.StateMachine.RecordingMachine requests transition: Idle -> Jump is not a "
-                              "defined transition."});
+    EXPECT_EQ(Logged(),
+              Lines{"Error: Tests.StateMachine.RecordingMachine requests transition: Idle -> Jump is not a "
+                    "defined transition."});
     world.Step(1, kOneFixedStep);
     EXPECT_EQ(machine->journal,
               (Lines{"FixedUpdateIdle while Idle", "UpdateIdle while Idle", "LateUpdateIdle while Idle"}));
@@ -340,11 +354,14 @@ TEST_F(FiniteStateMachineTest, TransitionTableDecidesWhichChangesAreLegal) {
 TEST_F(FiniteStateMachineTest, HandlerWithTheWrongParametersIsReportedAndLeftUnbound) {
     auto* machine = Make<MisboundMachine>();
     machine->InitializeFiniteStateMachine<Phase>(Phase::Idle, false);
-    EXPECT_EQ(Logged(),
-              (Lines{"Error: Tests.StateMachine.MisboundMachine: handler EnterIdle must take one state value; it is not "
-                     "bound.",
-                     "Error: Tests.StateMachine.MisboundMachine: handler UpdateIdle must take no arguments; it is not "
-                     "bound."}));
+    EXPECT_EQ(
+        Logged(),
+        (Lines{
+            "Error: Tests.StateMachine.MisboundMachine: handler EnterIdle must take one state value; it is "
+            "not "
+            "bound.",
+            "Error: Tests.StateMachine.MisboundMachine: handler UpdateIdle must take no arguments; it is not "
+            "bound."}));
     world.Step(2, kOneFixedStep);
     EXPECT_EQ(machine->calls, 0);
     EXPECT_EQ(machine->CurrentState(), Phase::Idle);

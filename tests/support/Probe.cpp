@@ -4,6 +4,8 @@
 
 namespace engine::testing {
 
-RS_DEFINE(Probe, "engine.testing") { type.Field("label", &Probe::label); }
+RS_DEFINE(Probe, "engine.testing") {
+    type.Field("label", &Probe::label);
+}
 
 }  // namespace engine::testing

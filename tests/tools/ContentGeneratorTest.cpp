@@ -47,8 +47,10 @@ TEST(ContentGenerator, RegenerationRemovesLevelFilesWhoseRecipeIsGoneAndNothingE
     content.Write("Resources/Levels/Old Name.json", "{}");
     content.Write("Resources/LevelSettings.json", "{}");
     content.Write("Scenes/Extra.json", "{}");
-    const contentgen::ContentFiles files{{"Resources/Levels/Level 1.json", "{}"}, {"Resources/LevelSettings.json", "{}"}};
-    EXPECT_EQ(contentgen::RemoveStaleLevels(content.path(), files), std::vector<std::string>{"Resources/Levels/Old Name.json"});
+    const contentgen::ContentFiles files{{"Resources/Levels/Level 1.json", "{}"},
+                                         {"Resources/LevelSettings.json", "{}"}};
+    EXPECT_EQ(contentgen::RemoveStaleLevels(content.path(), files),
+              std::vector<std::string>{"Resources/Levels/Old Name.json"});
     EXPECT_TRUE(std::filesystem::exists(content.path() / "Resources/Levels/Level 1.json"));
     EXPECT_FALSE(std::filesystem::exists(content.path() / "Resources/Levels/Old Name.json"));
     EXPECT_TRUE(std::filesystem::exists(content.path() / "Scenes/Extra.json"));

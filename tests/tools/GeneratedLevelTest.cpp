@@ -19,8 +19,8 @@
 #include "shooter/WallController.h"
 #include "support/TestWorld.h"
 
-#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
+#include <glm/geometric.hpp>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -69,7 +69,9 @@ std::set<const T*> Set(const std::vector<engine::Ref<T>>& refs) {
     return out;
 }
 
-float HorizontalDistance(const glm::vec3& p) { return std::sqrt(p.x * p.x + p.z * p.z); }
+float HorizontalDistance(const glm::vec3& p) {
+    return std::sqrt(p.x * p.x + p.z * p.z);
+}
 
 TEST_F(GeneratedLevels, TheCatalogueHoldsEveryLevelOnceInPlayOrderAndAPool) {
     const std::size_t sorted = settings->editorSortedLevelTemplates.size();
@@ -79,14 +81,18 @@ TEST_F(GeneratedLevels, TheCatalogueHoldsEveryLevelOnceInPlayOrderAndAPool) {
     EXPECT_EQ(settings->totalLevelCount, static_cast<int>(templates.size()));
     EXPECT_EQ(templates.size(), sorted + random);
     std::set<std::string> names;
-    for (const auto* level : templates) EXPECT_TRUE(names.insert(level->root()->Name()).second) << level->root()->Name();
-    for (const auto& ref : settings->editorSortedLevelTemplates) EXPECT_TRUE(names.contains(ref->root()->Name()));
-    for (const auto& ref : settings->editorRandomLevelTemplates) EXPECT_TRUE(names.contains(ref->root()->Name()));
+    for (const auto* level : templates)
+        EXPECT_TRUE(names.insert(level->root()->Name()).second) << level->root()->Name();
+    for (const auto& ref : settings->editorSortedLevelTemplates)
+        EXPECT_TRUE(names.contains(ref->root()->Name()));
+    for (const auto& ref : settings->editorRandomLevelTemplates)
+        EXPECT_TRUE(names.contains(ref->root()->Name()));
     EXPECT_EQ(settings->editorSortedLevelTemplates.front()->root()->Name(), "Level 1");
 }
 
 TEST_F(GeneratedLevels, TheFirstLevelIsSmallAndQuickAndLaterOnesGrowToEveryKind) {
-    const auto* first = settings->editorSortedLevelTemplates.front()->root()->GetComponent<CurrentLevelManager>();
+    const auto* first =
+        settings->editorSortedLevelTemplates.front()->root()->GetComponent<CurrentLevelManager>();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->listOfCameraLayerslist.size(), 2u);
     EXPECT_LE(first->listOfWallControllers.size(), 30u);
@@ -203,7 +209,8 @@ TEST_F(GeneratedLevels, BricksCanBeStruckHideWhenBrokenAndKeepTheirEffectsOutsid
                         ASSERT_NE(look.Get(), nullptr);
                         const auto& parts = look->stoneParts.listOfStoneBodies;
                         layouts.insert(parts.size());
-                        EXPECT_GE(brick->maxStoneHealth / static_cast<int>(parts.size()), 1) << "a part breaks every step";
+                        EXPECT_GE(brick->maxStoneHealth / static_cast<int>(parts.size()), 1)
+                            << "a part breaks every step";
                         for (const auto& part : parts) {
                             ASSERT_NE(part.Get(), nullptr);
                             EXPECT_TRUE(part->isKinematic()) << "parts stay on the ring until broken";
@@ -214,7 +221,8 @@ TEST_F(GeneratedLevels, BricksCanBeStruckHideWhenBrokenAndKeepTheirEffectsOutsid
                     EXPECT_GE(layouts.size(), 2u) << "stone looks differ in their parts";
                     break;
                 }
-                case WallController::Kind::Plain: break;
+                case WallController::Kind::Plain:
+                    break;
             }
         }
     }
@@ -238,7 +246,8 @@ TEST_F(GeneratedLevels, EveryBrickListensForTheIncomeBuff) {
 TEST_F(GeneratedLevels, TheTurretFiresOutwardsInTheBallsPlane) {
     for (const auto* tpl : templates) {
         SCOPED_TRACE(tpl->root()->Name());
-        const PlayerController* turret = tpl->root()->GetComponent<CurrentLevelManager>()->playerController.Get();
+        const PlayerController* turret =
+            tpl->root()->GetComponent<CurrentLevelManager>()->playerController.Get();
         const auto& shooters = turret->listOfAllShootingTransform;
         ASSERT_GE(shooters.size(), 4u);
         EXPECT_GE(turret->listOfHatcTransform.size(), shooters.size());
@@ -256,7 +265,8 @@ TEST_F(GeneratedLevels, TheTurretFiresOutwardsInTheBallsPlane) {
             EXPECT_FALSE(shooter->GetSceneObject().activeSelf()) << "closed until opened";
             const glm::vec3 at = shooter->position();
             EXPECT_LT(std::abs(at.y), 0.01f) << "balls leave in their plane";
-            EXPECT_GT(glm::dot(shooter->forward(), glm::normalize(glm::vec3(at.x, 0, at.z))), 0.99f) << "outwards";
+            EXPECT_GT(glm::dot(shooter->forward(), glm::normalize(glm::vec3(at.x, 0, at.z))), 0.99f)
+                << "outwards";
             // The opening slides it out to depth 0.35 in its port; it rests there once open.
             EXPECT_FLOAT_EQ(shooter->localPosition().z, 0.35f);
         }
@@ -277,8 +287,10 @@ TEST_F(GeneratedLevels, TheTurretFiresOutwardsInTheBallsPlane) {
 
         // Nothing but the bricks stands between a shooter and the first ring.
         const auto* level = tpl->root()->GetComponent<CurrentLevelManager>();
-        const float firstRing = HorizontalDistance(level->listOfCameraLayerslist.front().listOfBricks.front()->GetTransform().position());
-        for (const auto& shooter : shooters) EXPECT_LT(HorizontalDistance(shooter->position()) + 0.3f, firstRing);
+        const float firstRing = HorizontalDistance(
+            level->listOfCameraLayerslist.front().listOfBricks.front()->GetTransform().position());
+        for (const auto& shooter : shooters)
+            EXPECT_LT(HorizontalDistance(shooter->position()) + 0.3f, firstRing);
     }
 }
 
@@ -325,13 +337,15 @@ TEST_F(GeneratedLevels, EachRingFitsThePortraitViewWhileItIsBeingCleared) {
         }
     ASSERT_GT(fieldOfView, 0.0f);
     ASSERT_GT(perRing, 0.0f);
-    const float halfWidthPerUnit = std::tan(fieldOfView * 0.5f * std::numbers::pi_v<float> / 180.0f) * 9.0f / 16.0f;
+    const float halfWidthPerUnit =
+        std::tan(fieldOfView * 0.5f * std::numbers::pi_v<float> / 180.0f) * 9.0f / 16.0f;
     for (const auto* tpl : templates) {
         SCOPED_TRACE(tpl->root()->Name());
         const auto& rings = tpl->root()->GetComponent<CurrentLevelManager>()->listOfCameraLayerslist;
         for (std::size_t r = 0; r < rings.size(); ++r) {
             const float distance = crossCount + perRing * static_cast<float>(r + 1);
-            const float outer = HorizontalDistance(rings[r].listOfBricks.front()->GetTransform().position()) + 0.25f;
+            const float outer =
+                HorizontalDistance(rings[r].listOfBricks.front()->GetTransform().position()) + 0.25f;
             EXPECT_LT(outer, distance * halfWidthPerUnit) << "ring " << r + 1;
         }
     }

@@ -84,7 +84,9 @@ TEST_P(LevelRecipeErrors, NameTheFileAndThePathOfTheBadValue) {
         EXPECT_EQ(error.file(), "recipes/levels/05.json");
         EXPECT_EQ(error.path(), bad.path);
         const std::string what = error.what();
-        EXPECT_EQ(what.rfind(std::string("recipes/levels/05.json: ") + (*bad.path ? bad.path : "/") + ": ", 0), 0u) << what;
+        EXPECT_EQ(
+            what.rfind(std::string("recipes/levels/05.json: ") + (*bad.path ? bad.path : "/") + ": ", 0), 0u)
+            << what;
         EXPECT_NE(what.find(bad.message), std::string::npos) << what;
     }
 }
@@ -111,7 +113,8 @@ const std::string kOverlap =
     R"({"name": "L", "rings": [{"bricks": 10, "pattern": ["plain 1"]}, {"bricks": 10, "radius": 2.0, "pattern": ["plain 1"]}]})";
 const std::string kNineRings = [] {
     std::string rings;
-    for (int i = 0; i < 9; ++i) rings += std::string(i ? "," : "") + R"({"bricks": 10, "pattern": ["plain 1"]})";
+    for (int i = 0; i < 9; ++i)
+        rings += std::string(i ? "," : "") + R"({"bricks": 10, "pattern": ["plain 1"]})";
     return R"({"name": "L", "rings": [)" + rings + "]}";
 }();
 
@@ -142,14 +145,16 @@ INSTANTIATE_TEST_SUITE_P(
         BadRecipe{"EmptyPattern", kEmptyPattern.c_str(), "/rings/0/pattern", "at least one brick"},
         BadRecipe{"BadTurn", kBadTurn.c_str(), "/rings/0/turn", "\"right\" or \"left\""},
         BadRecipe{"BadColour", kBadColour.c_str(), "/rings/0/color", "unknown colour"},
-        BadRecipe{"Crowded", kCrowded.c_str(), "/rings/0/bricks", "too many bricks for radius 1.6: at most 18"},
+        BadRecipe{"Crowded", kCrowded.c_str(), "/rings/0/bricks",
+                  "too many bricks for radius 1.6: at most 18"},
         BadRecipe{"Overlap", kOverlap.c_str(), "/rings/1/radius", "overlaps the ring inside it"}),
     [](const ::testing::TestParamInfo<BadRecipe>& info) { return std::string(info.param.label); });
 
 class RecipeCatalogueTest : public ::testing::Test {
 protected:
     void Level(const std::string& relative, const std::string& name) {
-        folder.Write("recipes/" + relative, R"({"name": ")" + name + R"(", "rings": [{"bricks": 10, "pattern": ["plain 1"]}]})");
+        folder.Write("recipes/" + relative,
+                     R"({"name": ")" + name + R"(", "rings": [{"bricks": 10, "pattern": ["plain 1"]}]})");
     }
     std::filesystem::path recipes() const { return folder.path() / "recipes"; }
     engine::testing::TempFolder folder;
@@ -179,13 +184,15 @@ TEST_F(RecipeCatalogueTest, RefusesTwoLevelsOfOneNameAndNamesBothFiles) {
     } catch (const RecipeError& error) {
         EXPECT_EQ(error.file(), "recipes/random/01.json");
         EXPECT_EQ(error.path(), "/name");
-        EXPECT_NE(std::string(error.what()).find("recipes/levels/01.json"), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find("recipes/levels/01.json"), std::string::npos)
+            << error.what();
     }
 }
 
 TEST_F(RecipeCatalogueTest, ABadRecipeIsReportedWithItsFolderAndFileName) {
     Level("levels/01.json", "Level 1");
-    folder.Write("recipes/levels/02.json", R"({"name": "Level 2", "rings": [{"bricks": 2, "pattern": ["plain 1"]}]})");
+    folder.Write("recipes/levels/02.json",
+                 R"({"name": "Level 2", "rings": [{"bricks": 2, "pattern": ["plain 1"]}]})");
     Level("random/01.json", "Bonus");
     try {
         RecipeCatalogue::Load(recipes());

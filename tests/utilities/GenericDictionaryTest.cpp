@@ -41,8 +41,10 @@ TEST(GenericDictionaryTest, JsonRoundTripRebuildsTheIndex) {
     original.Set("wood", 9);
 
     const nlohmann::json stored = original;
-    EXPECT_EQ(stored, nlohmann::json::parse(
-                          R"({"list":[{"key":"gold","value":5},{"key":"gems","value":2},{"key":"wood","value":9}]})"));
+    EXPECT_EQ(
+        stored,
+        nlohmann::json::parse(
+            R"({"list":[{"key":"gold","value":5},{"key":"gems","value":2},{"key":"wood","value":9}]})"));
 
     Dictionary loaded = stored.get<Dictionary>();
     EXPECT_FALSE(loaded.keyCollision);
@@ -57,9 +59,9 @@ TEST(GenericDictionaryTest, JsonRoundTripRebuildsTheIndex) {
 }
 
 TEST(GenericDictionaryTest, RepeatedKeysInStoredDataLoadFirstWinsAndAreReported) {
-    Dictionary loaded =
-        nlohmann::json::parse(R"({"list":[{"key":"a","value":1},{"key":"b","value":2},{"key":"a","value":3}]})")
-            .get<Dictionary>();
+    Dictionary loaded = nlohmann::json::parse(
+                            R"({"list":[{"key":"a","value":1},{"key":"b","value":2},{"key":"a","value":3}]})")
+                            .get<Dictionary>();
     EXPECT_TRUE(loaded.keyCollision);
     EXPECT_EQ(loaded.Count(), 2);
     EXPECT_EQ(loaded["a"], 1);
@@ -129,7 +131,8 @@ TEST(GenericDictionaryTest, CopyToChecksInOrderThenWritesEveryPair) {
     dictionary.Add("c", 3);
 
     std::vector<Pair> three(3);
-    EXPECT_EQ(MessageOf<std::invalid_argument>([&] { dictionary.CopyTo(nullptr, -1); }), "The array cannot be null.");
+    EXPECT_EQ(MessageOf<std::invalid_argument>([&] { dictionary.CopyTo(nullptr, -1); }),
+              "The array cannot be null.");
     EXPECT_EQ(MessageOf<std::out_of_range>([&] { dictionary.CopyTo(&three, -1); }),
               "The starting array index cannot be negative.");
     EXPECT_EQ(MessageOf<std::invalid_argument>([&] { dictionary.CopyTo(&three, 1); }),

@@ -36,11 +36,15 @@ TEST(ListExtensionsTest, MisuseRaisesIndexErrorsWithFixedMessages) {
     };
     const std::vector<Case> cases{
         {"plain pick, empty list", [&] { ListExtensions::RandomElement(empty); }, randomMessage},
-        {"pick with exclusion list, empty list", [&] { ListExtensions::RandomElement(empty, std::vector<int>{1}); },
+        {"pick with exclusion list, empty list",
+         [&] { ListExtensions::RandomElement(empty, std::vector<int>{1}); }, randomMessage},
+        {"pick with excluded arguments, empty list", [&] { ListExtensions::RandomElement(empty, 1, 2); },
          randomMessage},
-        {"pick with excluded arguments, empty list", [&] { ListExtensions::RandomElement(empty, 1, 2); }, randomMessage},
         {"every element excluded (arguments)", [&] { ListExtensions::RandomElement(one, 7); }, randomMessage},
-        {"every element excluded (list)", [&] { ListExtensions::RandomElement(one, std::vector<int>{7, 8}); },
+        {"every element excluded (list)",
+         [&] {
+             ListExtensions::RandomElement(one, std::vector<int>{7, 8});
+         },
          randomMessage},
         {"removal from an empty list",
          [&] {
@@ -66,11 +70,13 @@ TEST(ListExtensionsTest, PickWithExclusionsDrawsOnceOverTheAllowedElements) {
 
     std::set<std::string> seen;
     engine::Random::Seed(kSeed);
-    for (int i = 0; i < 200; ++i) seen.insert(ListExtensions::RandomElement(levels, std::vector<std::string>{"a"}));
+    for (int i = 0; i < 200; ++i)
+        seen.insert(ListExtensions::RandomElement(levels, std::vector<std::string>{"a"}));
     EXPECT_EQ(seen, (std::set<std::string>{"b", "c", "d", "e"}));
 
     seen.clear();
-    for (int i = 0; i < 200; ++i) seen.insert(ListExtensions::RandomElement(levels, std::vector<std::string>{}));
+    for (int i = 0; i < 200; ++i)
+        seen.insert(ListExtensions::RandomElement(levels, std::vector<std::string>{}));
     EXPECT_EQ(seen.size(), levels.size());  // an empty exclusion list leaves the whole list
 }
 

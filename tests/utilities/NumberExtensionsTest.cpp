@@ -16,20 +16,18 @@ struct FloatCase {
 
 TEST(NumberExtensionsTest, FloatRemapTable) {
     const std::vector<FloatCase> cases{
-        {5, 0, 10, 0, 100, false, 50},
-        {15, 0, 10, 0, 100, false, 150},  // no clamping unless asked
-        {15, 0, 10, 0, 100, true, 100},
-        {-5, 0, 10, 0, 100, true, 0},
-        {5, 3, 3, 0, 100, false, 5},     // empty input range passes the number through
-        {5, 10, 0, 0, 100, false, 5},    // reversed input range too
-        {50, 10, 0, 0, 20, true, 20},    // ...and the clamp then sees the number itself
-        {2, 0, 10, 100, 0, true, 100},   // reversed output: below yMin gives yMin ...
-        {-2, 0, 10, 100, 0, true, 0},    // ... anything else yMax
-        {8, 0, 10, 100, 0, true, 100},
-        {8, 0, 10, 100, 0, false, 20},
+        {5, 0, 10, 0, 100, false, 50},  {15, 0, 10, 0, 100, false, 150},  // no clamping unless asked
+        {15, 0, 10, 0, 100, true, 100}, {-5, 0, 10, 0, 100, true, 0},
+        {5, 3, 3, 0, 100, false, 5},    // empty input range passes the number through
+        {5, 10, 0, 0, 100, false, 5},   // reversed input range too
+        {50, 10, 0, 0, 20, true, 20},   // ...and the clamp then sees the number itself
+        {2, 0, 10, 100, 0, true, 100},  // reversed output: below yMin gives yMin ...
+        {-2, 0, 10, 100, 0, true, 0},   // ... anything else yMax
+        {8, 0, 10, 100, 0, true, 100},  {8, 0, 10, 100, 0, false, 20},
     };
     for (const FloatCase& c : cases)
-        EXPECT_FLOAT_EQ(NumberExtensions::Remap(c.number, c.xMin, c.xMax, c.yMin, c.yMax, c.clamp), c.expected)
+        EXPECT_FLOAT_EQ(NumberExtensions::Remap(c.number, c.xMin, c.xMax, c.yMin, c.yMax, c.clamp),
+                        c.expected)
             << c.number << " in [" << c.xMin << "," << c.xMax << "] -> [" << c.yMin << "," << c.yMax << "]"
             << (c.clamp ? " clamped" : "");
 }

@@ -27,8 +27,14 @@ TEST(StringExtensionsTest, TruncateCountsCodeUnitsAndNeverSplitsACharacter) {
     EXPECT_EQ(StringExtensions::Truncate("", -1), "");
     EXPECT_EQ(StringExtensions::Truncate("h\xC3\xA9llo", 2), "h\xC3\xA9");  // "é" is one unit, two bytes
     // A character beyond the basic plane is two units; cutting between them drops it whole.
-    EXPECT_EQ(StringExtensions::Truncate("a\xF0\x9F\x98\x80" "b", 2), "a");
-    EXPECT_EQ(StringExtensions::Truncate("a\xF0\x9F\x98\x80" "b", 3), "a\xF0\x9F\x98\x80");
+    EXPECT_EQ(StringExtensions::Truncate("a\xF0\x9F\x98\x80"
+                                         "b",
+                                         2),
+              "a");
+    EXPECT_EQ(StringExtensions::Truncate("a\xF0\x9F\x98\x80"
+                                         "b",
+                                         3),
+              "a\xF0\x9F\x98\x80");
     EXPECT_THROW(StringExtensions::Truncate("abc", -1), std::out_of_range);
 }
 
@@ -39,7 +45,9 @@ TEST(StringExtensionsTest, SubstringBetweenAnchors) {
     EXPECT_EQ(StringExtensions::Substring("key=[value]"), "key=[value]");
     // The end anchor is searched after the first anchor only.
     EXPECT_EQ(StringExtensions::Substring("]a[b]", "[", "]"), "b");
-    EXPECT_EQ(StringExtensions::Substring("Name: <B>x</b>", "<b>", "</B>", StringComparison::OrdinalIgnoreCase), "x");
+    EXPECT_EQ(
+        StringExtensions::Substring("Name: <B>x</b>", "<b>", "</B>", StringComparison::OrdinalIgnoreCase),
+        "x");
 }
 
 TEST(StringExtensionsTest, SubstringWithABadAnchorRaisesItsFixedMessage) {
@@ -57,19 +65,21 @@ TEST(StringExtensionsTest, SubstringWithABadAnchorRaisesItsFixedMessage) {
         {"key=[value]", "[", ")", StringComparison::InvariantCulture, last},
         {"a]b[c", "[", "]", StringComparison::InvariantCulture, last},  // "]" only before the first anchor
         {"key=[value]", "", "}", StringComparison::Ordinal, last},
-        {"KEY", "k", "", StringComparison::Ordinal, first},            // case matters unless told otherwise
+        {"KEY", "k", "", StringComparison::Ordinal, first},  // case matters unless told otherwise
         {"", "x", "", StringComparison::InvariantCulture, first},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ArgumentMessage([&] { StringExtensions::Substring(c.text, c.from, c.until, c.comparison); }),
-                  c.message)
+        EXPECT_EQ(
+            ArgumentMessage([&] { StringExtensions::Substring(c.text, c.from, c.until, c.comparison); }),
+            c.message)
             << "'" << c.text << "' from '" << c.from << "' until '" << c.until << "'";
 }
 
 TEST(StringExtensionsTest, ToStringFillsPlaceholdersFromNamedMembers) {
     NamedMembers player;
     player.Property("Name", "Ann").Field("Score", 2.5f);
-    EXPECT_EQ(StringExtensions::ToString(player, "Hi {Name}, {Score:F1} pts {Missing}!"), "Hi Ann, 2.5 pts {Missing}!");
+    EXPECT_EQ(StringExtensions::ToString(player, "Hi {Name}, {Score:F1} pts {Missing}!"),
+              "Hi Ann, 2.5 pts {Missing}!");
     EXPECT_EQ(StringExtensions::ToString(player, "no placeholders"), "no placeholders");
     // No escapes: "{}" and a lone "{" are plain text; "{{Name}" reads the member "{Name".
     EXPECT_EQ(StringExtensions::ToString(player, "{} {{Name} {Name"), "{} {{Name} {Name");
@@ -78,7 +88,8 @@ TEST(StringExtensionsTest, ToStringFillsPlaceholdersFromNamedMembers) {
     FormatProvider comma;
     comma.decimalSeparator = ",";
     EXPECT_EQ(StringExtensions::ToString(player, "{Score:F2}", comma), "2,50");
-    EXPECT_EQ(StringExtensions::ToString(player, "{Score}", comma), "2.5");  // own text form ignores the culture
+    EXPECT_EQ(StringExtensions::ToString(player, "{Score}", comma),
+              "2.5");  // own text form ignores the culture
 }
 
 TEST(StringExtensionsTest, ToStringReadsPropertiesBeforeFieldsAndReadsLiveValues) {
@@ -109,13 +120,13 @@ TEST(StringExtensionsTest, RemoveBetweenEmptiesEachPairFromTheRight) {
     };
     const std::vector<Case> cases{
         {"a<b>x</b>c<b>y</b>d", "<b>", "</b>", "a<b></b>c<b></b>d"},
-        {"<b>1<b>2</b>", "<b>", "</b>", "<b>1<b></b>"},           // the end tag pairs with the nearest start
-        {"<b>1</b>2</b>", "<b>", "</b>", "<b></b>"},               // what lies between may hold an end tag
-        {"(a.b)*(c)", "(", ")", "()*()"},                          // tags are literal text, not patterns
+        {"<b>1<b>2</b>", "<b>", "</b>", "<b>1<b></b>"},  // the end tag pairs with the nearest start
+        {"<b>1</b>2</b>", "<b>", "</b>", "<b></b>"},     // what lies between may hold an end tag
+        {"(a.b)*(c)", "(", ")", "()*()"},                // tags are literal text, not patterns
         {"<b>x\ny</b> <b>z</b>", "<b>", "</b>", "<b>x\ny</b> <b></b>"},  // not across a line break
         {"no tags", "<b>", "</b>", "no tags"},
         {"[[x]]", "[", "]", "[[]"},
-        {"abc", "", "", "abc"},                                    // empty tags only match empty text
+        {"abc", "", "", "abc"},  // empty tags only match empty text
         {"a<b>xyz", "<b>", "", "a<b>"},
         {"xy</b>z", "", "</b>", "xy</b>z"},
     };

@@ -14,7 +14,8 @@ enum class Signed : int { Zero = 0, One = 1, MinusOne = -1 };
 TEST(TypeExtensionsTest, ValuesListsMembersInUnsignedValueOrder) {
     EXPECT_EQ(TypeExtensions::Values<Mood>(), (std::vector<Mood>{Mood::Calm, Mood::Angry, Mood::Sleepy}));
     // -1 is the largest value when read as unsigned, so it comes last.
-    EXPECT_EQ(TypeExtensions::Values<Signed>(), (std::vector<Signed>{Signed::Zero, Signed::One, Signed::MinusOne}));
+    EXPECT_EQ(TypeExtensions::Values<Signed>(),
+              (std::vector<Signed>{Signed::Zero, Signed::One, Signed::MinusOne}));
 }
 
 TEST(TypeExtensionsTest, ToEnumTakesExactNamesAndAnyNumber) {

@@ -48,8 +48,9 @@ TEST_F(UniversalInputTest, MouseStrokeBecomesOneFingerWithPhases) {
         phases.push_back(touches.empty() ? std::nullopt : std::optional<TouchPhase>(touches[0].phase));
         deltaX.push_back(touches.empty() ? 0.0f : touches[0].deltaPosition.x);
     }
-    const std::vector<std::optional<TouchPhase>> expected{TouchPhase::Began,      TouchPhase::Moved, TouchPhase::Moved,
-                                                          TouchPhase::Stationary, TouchPhase::Ended, std::nullopt};
+    const std::vector<std::optional<TouchPhase>> expected{TouchPhase::Began, TouchPhase::Moved,
+                                                          TouchPhase::Moved, TouchPhase::Stationary,
+                                                          TouchPhase::Ended, std::nullopt};
     EXPECT_EQ(phases, expected);
     EXPECT_EQ(counts, (std::vector<int>{1, 1, 1, 1, 1, 0}));
     EXPECT_EQ(deltaX, (std::vector<float>{100.0f, 10.0f, 10.0f, 0.0f, 0.0f, 0.0f}));

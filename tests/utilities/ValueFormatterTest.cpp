@@ -18,11 +18,11 @@ TEST(ValueFormatterTest, NumberFormatsTable) {
     };
     const std::vector<Case> cases{
         {2.5f, "F1", "2.5"},
-        {2.5, "F", "2.50"},                       // fixed defaults to two decimals
-        {0.125, "F2", "0.13"},                    // an exact half rounds away from zero
+        {2.5, "F", "2.50"},     // fixed defaults to two decimals
+        {0.125, "F2", "0.13"},  // an exact half rounds away from zero
         {-0.125, "F2", "-0.13"},
-        {-0.04, "F1", "0.0"},                     // no sign on a rounded zero
-        {0.1f, "F10", "0.1000000015"},            // the float's exact value
+        {-0.04, "F1", "0.0"},           // no sign on a rounded zero
+        {0.1f, "F10", "0.1000000015"},  // the float's exact value
         {999.996, "F2", "1000.00"},
         {std::int64_t{1234567}, "N0", "1,234,567"},
         {-1234.5, "N1", "-1,234.5"},
@@ -43,7 +43,8 @@ TEST(ValueFormatterTest, NumberFormatsTable) {
         {1.5, "R", "1.5"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ValueFormatter::Format(c.value, c.format, FormatProvider::Invariant()), c.expected) << c.format;
+        EXPECT_EQ(ValueFormatter::Format(c.value, c.format, FormatProvider::Invariant()), c.expected)
+            << c.format;
 }
 
 TEST(ValueFormatterTest, CultureSeparatorsAndOwnTextForms) {
@@ -65,7 +66,8 @@ TEST(ValueFormatterTest, RefusesWhatCannotBeFormatted) {
     EXPECT_THROW(ValueFormatter::Text(MemberValue()), std::invalid_argument);
     EXPECT_THROW(ValueFormatter::Format(MemberValue(), "F1", invariant), std::invalid_argument);
     EXPECT_THROW(ValueFormatter::Format(std::string("x"), "F1", invariant), std::invalid_argument);
-    EXPECT_THROW(ValueFormatter::Format(1.5, "D2", invariant), std::invalid_argument);  // digits are for integers
+    EXPECT_THROW(ValueFormatter::Format(1.5, "D2", invariant),
+                 std::invalid_argument);  // digits are for integers
     EXPECT_THROW(ValueFormatter::Format(1.5, "X", invariant), std::invalid_argument);
     EXPECT_THROW(ValueFormatter::Format(1.5, "Q", invariant), std::invalid_argument);
     EXPECT_THROW(ValueFormatter::Format(1.5, "F1x", invariant), std::invalid_argument);

@@ -74,7 +74,8 @@ TEST(GameWindow, ALevelInPlay) {
     std::set<int> colours;
     for (int i = 0; i < 40; ++i)
         for (int j = 0; j < 40; ++j) {
-            const auto c = picture.At(0.2f + 0.6f * static_cast<float>(i) / 40.0f, 0.3f + 0.4f * static_cast<float>(j) / 40.0f);
+            const auto c = picture.At(0.2f + 0.6f * static_cast<float>(i) / 40.0f,
+                                      0.3f + 0.4f * static_cast<float>(j) / 40.0f);
             colours.insert((c[0] / 32) * 64 + (c[1] / 32) * 8 + c[2] / 32);
         }
     EXPECT_GT(colours.size(), 12u) << "bricks of several colours around the turret";
@@ -111,8 +112,8 @@ TEST(GameWindow, TheEditorsLoginAndTuningPages) {
     const auto card = loginPicture.At(0.5f, 0.13f);
     EXPECT_GT(card[0] + card[1] + card[2], 3 * 235) << "the editor's white card";
 
-    const std::string setPin = std::string("printf '2468\\n' | ") + RINGSHOT_BINARY + " --set-editor-pin --data-dir '" +
-                               game.data().str() + "' > /dev/null 2>&1";
+    const std::string setPin = std::string("printf '2468\\n' | ") + RINGSHOT_BINARY +
+                               " --set-editor-pin --data-dir '" + game.data().str() + "' > /dev/null 2>&1";
     ASSERT_EQ(std::system(setPin.c_str()), 0);
     const std::string tuning = std::string(RINGSHOT_WINDOW_OUTPUT_DIR) + "/editor_tuning.png";
     auto unlocked = game.Run(OpenEditorScript("2468"), 130, "--screenshot '" + tuning + "'");

@@ -29,7 +29,9 @@ constexpr float kMoneyTime = 0.5f;
 // A label floats this far above the top of what it counts.
 constexpr float kLabelLift = 0.28f;
 
-json Vec(float x, float y, float z) { return json::array({x, y, z}); }
+json Vec(float x, float y, float z) {
+    return json::array({x, y, z});
+}
 
 json HitEffect(const std::string& color) {
     return json{{"duration", 0.2},
@@ -52,11 +54,16 @@ json HitEffect(const std::string& color) {
 
 const char* EffectColor(BrickKind kind, const std::string& ringColor) {
     switch (kind) {
-        case BrickKind::Coin: return look::kGold;
-        case BrickKind::Money: return look::kMoneyGreen;
-        case BrickKind::Stone: return look::kRockLight;
-        case BrickKind::Buff: return "#C9A2FF";
-        case BrickKind::Plain: break;
+        case BrickKind::Coin:
+            return look::kGold;
+        case BrickKind::Money:
+            return look::kMoneyGreen;
+        case BrickKind::Stone:
+            return look::kRockLight;
+        case BrickKind::Buff:
+            return "#C9A2FF";
+        case BrickKind::Plain:
+            break;
     }
     return ringColor.c_str();
 }
@@ -75,7 +82,8 @@ Id BrickBuilder::Label(Id parent, const std::string& name, float y, const std::s
 
 void BrickBuilder::Plate(Id brick, const BrickPlace& place, const std::string& color) {
     doc_.Component(brick, "MeshRenderer",
-                   look::Arc(place.radius, kDepth, kPlateHeight, place.spanDegrees, color, kPlateTop - kPlateHeight * 0.5f));
+                   look::Arc(place.radius, kDepth, kPlateHeight, place.spanDegrees, color,
+                             kPlateTop - kPlateHeight * 0.5f));
 }
 
 Id BrickBuilder::Build(const BrickRecipe& recipe, const BrickPlace& place) {
@@ -95,17 +103,29 @@ Id BrickBuilder::Build(const BrickRecipe& recipe, const BrickPlace& place) {
                                     {"endScale", Vec(1.16f, 1.16f, 1.16f)},
                                     {"doTime", 0.07}});
     switch (recipe.kind) {
-        case BrickKind::Plain: BuildPlain(brick, place, wall); break;
-        case BrickKind::Coin: BuildCoin(brick, recipe, place, wall); break;
-        case BrickKind::Money: BuildMoney(brick, recipe, place, wall); break;
-        case BrickKind::Stone: BuildStone(brick, recipe, place, wall); break;
-        case BrickKind::Buff: BuildBuff(brick, recipe, place, wall); break;
+        case BrickKind::Plain:
+            BuildPlain(brick, place, wall);
+            break;
+        case BrickKind::Coin:
+            BuildCoin(brick, recipe, place, wall);
+            break;
+        case BrickKind::Money:
+            BuildMoney(brick, recipe, place, wall);
+            break;
+        case BrickKind::Stone:
+            BuildStone(brick, recipe, place, wall);
+            break;
+        case BrickKind::Buff:
+            BuildBuff(brick, recipe, place, wall);
+            break;
     }
 
     // Beside the brick, not in it, so the last strike's burst and money stay in sight.
     const Id hit = doc_.Object(place.name + " Hit", place.ring);
     doc_.Set(hit, "position", Vec(at[0].get<float>(), 0.1f, at[2].get<float>()));
-    doc_.SetField(wall, "particles", C::Ref(doc_.Component(hit, "ParticleSystem", HitEffect(EffectColor(recipe.kind, place.color)))));
+    doc_.SetField(
+        wall, "particles",
+        C::Ref(doc_.Component(hit, "ParticleSystem", HitEffect(EffectColor(recipe.kind, place.color)))));
     const Id money = doc_.Object(place.name + " Money", place.ring);
     doc_.Set(money, "position", Vec(at[0].get<float>(), kMoneyStartY, at[2].get<float>()));
     doc_.Set(money, "active", false);
@@ -120,8 +140,10 @@ Id BrickBuilder::Build(const BrickRecipe& recipe, const BrickPlace& place) {
 }
 
 void BrickBuilder::BuildPlain(Id brick, const BrickPlace& place, Id wall) {
-    doc_.Component(brick, "MeshRenderer", look::Arc(place.radius, kDepth, kHeight, place.spanDegrees, place.color));
-    doc_.SetField(wall, "healthText", C::Ref(Label(brick, "Points", kHeight * 0.5f + kLabelLift - 0.05f, "")));
+    doc_.Component(brick, "MeshRenderer",
+                   look::Arc(place.radius, kDepth, kHeight, place.spanDegrees, place.color));
+    doc_.SetField(wall, "healthText",
+                  C::Ref(Label(brick, "Points", kHeight * 0.5f + kLabelLift - 0.05f, "")));
 }
 
 void BrickBuilder::BuildCoin(Id brick, const BrickRecipe& recipe, const BrickPlace& place, Id wall) {
@@ -167,7 +189,11 @@ json BrickBuilder::StoneLooks(Id stone, float width) {
     const float w = width * 0.92f;
     const std::vector<std::vector<Part>> layouts = {
         {{-w / 4, 0.13f, w / 2}, {w / 4, 0.13f, w / 2}, {-w / 4, -0.1f, w / 2}, {w / 4, -0.1f, w / 2}},
-        {{-w / 4, 0.13f, w / 2}, {w / 4, 0.13f, w / 2}, {-w / 3, -0.1f, w / 3}, {0, -0.1f, w / 3}, {w / 3, -0.1f, w / 3}},
+        {{-w / 4, 0.13f, w / 2},
+         {w / 4, 0.13f, w / 2},
+         {-w / 3, -0.1f, w / 3},
+         {0, -0.1f, w / 3},
+         {w / 3, -0.1f, w / 3}},
     };
     const char* const shades[] = {look::kRock, look::kRockLight, look::kRockDark};
     json looks = json::array();
@@ -182,7 +208,8 @@ json BrickBuilder::StoneLooks(Id stone, float width) {
             const float tilt = static_cast<float>(static_cast<int>((l * 7 + p * 5) % 9) - 4);
             doc_.Set(chunk, "rotation", Vec(tilt, tilt * 1.5f, -tilt));
             doc_.Set(chunk, "layer", 9);
-            const Id body = doc_.Component(chunk, "Rigidbody", {{"mass", 0.3}, {"useGravity", true}, {"isKinematic", true}});
+            const Id body = doc_.Component(chunk, "Rigidbody",
+                                           {{"mass", 0.3}, {"useGravity", true}, {"isKinematic", true}});
             // No collider: a broken-off part drops clear of the ring instead of resting on the
             // parts still in place.
             const json size = Vec(part.w - 0.03f, 0.22f, kDepth * 0.86f);
@@ -190,9 +217,9 @@ json BrickBuilder::StoneLooks(Id stone, float width) {
             doc_.Component(chunk, "MeshRenderer", look::Mesh("Sphere", size, shades[(p + l) % 3], 0.95f));
             bodies.push_back(C::Ref(body));
         }
-        looks.push_back(C::Ref(doc_.Component(variant, "StoneController",
-                                              {{"stoneParts", {{"listOfStoneParticles", json::array()},
-                                                               {"listOfStoneBodies", bodies}}}})));
+        looks.push_back(C::Ref(doc_.Component(
+            variant, "StoneController",
+            {{"stoneParts", {{"listOfStoneParticles", json::array()}, {"listOfStoneBodies", bodies}}}})));
     }
     return looks;
 }
@@ -203,15 +230,20 @@ void BrickBuilder::BuildStone(Id brick, const BrickRecipe& recipe, const BrickPl
     // A core of rock stays until the last stone point is gone, after every part has fallen.
     const Id core = doc_.Object("Core", stone);
     doc_.Set(core, "position", Vec(0, 0.02f, 0));
-    doc_.Component(core, "MeshRenderer", look::Mesh("Sphere", Vec(0.34f, 0.28f, 0.3f), look::kRockDark, 0.95f));
+    doc_.Component(core, "MeshRenderer",
+                   look::Mesh("Sphere", Vec(0.34f, 0.28f, 0.3f), look::kRockDark, 0.95f));
     const json looks = StoneLooks(stone, Width(place));
     const Id stoneText = Label(stone, "StonePoints", 0.24f + kLabelLift, "");
     // The gem waits inside the rock and glows once it is bare.
     const Id gem = doc_.Object("Gem", brick);
     doc_.Set(gem, "position", Vec(0, 0.02f, 0));
     doc_.Component(gem, "MeshRenderer",
-                   json{{"mesh", "Cube"}, {"color", look::kGem}, {"emission", look::kGemGlow},
-                        {"size", Vec(0.3f, 0.3f, 0.3f)}, {"rotation", Vec(45, 0, 45)}, {"metallic", 0.3},
+                   json{{"mesh", "Cube"},
+                        {"color", look::kGem},
+                        {"emission", look::kGemGlow},
+                        {"size", Vec(0.3f, 0.3f, 0.3f)},
+                        {"rotation", Vec(45, 0, 45)},
+                        {"metallic", 0.3},
                         {"roughness", 0.15}});
     const Id sparkle = doc_.Object("Sparkle", gem);
     doc_.Component(sparkle, "ParticleSystem",
@@ -256,17 +288,18 @@ void BrickBuilder::BuildBuff(Id brick, const BrickRecipe& recipe, const BrickPla
     doc_.Component(orb, "MeshRenderer",
                    look::Glowing(look::Mesh("Sphere", Vec(0.2f, 0.2f, 0.2f), "#FFD6FF", 0.2f), "#C040FF"));
     const Id animator = doc_.Component(block, "Animator", {{"unscaledTime", false}});
-    doc_.SetField(animator, "clips",
-                  json::array({json{{"trigger", "Pulse"},
-                                    {"duration", 0.45},
-                                    {"scaleFrom", Vec(1, 1, 1)},
-                                    {"scaleTo", Vec(1.07f, 1.14f, 1.07f)},
-                                    {"onFinished", json::array({C::Call(animator, "SetTrigger", "Relax")})}},
-                               json{{"trigger", "Relax"},
-                                    {"duration", 0.45},
-                                    {"scaleFrom", Vec(1.07f, 1.14f, 1.07f)},
-                                    {"scaleTo", Vec(1, 1, 1)},
-                                    {"onFinished", json::array({C::Call(animator, "SetTrigger", "Pulse")})}}}));
+    doc_.SetField(
+        animator, "clips",
+        json::array({json{{"trigger", "Pulse"},
+                          {"duration", 0.45},
+                          {"scaleFrom", Vec(1, 1, 1)},
+                          {"scaleTo", Vec(1.07f, 1.14f, 1.07f)},
+                          {"onFinished", json::array({C::Call(animator, "SetTrigger", "Relax")})}},
+                     json{{"trigger", "Relax"},
+                          {"duration", 0.45},
+                          {"scaleFrom", Vec(1.07f, 1.14f, 1.07f)},
+                          {"scaleTo", Vec(1, 1, 1)},
+                          {"onFinished", json::array({C::Call(animator, "SetTrigger", "Pulse")})}}}));
     pulses_.push_back(animator);
     doc_.SetField(wall, "amIBuff", true);
     doc_.SetField(wall, "incomeMultiplier", recipe.income);

@@ -34,7 +34,9 @@ public:
 
     static json Ref(Id id) { return json{{"ref", id}}; }
     static json Asset(const std::string& path) { return json{{"asset", path}}; }
-    static json Call(Id target, const std::string& method) { return json{{"target", Ref(target)}, {"method", method}}; }
+    static json Call(Id target, const std::string& method) {
+        return json{{"target", Ref(target)}, {"method", method}};
+    }
     static json Call(Id target, const std::string& method, json arg) {
         return json{{"target", Ref(target)}, {"method", method}, {"arg", std::move(arg)}};
     }

@@ -10,13 +10,15 @@
 namespace contentgen {
 namespace {
 
-const char* const kChannels[] = {"OnLevelLoad",    "OnLevelUnload", "OnLevelStart",     "OnLevelSuccess",
-                                 "OnLevelBeforeSuccess", "OnLevelFail", "OnLevelBeforeFail", "OnFirstTouch",
-                                 "OnEditorButtonHeld"};
+const char* const kChannels[] = {"OnLevelLoad",       "OnLevelUnload",        "OnLevelStart",
+                                 "OnLevelSuccess",    "OnLevelBeforeSuccess", "OnLevelFail",
+                                 "OnLevelBeforeFail", "OnFirstTouch",         "OnEditorButtonHeld"};
 
 }  // namespace
 
-std::string Format(const json& document) { return document.dump(2) + "\n"; }
+std::string Format(const json& document) {
+    return document.dump(2) + "\n";
+}
 
 std::string FormatObjectPerLine(const json& document) {
     std::string text = "{";
@@ -37,7 +39,8 @@ std::string FormatObjectPerLine(const json& document) {
 }
 
 void AddChannels(ContentFiles& files) {
-    for (const char* name : kChannels) files["Events/" + std::string(name) + ".json"] = Format(json{{"type", "GameEvent"}});
+    for (const char* name : kChannels)
+        files["Events/" + std::string(name) + ".json"] = Format(json{{"type", "GameEvent"}});
 }
 
 void AddSettings(ContentFiles& files) {
@@ -54,7 +57,8 @@ void AddSettings(ContentFiles& files) {
 void AddLevels(ContentFiles& files, const std::filesystem::path& recipesFolder) {
     const RecipeCatalogue catalogue = RecipeCatalogue::Load(recipesFolder);
     json all = json::array(), sorted = json::array(), random = json::array();
-    for (const auto& [list, refs] : {std::pair{&catalogue.sorted, &sorted}, std::pair{&catalogue.random, &random}}) {
+    for (const auto& [list, refs] :
+         {std::pair{&catalogue.sorted, &sorted}, std::pair{&catalogue.random, &random}}) {
         for (const LevelRecipe& recipe : *list) {
             const std::string path = "Resources/Levels/" + recipe.name;
             files[path + ".json"] = FormatObjectPerLine(LevelBuilder::Build(recipe));
@@ -82,8 +86,10 @@ void AddSplashScene(ContentFiles& files) {
     doc.Component(canvas, "Canvas", {{"referenceResolution", {1080, 1920}}});
     ui.Image(canvas, "Background", Place::Fill(), "#8EC9F5", "", 0, false);
     ui.Text(canvas, "Title", Place::At(0.5f, 0.6f, 0, 0, 900, 260), "RINGSHOT", 150, palette::kWhite);
-    ui.Text(canvas, "Tagline", Place::At(0.5f, 0.6f, 0, -170, 900, 90), "tap to blast the rings", 56, palette::kInk, "MiddleCenter", false);
-    const Id track = ui.Image(canvas, "ProgressTrack", Place::At(0.5f, 0.25f, 0, 0, 720, 56), palette::kTrack, "", 28, false);
+    ui.Text(canvas, "Tagline", Place::At(0.5f, 0.6f, 0, -170, 900, 90), "tap to blast the rings", 56,
+            palette::kInk, "MiddleCenter", false);
+    const Id track = ui.Image(canvas, "ProgressTrack", Place::At(0.5f, 0.25f, 0, 0, 720, 56), palette::kTrack,
+                              "", 28, false);
     ui.Image(track, "ProgressFill", Place::Fill(), palette::kGreen, "", 28, false);
     const Id fill = ui.lastImage();
     doc.SetField(fill, "type", "Filled");
@@ -98,9 +104,12 @@ void AddBuildSettings(ContentFiles& files) {
     files["Scenes/BuildSettings.json"] = Format(json{{"scenes", {"Splash", "Game"}}});
 }
 
-std::filesystem::path DefaultRecipesFolder() { return RINGSHOT_RECIPES_DIR; }
+std::filesystem::path DefaultRecipesFolder() {
+    return RINGSHOT_RECIPES_DIR;
+}
 
-std::vector<std::string> RemoveStaleLevels(const std::filesystem::path& contentFolder, const ContentFiles& files) {
+std::vector<std::string> RemoveStaleLevels(const std::filesystem::path& contentFolder,
+                                           const ContentFiles& files) {
     std::vector<std::string> removed;
     const auto folder = contentFolder / "Resources" / "Levels";
     std::error_code error;
@@ -112,7 +121,8 @@ std::vector<std::string> RemoveStaleLevels(const std::filesystem::path& contentF
     }
     std::sort(stale.begin(), stale.end());
     for (const auto& path : stale)
-        if (std::filesystem::remove(path, error)) removed.push_back("Resources/Levels/" + path.filename().string());
+        if (std::filesystem::remove(path, error))
+            removed.push_back("Resources/Levels/" + path.filename().string());
     return removed;
 }
 

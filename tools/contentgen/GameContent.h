@@ -28,7 +28,8 @@ ContentFiles GenerateAll(const std::filesystem::path& recipesFolder = DefaultRec
 /// Deletes the level files under `contentFolder` that `files` does not hold (left from recipes
 /// that were removed or renamed, they would still be found by the catalogue's folder scan).
 /// Returns their relative paths.
-std::vector<std::string> RemoveStaleLevels(const std::filesystem::path& contentFolder, const ContentFiles& files);
+std::vector<std::string> RemoveStaleLevels(const std::filesystem::path& contentFolder,
+                                           const ContentFiles& files);
 /// Pretty JSON with a final line break: the form every content file is written in.
 std::string Format(const json& document);
 /// Compact, one scene object a line: level templates are large, and read at every start.

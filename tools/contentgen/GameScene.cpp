@@ -54,8 +54,10 @@ Id SwitchButton(ContentDocument& doc, UiBuilder& ui, Id parent, const std::strin
                 const std::string& icon, const std::string& caption, json onClick) {
     const Id button = ui.Image(parent, name, Place::At(0.5f, 0.5f, x, 60, 250, 250), palette::kBlue, "", 125);
     const Id image = ui.lastImage();
-    doc.Component(button, "Button", {{"onClick", std::move(onClick)}, {"targetGraphic", ContentDocument::Ref(image)}});
-    const Id off = ui.Image(button, "OffMark", Place::At(0.5f, 0.5f, 0, 0, 230, 230), palette::kRed, "cross", 0, false);
+    doc.Component(button, "Button",
+                  {{"onClick", std::move(onClick)}, {"targetGraphic", ContentDocument::Ref(image)}});
+    const Id off =
+        ui.Image(button, "OffMark", Place::At(0.5f, 0.5f, 0, 0, 230, 230), palette::kRed, "cross", 0, false);
     doc.Set(off, "active", false);
     ui.Text(button, "Icon", Place::Fill(), icon, 84, kWhite);
     ui.Text(button, "Caption", Place::At(0.5f, 0, 0, -80, 380, 90), caption, 54, kInk);
@@ -67,29 +69,33 @@ void AddManagers(ContentDocument& doc, Id& menuManager) {
     doc.Component(managers, "GameManager");
     doc.Component(managers, "LevelManager");
     menuManager = doc.Component(managers, "MenuManager");
-    const Id inputManager =
-        doc.Component(managers, "InputManager", {{"onFirstTouch", ContentDocument::Asset("Events/OnFirstTouch")}});
+    const Id inputManager = doc.Component(managers, "InputManager",
+                                          {{"onFirstTouch", ContentDocument::Asset("Events/OnFirstTouch")}});
     const Id feedbackManager = doc.Component(managers, "FeedbackManager");
     doc.Component(managers, "PersistManager");
     doc.Component(managers, "AudioSource", {{"mixer", ContentDocument::Asset("Sounds/MainMixer")}});
     json sounds = json::array();
     for (const char* name : {"click", "ShootSound", "success", "fail"})
-        sounds.push_back(json{{"name", name}, {"source", ContentDocument::Asset(std::string("Sounds/") + name)}});
+        sounds.push_back(
+            json{{"name", name}, {"source", ContentDocument::Asset(std::string("Sounds/") + name)}});
     const Id soundManager = doc.Component(managers, "SoundManager", {{"sounds", sounds}});
     const Id analytics = doc.Component(managers, "AnalyticsManager");
     doc.Component(managers, "LanguageManager");
     const Id uiController = doc.Component(managers, "UIController");
     using C = ContentDocument;
-    doc.ChannelListenerObject(managers, "OnLevelLoad",
-           Calls({C::Call(menuManager, "OnLevelLoad"), C::Call(uiController, "OnLevelLoad"),
-                  C::Call(inputManager, "OnLevelLoad"), C::Call(analytics, "OnLevelLoad")}));
+    doc.ChannelListenerObject(
+        managers, "OnLevelLoad",
+        Calls({C::Call(menuManager, "OnLevelLoad"), C::Call(uiController, "OnLevelLoad"),
+               C::Call(inputManager, "OnLevelLoad"), C::Call(analytics, "OnLevelLoad")}));
     doc.ChannelListenerObject(managers, "OnLevelStart", Calls({C::Call(menuManager, "OnLevelStart")}));
-    doc.ChannelListenerObject(managers, "OnLevelSuccess",
-           Calls({C::Call(menuManager, "OnLevelSuccess"), C::Call(feedbackManager, "OnLevelSuccess"),
-                  C::Call(analytics, "OnLevelSuccess"), C::Call(soundManager, "PlaySound", "success")}));
-    doc.ChannelListenerObject(managers, "OnLevelFail",
-           Calls({C::Call(menuManager, "OnLevelFail"), C::Call(feedbackManager, "OnLevelFail"),
-                  C::Call(analytics, "OnLevelFail"), C::Call(soundManager, "PlaySound", "fail")}));
+    doc.ChannelListenerObject(
+        managers, "OnLevelSuccess",
+        Calls({C::Call(menuManager, "OnLevelSuccess"), C::Call(feedbackManager, "OnLevelSuccess"),
+               C::Call(analytics, "OnLevelSuccess"), C::Call(soundManager, "PlaySound", "success")}));
+    doc.ChannelListenerObject(
+        managers, "OnLevelFail",
+        Calls({C::Call(menuManager, "OnLevelFail"), C::Call(feedbackManager, "OnLevelFail"),
+               C::Call(analytics, "OnLevelFail"), C::Call(soundManager, "PlaySound", "fail")}));
 }
 
 /// The brick shooter's camera: the rig looks down at the origin and backs away along that line
@@ -105,18 +111,21 @@ Id AddCamera(ContentDocument& doc) {
     doc.Component(mount, "CameraBrain");
     const Id camera = doc.Object("Main Camera", mount);
     doc.Set(camera, "tag", "MainCamera");
-    doc.Component(camera, "Camera", {{"fieldOfView", kFieldOfView}, {"backgroundColor", look::kSky}, {"farClipPlane", 200.0}});
+    doc.Component(camera, "Camera",
+                  {{"fieldOfView", kFieldOfView}, {"backgroundColor", look::kSky}, {"farClipPlane", 200.0}});
 
     const Id rig = doc.Object("CameraRig");
     doc.Set(rig, "position", RigPosition());
     doc.Set(rig, "rotation", {kRigPitch, 0, 0});
     doc.Component(rig, "CameraController",
-                  {{"crossCount", kRigBaseDistance}, {"crossCountMultiplier", kRigDistancePerRing}, {"fFollowSpeed", 5.0}});
+                  {{"crossCount", kRigBaseDistance},
+                   {"crossCountMultiplier", kRigDistancePerRing},
+                   {"fFollowSpeed", 5.0}});
     // The rig's view as a virtual camera, so other cameras can take over and hand back. No
     // offset and no turn of its own: the main camera ends up exactly at the rig's pose.
     const Id view = doc.Object("Virtual Camera", rig);
-    const Id virtualCamera = doc.Component(view, "VirtualCamera",
-                                           {{"follow", ContentDocument::Ref(rig)}, {"followOffset", {0, 0, 0}}});
+    const Id virtualCamera = doc.Component(
+        view, "VirtualCamera", {{"follow", ContentDocument::Ref(rig)}, {"followOffset", {0, 0, 0}}});
     doc.Component(view, "SavedCameraOffset");  // what the tuning editor saved for it
     return virtualCamera;
 }
@@ -143,12 +152,12 @@ struct UpgradeLook {
 
 // Field names as the panel spells them.
 constexpr UpgradeLook kUpgrades[] = {
-    {"UpgradeOneButton", "FASTER", "star", palette::kOrange, "UgradeOne", "upgradeOneButton", "textUpgradeOne",
-     "enabledImageUpgradeOne", "disabledImageUgradeOne"},
+    {"UpgradeOneButton", "FASTER", "star", palette::kOrange, "UgradeOne", "upgradeOneButton",
+     "textUpgradeOne", "enabledImageUpgradeOne", "disabledImageUgradeOne"},
     {"UpgradeTwoButton", "SHOOTER", "tap", palette::kBlue, "UpgradeTwo", "upgradeTwoButton", "textUpgradeTwo",
      "enabledImageUpgradeTwo", "disabledImageUgradeTwo"},
-    {"UpgradeThreeButton", "BALL", "circle", palette::kGreen, "UpgradeThree", "upgradeThreeButton", "textUpgradeThree",
-     "enabledImageUpgradeThree", "disabledImageUgradeThree"},
+    {"UpgradeThreeButton", "BALL", "circle", palette::kGreen, "UpgradeThree", "upgradeThreeButton",
+     "textUpgradeThree", "enabledImageUpgradeThree", "disabledImageUgradeThree"},
 };
 
 /// The three upgrade buttons along the bottom: title, icon and price. A button that cannot be
@@ -157,8 +166,9 @@ void AddUpgradeButtons(ContentDocument& doc, UiBuilder& ui, Id hud, Id panel) {
     using C = ContentDocument;
     for (int i = 0; i < 3; ++i) {
         const UpgradeLook& u = kUpgrades[i];
-        const Id object = ui.Image(hud, u.object, Place::At(0.5f, 0, 350.0f * static_cast<float>(i - 1), 235, 320, 270),
-                                   u.color, "button");
+        const Id object =
+            ui.Image(hud, u.object, Place::At(0.5f, 0, 350.0f * static_cast<float>(i - 1), 235, 320, 270),
+                     u.color, "button");
         const Id image = ui.lastImage();
         const Id button = doc.Component(object, "Button",
                                         {{"onClick", Calls({C::Call(panel, u.handler)})},
@@ -166,7 +176,8 @@ void AddUpgradeButtons(ContentDocument& doc, UiBuilder& ui, Id hud, Id panel) {
                                          {"disabledColor", "#9A9AA8FF"}});
         ui.Text(object, "Title", Place::At(0.5f, 1, 0, -52, 300, 70), u.title, 54, kWhite);
         ui.Image(object, "Icon", Place::At(0.5f, 0.5f, 0, 6, 92, 92), "#FFFFFFE6", u.icon, 0, false);
-        const Id price = ui.Image(object, "PriceTag", Place::At(0.5f, 0, 0, 58, 250, 76), "#00000040", "", 38, false);
+        const Id price =
+            ui.Image(object, "PriceTag", Place::At(0.5f, 0, 0, 58, 250, 76), "#00000040", "", 38, false);
         ui.Text(price, "Price", Place::Fill(), "$0", 48, kWhite);
         doc.SetField(panel, u.buttonField, C::Ref(button));
         doc.SetField(panel, u.captionField, C::Ref(ui.lastComponent()));
@@ -189,18 +200,22 @@ void AddBuffChooser(ContentDocument& doc, UiBuilder& ui, Id hud, Id panel) {
         const char* handler;
         const char* valueField;
     };
-    const Pick picks[] = {{"IncomeBuffButton", "MORE COINS", palette::kGold, "BuffOne", "incomeMultiplierText"},
-                          {"ShooterBuffButton", "+1 SHOOTER", palette::kBlue, "BuffTwo", nullptr},
-                          {"SpeedBuffButton", "FAST BALLS", palette::kGreen, "BuffThree", "infinitySpeedText"}};
+    const Pick picks[] = {
+        {"IncomeBuffButton", "MORE COINS", palette::kGold, "BuffOne", "incomeMultiplierText"},
+        {"ShooterBuffButton", "+1 SHOOTER", palette::kBlue, "BuffTwo", nullptr},
+        {"SpeedBuffButton", "FAST BALLS", palette::kGreen, "BuffThree", "infinitySpeedText"}};
     for (int i = 0; i < 3; ++i) {
         const Pick& p = picks[i];
-        const Id object = ui.Image(card, p.object, Place::At(0.5f, 1, 0, -330.0f - 250.0f * static_cast<float>(i), 760, 210),
+        const Id object = ui.Image(card, p.object,
+                                   Place::At(0.5f, 1, 0, -330.0f - 250.0f * static_cast<float>(i), 760, 210),
                                    p.color, "button");
         const Id image = ui.lastImage();
-        doc.Component(object, "Button", {{"onClick", Calls({C::Call(panel, p.handler)})}, {"targetGraphic", C::Ref(image)}});
+        doc.Component(object, "Button",
+                      {{"onClick", Calls({C::Call(panel, p.handler)})}, {"targetGraphic", C::Ref(image)}});
         if (p.valueField) {
             ui.Text(object, "Caption", Place::At(0.5f, 0.5f, -80, 0, 520, 120), p.title, 64, kWhite);
-            const Id badge = ui.Image(object, "Badge", Place::At(1, 0.5f, -110, 0, 160, 120), "#FFFFFF40", "", 60, false);
+            const Id badge =
+                ui.Image(object, "Badge", Place::At(1, 0.5f, -110, 0, 160, 120), "#FFFFFF40", "", 60, false);
             ui.Text(badge, "Value", Place::Fill(), "x2", 68, kWhite);
             doc.SetField(panel, p.valueField, C::Ref(ui.lastComponent()));
         } else {
@@ -223,11 +238,12 @@ void AddTurretTutorial(ContentDocument& doc, UiBuilder& ui, Id hud, Id panel) {
     json markers = json::array();
     const float at[][2] = {{-130, 40}, {0, 110}, {130, 40}};
     for (int i = 0; i < 3; ++i) {
-        ui.Image(pointer, "TapMarker" + std::to_string(i + 1), Place::At(0.5f, 0.5f, at[i][0], at[i][1], 110, 110),
-                 "#B8FFC4", "tap", 0, false);
+        ui.Image(pointer, "TapMarker" + std::to_string(i + 1),
+                 Place::At(0.5f, 0.5f, at[i][0], at[i][1], 110, 110), "#B8FFC4", "tap", 0, false);
         markers.push_back(C::Ref(ui.lastImage()));
     }
-    const Id hand = ui.Image(pointer, "Hand", Place::At(0.5f, 0.5f, 40, -90, 220, 220), kWhite, "hand", 0, false);
+    const Id hand =
+        ui.Image(pointer, "Hand", Place::At(0.5f, 0.5f, 40, -90, 220, 220), kWhite, "hand", 0, false);
     doc.SetField(panel, "tutorialObject", C::Ref(overlay));
     doc.SetField(panel, "tutorialObjectRect", C::Ref(pointer));
     doc.SetField(panel, "listOfClickImages", markers);
@@ -249,8 +265,8 @@ Id AddHud(ContentDocument& doc, UiBuilder& ui, Id canvas) {
     ui.Text(pill, "LevelText", Place::Fill(), "LEVEL 1", 66, palette::kPurple);
     doc.SetField(panel, "levelIndexText", C::Ref(ui.lastComponent()));
 
-    const Id settings = ui.Button(hud, "SettingsButton", Place::At(1, 1, -130, -130, 156, 156), palette::kPurple, "",
-                                  Calls({C::Call(panel, "SettingsButtonTapped")}));
+    const Id settings = ui.Button(hud, "SettingsButton", Place::At(1, 1, -130, -130, 156, 156),
+                                  palette::kPurple, "", Calls({C::Call(panel, "SettingsButtonTapped")}));
     doc.SetField(panel, "settingsButton", C::Ref(ui.lastComponent()));
     ui.Image(settings, "Gear", Place::At(0.5f, 0.5f, 0, 0, 110, 110), kWhite, "gear", 0, false);
 
@@ -258,13 +274,15 @@ Id AddHud(ContentDocument& doc, UiBuilder& ui, Id canvas) {
     const Id bar = ui.Rect(hud, "LevelProgressBar", Place::At(0.5f, 1, 0, -300, 780, 96));
     const Id progress = doc.Component(bar, "LevelProgressBar");
     doc.SetField(panel, "levelProgressBar", C::Ref(progress));
-    const Id current = ui.Image(bar, "CurrentLevel", Place::At(0, 0.5f, 48, 0, 96, 96), palette::kGreen, "", 48, false);
+    const Id current =
+        ui.Image(bar, "CurrentLevel", Place::At(0, 0.5f, 48, 0, 96, 96), palette::kGreen, "", 48, false);
     ui.Text(current, "Number", Place::Fill(), "1", 54, kWhite);
     doc.SetField(progress, "currentLevelIndexText", C::Ref(ui.lastComponent()));
     const Id next = ui.Image(bar, "NextLevel", Place::At(1, 0.5f, -48, 0, 96, 96), kCard, "", 48, false);
     ui.Text(next, "Number", Place::Fill(), "2", 54, palette::kPurple);
     doc.SetField(progress, "nextLevelIndexText", C::Ref(ui.lastComponent()));
-    const Id track = ui.Image(bar, "Track", Place::At(0.5f, 0.5f, 0, 0, 540, 40), palette::kTrack, "", 20, false);
+    const Id track =
+        ui.Image(bar, "Track", Place::At(0.5f, 0.5f, 0, 0, 540, 40), palette::kTrack, "", 20, false);
     const Id fill = ui.Image(track, "Fill", Place::Fill(), palette::kGreen, "", 20, false);
     const Id slider = doc.Component(track, "Slider",
                                     {{"fillRect", C::Ref(fill)}, {"interactable", false}, {"value", 0.06}});
@@ -272,7 +290,8 @@ Id AddHud(ContentDocument& doc, UiBuilder& ui, Id canvas) {
 
     // Held by the tuning editor; invisible but hit-testable in the top middle.
     const Id editor = ui.Image(hud, "EditorButton", Place::At(0.5f, 1, 0, -70, 260, 140), "#FFFFFF00");
-    doc.Component(editor, "EditorButton", {{"seconds", 1.0}, {"onPressedOverSeconds", C::Asset("Events/OnEditorButtonHeld")}});
+    doc.Component(editor, "EditorButton",
+                  {{"seconds", 1.0}, {"onPressedOverSeconds", C::Asset("Events/OnEditorButtonHeld")}});
     // A control, so a press on it is a press on the UI (it selects it) and does not start the level.
     doc.Component(editor, "Button", {{"transition", "None"}});
     doc.ChannelListenerObject(hud, "OnEditorButtonHeld", Calls({C::Call(panel, "EditorButtonTapped")}));
@@ -284,7 +303,8 @@ Id AddHud(ContentDocument& doc, UiBuilder& ui, Id canvas) {
     // Last, so it draws over the rest of the HUD.
     AddBuffChooser(doc, ui, hud, panel);
 
-    const Id badge = ui.Image(hud, "DeviceTest", Place::At(0, 0, 120, 60, 180, 64), palette::kRed, "", 32, false);
+    const Id badge =
+        ui.Image(hud, "DeviceTest", Place::At(0, 0, 120, 60, 180, 64), palette::kRed, "", 32, false);
     ui.Text(badge, "Caption", Place::Fill(), "TEST", 40, kWhite);
     doc.Set(badge, "active", false);
     doc.SetField(panel, "deviceTest", C::Ref(badge));
@@ -298,14 +318,18 @@ Id AddSettingsPanel(ContentDocument& doc, UiBuilder& ui, Id canvas, Id gamePanel
     const Id card = Card(ui, root, "SETTINGS", 1060);
     const Id animator = doc.Component(
         card, "Animator",
-        {{"clips", Calls({json{{"trigger", "Open"}, {"duration", 0.3}, {"scaleFrom", {0.6, 0.6, 1}}, {"overshoot", true}},
-                          json{{"trigger", "Close"},
-                               {"duration", 0.18},
-                               {"scaleTo", {0.6, 0.6, 1}},
-                               {"onFinished", Calls({C::Call(panel, "IsFinishAnimation")})}}})}});
+        {{"clips",
+          Calls(
+              {json{
+                   {"trigger", "Open"}, {"duration", 0.3}, {"scaleFrom", {0.6, 0.6, 1}}, {"overshoot", true}},
+               json{{"trigger", "Close"},
+                    {"duration", 0.18},
+                    {"scaleTo", {0.6, 0.6, 1}},
+                    {"onFinished", Calls({C::Call(panel, "IsFinishAnimation")})}}})}});
     doc.SetField(panel, "animator", C::Ref(animator));
     doc.SetField(panel, "soundButtonImage",
-                 C::Ref(SwitchButton(doc, ui, card, "SoundButton", -170, "SFX", "SOUND", Calls({C::Call(panel, "SoundButtonTapped")}))));
+                 C::Ref(SwitchButton(doc, ui, card, "SoundButton", -170, "SFX", "SOUND",
+                                     Calls({C::Call(panel, "SoundButtonTapped")}))));
     doc.SetField(panel, "hapticButtonImage",
                  C::Ref(SwitchButton(doc, ui, card, "HapticButton", 170, "VIB", "VIBRATION",
                                      Calls({C::Call(panel, "HapticButtonTapped")}))));
@@ -323,7 +347,9 @@ Id AddSucceededPanel(ContentDocument& doc, UiBuilder& ui, Id canvas) {
     const Id panel = doc.Component(root, "LevelSucceededPanel");
     const Id card = Card(ui, root, "GREAT!", 820);
     for (int i = -1; i <= 1; ++i)
-        ui.Image(card, "Star", Place::At(0.5f, 0.5f, 200.0f * i, 90.0f - (i == 0 ? -30.0f : 0.0f), i == 0 ? 210 : 170, i == 0 ? 210 : 170),
+        ui.Image(card, "Star",
+                 Place::At(0.5f, 0.5f, 200.0f * i, 90.0f - (i == 0 ? -30.0f : 0.0f), i == 0 ? 210 : 170,
+                           i == 0 ? 210 : 170),
                  palette::kGold, "star", 0, false);
     ui.Text(card, "LevelText", Place::At(0.5f, 0.5f, 0, -110, 760, 90), "LEVEL COMPLETE", 60, kInk);
     doc.SetField(panel, "levelText", C::Ref(ui.lastComponent()));

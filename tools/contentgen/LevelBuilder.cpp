@@ -17,9 +17,13 @@ constexpr float kBoundaryThickness = 0.6f;
 // Pieces overlap their neighbours by half their length, so no seam lets a ball out.
 constexpr float kBoundaryOverlap = 1.5f;
 
-json Vec(float x, float y, float z) { return json::array({x, y, z}); }
+json Vec(float x, float y, float z) {
+    return json::array({x, y, z});
+}
 
-std::string Channel(const std::string& name) { return "Events/" + name; }
+std::string Channel(const std::string& name) {
+    return "Events/" + name;
+}
 
 json LevelEventsRecord() {
     json record;
@@ -33,7 +37,8 @@ void AddFloor(ContentDocument& doc, Id root, const LevelRecipe& recipe, float bo
     const Id floor = doc.Object("Floor", root);
     doc.Set(floor, "position", Vec(0, -0.45f, 0));
     const float diameter = 2.0f * (boundary + 1.5f);
-    doc.Component(floor, "MeshRenderer", look::Mesh("Cylinder", Vec(diameter, 0.03f, diameter), look::kFloor, 0.9f));
+    doc.Component(floor, "MeshRenderer",
+                  look::Mesh("Cylinder", Vec(diameter, 0.03f, diameter), look::kFloor, 0.9f));
     // A soft groove under each ring.
     for (std::size_t i = 0; i < recipe.rings.size(); ++i) {
         const RingRecipe& ring = recipe.rings[i];
@@ -68,7 +73,9 @@ void AddBoundary(ContentDocument& doc, Id root, float radius) {
 
 }  // namespace
 
-float LevelBuilder::BoundaryRadius(float lastRadius) { return lastRadius + BrickBuilder::kDepth * 0.5f + 0.45f; }
+float LevelBuilder::BoundaryRadius(float lastRadius) {
+    return lastRadius + BrickBuilder::kDepth * 0.5f + 0.45f;
+}
 
 json LevelBuilder::Build(const LevelRecipe& recipe) {
     ContentDocument doc;
@@ -124,7 +131,8 @@ json LevelBuilder::Build(const LevelRecipe& recipe) {
     doc.ChannelListener(buffOne, "BuffOneEvent", buffCalls);
     // The buff blocks start pulsing when the level has loaded.
     json pulseCalls = json::array();
-    for (const json& animator : bricks.pulseAnimators()) pulseCalls.push_back(C::Call(animator.get<Id>(), "SetTrigger", "Pulse"));
+    for (const json& animator : bricks.pulseAnimators())
+        pulseCalls.push_back(C::Call(animator.get<Id>(), "SetTrigger", "Pulse"));
     if (!pulseCalls.empty()) doc.ChannelListenerObject(root, "OnLevelLoad", pulseCalls);
 
     doc.SetField(turret, "listOfTurningRightLayers", right);

@@ -33,7 +33,7 @@ struct NamedColor {
     const char* hex;
 };
 // Bright candy colours, in the order rings take them when a recipe names none.
-constexpr NamedColor kPalette[] = {{"pink", "#FF5C8A"}, {"orange", "#FF9F1C"}, {"mint", "#2EC4B6"},
+constexpr NamedColor kPalette[] = {{"pink", "#FF5C8A"},   {"orange", "#FF9F1C"}, {"mint", "#2EC4B6"},
                                    {"violet", "#9B5DE5"}, {"yellow", "#FFC83D"}, {"sky", "#3FA8F5"},
                                    {"coral", "#FF6F59"},  {"lime", "#8AC926"}};
 
@@ -46,7 +46,8 @@ public:
         throw RecipeError(file_, path, message);
     }
 
-    void RequireObject(const json& j, const std::string& path, std::initializer_list<const char*> allowed) const {
+    void RequireObject(const json& j, const std::string& path,
+                       std::initializer_list<const char*> allowed) const {
         if (!j.is_object()) Fail(path, "expected an object, found " + Kind(j));
         for (const auto& [key, value] : j.items()) {
             bool known = false;
@@ -63,7 +64,8 @@ public:
         if (!j.is_number_integer()) Fail(path, "expected a whole number, found " + Kind(j));
         const long long value = j.get<long long>();
         if (value < min || value > max)
-            Fail(path, std::to_string(value) + " is out of range " + std::to_string(min) + ".." + std::to_string(max));
+            Fail(path, std::to_string(value) + " is out of range " + std::to_string(min) + ".." +
+                           std::to_string(max));
         return static_cast<int>(value);
     }
 
@@ -108,11 +110,13 @@ void CheckBrick(const Reader& r, const BrickRecipe& brick, const std::string& pa
     switch (brick.kind) {
         case BrickKind::Coin:
             if (brick.points > limits::kMaxCoinPoints)
-                r.Fail(points, "a coin stack holds at most " + std::to_string(limits::kMaxCoinPoints) + " coins");
+                r.Fail(points,
+                       "a coin stack holds at most " + std::to_string(limits::kMaxCoinPoints) + " coins");
             break;
         case BrickKind::Money:
             if (brick.points > limits::kMaxMoneyPoints)
-                r.Fail(points, "a money block holds at most " + std::to_string(limits::kMaxMoneyPoints) + " points");
+                r.Fail(points,
+                       "a money block holds at most " + std::to_string(limits::kMaxMoneyPoints) + " points");
             break;
         case BrickKind::Stone:
             if (brick.gem < 1) r.Fail(path + "/gem", "a stone needs a gem of at least 1 point");
@@ -121,7 +125,8 @@ void CheckBrick(const Reader& r, const BrickRecipe& brick, const std::string& pa
                                    " points above its gem's (it breaks off in up to 5 parts)");
             break;
         case BrickKind::Plain:
-        case BrickKind::Buff: break;
+        case BrickKind::Buff:
+            break;
     }
 }
 
@@ -162,8 +167,9 @@ BrickRecipe ParseBrick(const Reader& r, const json& j, const std::string& path, 
             r.Fail(path + "/" + key,
                    "\"" + std::string(key) + "\" is for " + (forStone ? "stone" : "buff") + " bricks only");
     }
-    if (stone) brick.gem = j.contains("gem") ? r.Int(j["gem"], path + "/gem", 0, limits::kMaxPoints)
-                                             : std::max(1, brick.points / 4);
+    if (stone)
+        brick.gem = j.contains("gem") ? r.Int(j["gem"], path + "/gem", 0, limits::kMaxPoints)
+                                      : std::max(1, brick.points / 4);
     if (buff) {
         // The income buff divides by its factor when it ends, so the factor is at least 1.
         if (j.contains("income")) brick.income = r.Int(j["income"], path + "/income", 1, 10);
@@ -182,8 +188,9 @@ RingRecipe ParseRing(const Reader& r, const json& j, const std::string& path, in
     if (!j.contains("bricks")) r.Fail(path, "missing \"bricks\"");
     if (!j.contains("pattern")) r.Fail(path, "missing \"pattern\"");
     ring.bricks = r.Int(j["bricks"], path + "/bricks", limits::kMinBricks, limits::kMaxBricks);
-    ring.radius = j.contains("radius") ? r.Number(j["radius"], path + "/radius", limits::kMinFirstRadius, 30.0f)
-                                       : defaultRadius;
+    ring.radius = j.contains("radius")
+                      ? r.Number(j["radius"], path + "/radius", limits::kMinFirstRadius, 30.0f)
+                      : defaultRadius;
     const float arc = 2.0f * std::numbers::pi_v<float> * ring.radius / static_cast<float>(ring.bricks);
     if (arc < limits::kMinBrickArc) {
         std::ostringstream most;
@@ -194,7 +201,8 @@ RingRecipe ParseRing(const Reader& r, const json& j, const std::string& path, in
     ring.turnsRight = index % 2 == 0;
     if (j.contains("turn")) {
         const std::string turn = r.String(j["turn"], path + "/turn");
-        if (turn != "right" && turn != "left") r.Fail(path + "/turn", "expected \"right\" or \"left\", found \"" + turn + "\"");
+        if (turn != "right" && turn != "left")
+            r.Fail(path + "/turn", "expected \"right\" or \"left\", found \"" + turn + "\"");
         ring.turnsRight = turn == "right";
     }
     ring.color = DefaultRingColor(index);
@@ -207,13 +215,16 @@ RingRecipe ParseRing(const Reader& r, const json& j, const std::string& path, in
         if (ring.color.empty()) {
             std::string names;
             for (const NamedColor& c : kPalette) names += (names.empty() ? "" : ", ") + std::string(c.name);
-            r.Fail(path + "/color", "unknown colour \"" + color + "\" (expected #RRGGBB or one of " + names + ")");
+            r.Fail(path + "/color",
+                   "unknown colour \"" + color + "\" (expected #RRGGBB or one of " + names + ")");
         }
     }
     const json& pattern = j["pattern"];
-    if (!pattern.is_array() || pattern.empty()) r.Fail(path + "/pattern", "expected a list of at least one brick");
+    if (!pattern.is_array() || pattern.empty())
+        r.Fail(path + "/pattern", "expected a list of at least one brick");
     for (std::size_t i = 0; i < pattern.size(); ++i)
-        ring.pattern.push_back(ParseBrick(r, pattern[i], path + "/pattern/" + std::to_string(i), defaultDollars));
+        ring.pattern.push_back(
+            ParseBrick(r, pattern[i], path + "/pattern/" + std::to_string(i), defaultDollars));
     return ring;
 }
 
@@ -244,7 +255,8 @@ LevelRecipe ParseLevelRecipe(const std::string& text, const std::string& file) {
     } catch (const json::parse_error& error) {
         // The parser's message carries the line and column.
         std::string message = error.what();
-        if (const auto at = message.find("parse error"); at != std::string::npos) message = message.substr(at);
+        if (const auto at = message.find("parse error"); at != std::string::npos)
+            message = message.substr(at);
         r.Fail("", "not valid JSON: " + message);
     }
     r.RequireObject(j, "", {"name", "firstRadius", "ringSpacing", "dollars", "rings"});

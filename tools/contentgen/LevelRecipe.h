@@ -35,7 +35,9 @@ struct RingRecipe {
     /// Repeated around the ring, brick i taking entry i modulo the pattern's length.
     std::vector<BrickRecipe> pattern;
 
-    const BrickRecipe& Brick(int index) const { return pattern[static_cast<std::size_t>(index) % pattern.size()]; }
+    const BrickRecipe& Brick(int index) const {
+        return pattern[static_cast<std::size_t>(index) % pattern.size()];
+    }
 };
 
 struct LevelRecipe {

@@ -45,7 +45,8 @@ RecipeCatalogue RecipeCatalogue::Load(const std::filesystem::path& recipesFolder
     for (const auto* list : {&catalogue.sorted, &catalogue.random})
         for (const LevelRecipe& level : *list)
             if (auto [at, added] = fileOfName.emplace(level.name, level.file); !added)
-                throw RecipeError(level.file, "/name", "\"" + level.name + "\" is the name of " + at->second + " too");
+                throw RecipeError(level.file, "/name",
+                                  "\"" + level.name + "\" is the name of " + at->second + " too");
     return catalogue;
 }
 

@@ -39,17 +39,23 @@ inline json Glowing(json mesh, const std::string& emission) {
 }
 
 /// An arc brick centred `radius` behind its object (the object sits on the arc's middle).
-inline json Arc(float radius, float depth, float height, float spanDegrees, const std::string& color, float y = 0) {
-    return json{{"mesh", "RingSegment"},    {"color", color},          {"offset", {0, y, -radius}},
-                {"innerRadius", radius - depth * 0.5f}, {"outerRadius", radius + depth * 0.5f},
-                {"height", height},         {"spanDegrees", spanDegrees}, {"bevel", 0.07},
+inline json Arc(float radius, float depth, float height, float spanDegrees, const std::string& color,
+                float y = 0) {
+    return json{{"mesh", "RingSegment"},
+                {"color", color},
+                {"offset", {0, y, -radius}},
+                {"innerRadius", radius - depth * 0.5f},
+                {"outerRadius", radius + depth * 0.5f},
+                {"height", height},
+                {"spanDegrees", spanDegrees},
+                {"bevel", 0.07},
                 {"roughness", 0.4}};
 }
 
 /// A points label: bold white with a dark outline, facing the camera.
 inline json PointsLabel(const std::string& text, float size = 0.34f) {
-    return json{{"text", text},        {"size", size},  {"color", "#FFFFFF"}, {"faceCamera", true},
-                {"bold", true},        {"outlineWidth", 0.14}, {"outlineColor", kLabelOutline}};
+    return json{{"text", text}, {"size", size},         {"color", "#FFFFFF"},           {"faceCamera", true},
+                {"bold", true}, {"outlineWidth", 0.14}, {"outlineColor", kLabelOutline}};
 }
 
 }  // namespace contentgen::look
@@ -59,7 +65,8 @@ namespace contentgen::look {
 /// `hex` ("#RRGGBB") moved towards white by `amount` (0..1); negative amounts darken.
 inline std::string Tint(const std::string& hex, float amount) {
     auto channel = [&](int at) {
-        const float c = static_cast<float>(std::stoi(hex.substr(static_cast<std::size_t>(at), 2), nullptr, 16));
+        const float c =
+            static_cast<float>(std::stoi(hex.substr(static_cast<std::size_t>(at), 2), nullptr, 16));
         const float mixed = amount >= 0 ? c + (255.0f - c) * amount : c * (1.0f + amount);
         return static_cast<int>(mixed + 0.5f);
     };

@@ -21,8 +21,11 @@ json BallTemplate() {
                                    {"constraints", "FreezePositionY|FreezeRotation"}});
     doc.Component(ball, "SphereCollider",
                   {{"radius", kBallRadius},
-                   {"material", {{"friction", 0.0}, {"bounciness", 1.0}, {"frictionCombine", "Minimum"},
-                                 {"bounceCombine", "Maximum"}}}});
+                   {"material",
+                    {{"friction", 0.0},
+                     {"bounciness", 1.0},
+                     {"frictionCombine", "Minimum"},
+                     {"bounceCombine", "Maximum"}}}});
     const Id controller = doc.Component(ball, "BallController", {{"rb", C::Ref(body)}});
 
     // A deep violet that stands out on the light floor and on every candy ring.
@@ -37,7 +40,10 @@ json BallTemplate() {
                   look::Glowing(look::Mesh("Sphere", {0.32, 0.32, 0.32}, "#7FF3FF", 0.2f), "#30C8FF"));
     const Id halo = doc.Object("Halo", infinity);
     doc.Component(halo, "MeshRenderer",
-                  json{{"mesh", "Torus"}, {"color", "#FFFFFF"}, {"emission", "#9BE8FF"}, {"size", {0.42, 0.42, 0.42}},
+                  json{{"mesh", "Torus"},
+                       {"color", "#FFFFFF"},
+                       {"emission", "#9BE8FF"},
+                       {"size", {0.42, 0.42, 0.42}},
                        {"unlit", true}});
     doc.Component(infinity, "ParticleSystem",
                   {{"duration", 1.0},
@@ -59,7 +65,8 @@ json BallTemplate() {
     doc.SetField(controller, "infinityObj", C::Ref(infinity));
     doc.SetField(controller, "normalObj", C::Ref(normal));
 
-    doc.ChannelListenerObject(ball, "BuffThreeEvent", json::array({C::Call(controller, "OnBuffThreeIsTriggered")}));
+    doc.ChannelListenerObject(ball, "BuffThreeEvent",
+                              json::array({C::Call(controller, "OnBuffThreeIsTriggered")}));
     return doc.ToJson("ObjectTemplate");
 }
 
@@ -68,12 +75,21 @@ json CoinTemplate() {
     const Id coin = doc.Object("Coin");
     // A flat gold disc with a raised rim; 0.1 thick, so a stack at 0.124 shows thin gaps.
     doc.Component(coin, "MeshRenderer",
-                  json{{"mesh", "Cylinder"}, {"color", look::kGold}, {"emission", look::kGoldGlow},
-                       {"size", {0.34, 0.05, 0.34}}, {"metallic", 0.6}, {"roughness", 0.3}});
+                  json{{"mesh", "Cylinder"},
+                       {"color", look::kGold},
+                       {"emission", look::kGoldGlow},
+                       {"size", {0.34, 0.05, 0.34}},
+                       {"metallic", 0.6},
+                       {"roughness", 0.3}});
     const Id rim = doc.Object("Rim", coin);
     doc.Component(rim, "MeshRenderer",
-                  json{{"mesh", "Torus"}, {"color", "#FFE07A"}, {"emission", look::kGoldGlow},
-                       {"size", {0.3, 0.3, 0.3}}, {"metallic", 0.6}, {"roughness", 0.3}, {"offset", {0, 0.03, 0}}});
+                  json{{"mesh", "Torus"},
+                       {"color", "#FFE07A"},
+                       {"emission", look::kGoldGlow},
+                       {"size", {0.3, 0.3, 0.3}},
+                       {"metallic", 0.6},
+                       {"roughness", 0.3},
+                       {"offset", {0, 0.03, 0}}});
     return doc.ToJson("ObjectTemplate");
 }
 
@@ -82,7 +98,8 @@ json CoinTemplate() {
 void AddShooterTemplates(ContentFiles& files) {
     files[std::string(kBallTemplate) + ".json"] = Format(BallTemplate());
     files[std::string(kCoinTemplate) + ".json"] = Format(CoinTemplate());
-    for (const char* name : kBuffChannels) files["Events/" + std::string(name) + ".json"] = Format(json{{"type", "GameEvent"}});
+    for (const char* name : kBuffChannels)
+        files["Events/" + std::string(name) + ".json"] = Format(json{{"type", "GameEvent"}});
 }
 
 }  // namespace contentgen

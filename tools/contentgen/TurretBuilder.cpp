@@ -32,8 +32,9 @@ Id TurretBuilder::Build(Id levelRoot, Id ballParent) {
     doc_.Set(base, "position", {0, -0.3, 0});
     doc_.Component(base, "MeshRenderer", look::Mesh("Cylinder", {1.5, 0.09, 1.5}, look::kTurretDark, 0.6f));
     const Id baseRing = doc_.Object("BaseRing", base);
-    doc_.Component(baseRing, "MeshRenderer",
-                   look::Glowing(look::Mesh("Torus", {1.2, 1.0, 1.2}, look::kTurretAccent, 0.35f), "#2B1A66"));
+    doc_.Component(
+        baseRing, "MeshRenderer",
+        look::Glowing(look::Mesh("Torus", {1.2, 1.0, 1.2}, look::kTurretAccent, 0.35f), "#2B1A66"));
 
     // The body punches on a tap; the shooters and hatches ride on it.
     const Id body = doc_.Object("Body", turret);
@@ -85,13 +86,21 @@ void TurretBuilder::AddShooter(Id body, int index, json& shooters, json& hatches
     doc_.Set(shooter, "position", {0, kShooterHeight, kShooterDepth});
     doc_.Set(shooter, "active", false);
     doc_.Component(shooter, "MeshRenderer",
-                   json{{"mesh", "Cylinder"}, {"color", look::kTurretAccent}, {"size", {0.24, 0.17, 0.24}},
-                        {"rotation", {90, 0, 0}}, {"roughness", 0.3}});
+                   json{{"mesh", "Cylinder"},
+                        {"color", look::kTurretAccent},
+                        {"size", {0.24, 0.17, 0.24}},
+                        {"rotation", {90, 0, 0}},
+                        {"roughness", 0.3}});
     const Id muzzle = doc_.Object("Muzzle", shooter);
     doc_.Set(muzzle, "position", {0, 0, 0.17});
     doc_.Component(muzzle, "MeshRenderer",
-                   json{{"mesh", "Torus"}, {"color", look::kGold}, {"emission", look::kGoldGlow},
-                        {"size", {0.26, 0.26, 0.26}}, {"rotation", {90, 0, 0}}, {"metallic", 0.5}, {"roughness", 0.3}});
+                   json{{"mesh", "Torus"},
+                        {"color", look::kGold},
+                        {"emission", look::kGoldGlow},
+                        {"size", {0.26, 0.26, 0.26}},
+                        {"rotation", {90, 0, 0}},
+                        {"metallic", 0.5},
+                        {"roughness", 0.3}});
     const Id flash = doc_.Object("Flash", shooter);
     doc_.Set(flash, "position", {0, 0, 0.2});
     const Id effect = doc_.Component(flash, "ParticleSystem",

@@ -28,8 +28,8 @@ Id UiBuilder::Image(Id parent, const std::string& name, const Place& place, cons
     return id;
 }
 
-Id UiBuilder::Text(Id parent, const std::string& name, const Place& place, const std::string& text, float size,
-                   const std::string& color, const std::string& alignment, bool bold) {
+Id UiBuilder::Text(Id parent, const std::string& name, const Place& place, const std::string& text,
+                   float size, const std::string& color, const std::string& alignment, bool bold) {
     const Id id = Rect(parent, name, place);
     lastComponent_ = doc_.Component(id, "Text",
                                     {{"text", text},
@@ -45,7 +45,8 @@ Id UiBuilder::Button(Id parent, const std::string& name, const Place& place, con
                      const std::string& caption, json onClick, float captionSize) {
     const Id id = Image(parent, name, place, color, "", place.height * 0.3f);
     const Id image = lastImage_;
-    const Id button = doc_.Component(id, "Button", {{"onClick", std::move(onClick)}, {"targetGraphic", ContentDocument::Ref(image)}});
+    const Id button = doc_.Component(
+        id, "Button", {{"onClick", std::move(onClick)}, {"targetGraphic", ContentDocument::Ref(image)}});
     if (!caption.empty()) Text(id, name + "Caption", Place::Fill(), caption, captionSize, palette::kWhite);
     lastImage_ = image;
     lastComponent_ = button;

@@ -10,9 +10,9 @@ namespace contentgen {
 
 /// The game's colours.
 namespace palette {
-inline const char* const kInk = "#3B2A6B";        // captions on light cards
+inline const char* const kInk = "#3B2A6B";  // captions on light cards
 inline const char* const kCard = "#FFFFFF";
-inline const char* const kShade = "#1C1233B0";    // dims the game behind a panel
+inline const char* const kShade = "#1C1233B0";  // dims the game behind a panel
 inline const char* const kPurple = "#7B5CFA";
 inline const char* const kGreen = "#41C96B";
 inline const char* const kOrange = "#FF9A3D";

@@ -17,7 +17,8 @@ int main(int argc, char** argv) {
         } else if (arg == "--help" || !root.empty() || arg.starts_with("--")) {
             std::cout << "Usage: ringshot_contentgen [--recipes RECIPES_FOLDER] CONTENT_FOLDER\n"
                          "Writes the scenes, settings, channels, templates and the levels built from the\n"
-                         "recipes (default " << contentgen::DefaultRecipesFolder().string() << ") into CONTENT_FOLDER.\n";
+                         "recipes (default "
+                      << contentgen::DefaultRecipesFolder().string() << ") into CONTENT_FOLDER.\n";
             return arg == "--help" ? 0 : 2;
         } else {
             root = arg;
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    for (const std::string& removed : contentgen::RemoveStaleLevels(root, files)) std::cout << "removed " << removed << "\n";
+    for (const std::string& removed : contentgen::RemoveStaleLevels(root, files))
+        std::cout << "removed " << removed << "\n";
     return 0;
 }

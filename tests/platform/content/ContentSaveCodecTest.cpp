@@ -15,7 +15,9 @@ class Palette : public DataAsset {
 public:
     int hue = 0;
 };
-RS_DEFINE(Palette, "engine.testing") { type.Field("hue", &Palette::hue); }
+RS_DEFINE(Palette, "engine.testing") {
+    type.Field("hue", &Palette::hue);
+}
 
 struct Loadout {
     int level = 0;
@@ -23,7 +25,10 @@ struct Loadout {
     Ref<Palette> palette;
     std::vector<Ref<Palette>> spares;
     static void Describe(RecordFields<Loadout>& r) {
-        r.Field("level", &Loadout::level).Field("offset", &Loadout::offset).Field("palette", &Loadout::palette).Field("spares", &Loadout::spares);
+        r.Field("level", &Loadout::level)
+            .Field("offset", &Loadout::offset)
+            .Field("palette", &Loadout::palette)
+            .Field("spares", &Loadout::spares);
     }
 };
 

@@ -17,7 +17,9 @@ enum class Mood { Calm = 0, Angry = 3 };
 struct Slot {
     int points = 0;
     Ref<SceneObject> brick;
-    static void Describe(RecordFields<Slot>& r) { r.Field("points", &Slot::points).Field("brick", &Slot::brick); }
+    static void Describe(RecordFields<Slot>& r) {
+        r.Field("points", &Slot::points).Field("brick", &Slot::brick);
+    }
 };
 
 class Tuning : public DataAsset {
@@ -38,9 +40,9 @@ public:
     Mood mood = Mood::Calm;
     glm::vec3 offset{0.0f};
     Color tint;
-    Ref<Transform> target;         // points inside the template
-    Ref<SceneObject> outside;      // points at an object outside the template
-    Ref<Tuning> tuning;            // an asset
+    Ref<Transform> target;     // points inside the template
+    Ref<SceneObject> outside;  // points at an object outside the template
+    Ref<Tuning> tuning;        // an asset
     std::vector<Slot> slots;
     Callbacks<int> onValue;
     std::vector<int> received;
@@ -77,8 +79,9 @@ protected:
     void SetUp() override {
         AssetDatabase::Clear();
         AssetDatabase::SetRoot(folder.str());
-        folder.Write("Resources/Tuning.json",
-                     R"({"type": "Tuning", "fields": {"speed": 2.5, "prices": [100, 200], "fallback": {"asset": "Resources/Tuning"}}})");
+        folder.Write(
+            "Resources/Tuning.json",
+            R"({"type": "Tuning", "fields": {"speed": 2.5, "prices": [100, 200], "fallback": {"asset": "Resources/Tuning"}}})");
         folder.Write("Templates/Thing.json", kTemplate);
     }
     void TearDown() override { AssetDatabase::Clear(); }
@@ -123,7 +126,8 @@ TEST_F(ContentTest, InstantiatedTemplatePointsInsideItsCopy) {
         EXPECT_EQ(child->GetSceneObject().layer(), 10);
         EXPECT_FALSE(child->GetSceneObject().activeSelf());
         holder->onValue.Invoke(5);
-        EXPECT_EQ(holder->received, (std::vector<int>{5, -1, 42})) << "bound calls reach the copy, fixed args win";
+        EXPECT_EQ(holder->received, (std::vector<int>{5, -1, 42}))
+            << "bound calls reach the copy, fixed args win";
     }
     EXPECT_EQ(a->GetTransform().position(), glm::vec3(1, 2, 3));
     EXPECT_EQ(b->GetTransform().position(), glm::vec3(5, 0, 0));
@@ -166,33 +170,40 @@ TEST_P(ContentFaultTest, BadContentLogsOneLineWithFileAndPath) {
 INSTANTIATE_TEST_SUITE_P(
     Faults, ContentFaultTest,
     ::testing::Values(
-        BadCase{"NotJson", "{\"type\": ", "/"},
-        BadCase{"NoType", R"({"objects": []})", "/"},
+        BadCase{"NotJson", "{\"type\": ", "/"}, BadCase{"NoType", R"({"objects": []})", "/"},
         BadCase{"UnknownType", R"({"type": "Nope"})", "/type"},
-        BadCase{"UnknownComponent", R"({"type": "ObjectTemplate", "objects": [{"components": [{"type": "Ghost"}]}]})",
+        BadCase{"UnknownComponent",
+                R"({"type": "ObjectTemplate", "objects": [{"components": [{"type": "Ghost"}]}]})",
                 "/objects/0/components/0"},
-        BadCase{"WrongFieldType",
-                R"({"type": "ObjectTemplate", "objects": [{"components": [{"type": "Holder", "fields": {"count": "many"}}]}]})",
-                "/objects/0/components/0/fields/count"},
-        BadCase{"UnknownField",
-                R"({"type": "ObjectTemplate", "objects": [{"components": [{"type": "Holder", "fields": {"cuont": 1}}]}]})",
-                "/objects/0/components/0/fields/cuont"},
-        BadCase{"DanglingRef",
-                R"({"type": "ObjectTemplate", "objects": [{"components": [{"type": "Holder", "fields": {"target": {"ref": 99}}}]}]})",
-                "/objects/0/components/0/fields/target"},
-        BadCase{"BadEnum",
-                R"({"type": "ObjectTemplate", "objects": [{"components": [{"type": "Holder", "fields": {"mood": "Sleepy"}}]}]})",
-                "/objects/0/components/0/fields/mood"},
-        BadCase{"BadMethod",
-                R"({"type": "ObjectTemplate", "objects": [{"id": 1, "components": [{"type": "Holder", "fields": {"onValue": [{"target": {"ref": 1}, "method": "Fly"}]}}]}]})",
-                "/objects/0/components/0/fields/onValue/0/target"},
-        BadCase{"MissingAsset",
-                R"({"type": "ObjectTemplate", "objects": [{"components": [{"type": "Holder", "fields": {"tuning": {"asset": "Resources/Gone"}}}]}]})",
-                "/objects/0/components/0/fields/tuning"},
-        BadCase{"BadVector",
-                R"({"type": "ObjectTemplate", "objects": [{"position": [1, 2]}]})", "/objects/0/position"},
+        BadCase{
+            "WrongFieldType",
+            R"({"type": "ObjectTemplate", "objects": [{"components": [{"type": "Holder", "fields": {"count": "many"}}]}]})",
+            "/objects/0/components/0/fields/count"},
+        BadCase{
+            "UnknownField",
+            R"({"type": "ObjectTemplate", "objects": [{"components": [{"type": "Holder", "fields": {"cuont": 1}}]}]})",
+            "/objects/0/components/0/fields/cuont"},
+        BadCase{
+            "DanglingRef",
+            R"({"type": "ObjectTemplate", "objects": [{"components": [{"type": "Holder", "fields": {"target": {"ref": 99}}}]}]})",
+            "/objects/0/components/0/fields/target"},
+        BadCase{
+            "BadEnum",
+            R"({"type": "ObjectTemplate", "objects": [{"components": [{"type": "Holder", "fields": {"mood": "Sleepy"}}]}]})",
+            "/objects/0/components/0/fields/mood"},
+        BadCase{
+            "BadMethod",
+            R"({"type": "ObjectTemplate", "objects": [{"id": 1, "components": [{"type": "Holder", "fields": {"onValue": [{"target": {"ref": 1}, "method": "Fly"}]}}]}]})",
+            "/objects/0/components/0/fields/onValue/0/target"},
+        BadCase{
+            "MissingAsset",
+            R"({"type": "ObjectTemplate", "objects": [{"components": [{"type": "Holder", "fields": {"tuning": {"asset": "Resources/Gone"}}}]}]})",
+            "/objects/0/components/0/fields/tuning"},
+        BadCase{"BadVector", R"({"type": "ObjectTemplate", "objects": [{"position": [1, 2]}]})",
+                "/objects/0/position"},
         BadCase{"ChildBeforeParent",
-                R"({"type": "ObjectTemplate", "objects": [{"id": 2, "parent": 1}, {"id": 1}]})", "/objects/0/parent"}),
+                R"({"type": "ObjectTemplate", "objects": [{"id": 2, "parent": 1}, {"id": 1}]})",
+                "/objects/0/parent"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ContentTest, PathsOutsideTheContentFolderAreRefused) {

@@ -1,7 +1,7 @@
 #include "platform/content/Instantiate.h"
+#include "platform/content/ObjectTemplate.h"
 #include "platform/content/TypeBuilder.h"
 #include "platform/input/Input.h"
-#include "platform/content/ObjectTemplate.h"
 #include "support/Probe.h"
 #include "support/TestWorld.h"
 
@@ -32,25 +32,27 @@ TEST_F(LifecycleTest, CallMomentsRunInTheDocumentedOrder) {
     survivor->AddComponent<Probe>();
     SceneObject* a = Instantiate(*tpl);
     a->SetName("A");
-    EXPECT_EQ(Probe::Journal(), (Journal{"C.Awake", "C.OnEnable", "A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable"}));
+    EXPECT_EQ(Probe::Journal(),
+              (Journal{"C.Awake", "C.OnEnable", "A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable"}));
 
     Probe::Journal().clear();
     world.Step(1, 0.02);  // exactly one fixed step
-    EXPECT_EQ(Probe::Journal(), (Journal{"C.Start", "A.Start", "B.Start", "C.FixedUpdate", "A.FixedUpdate",
-                                         "B.FixedUpdate", "C.Update", "A.Update", "B.Update", "C.LateUpdate",
-                                         "A.LateUpdate", "B.LateUpdate"}));
+    EXPECT_EQ(Probe::Journal(),
+              (Journal{"C.Start", "A.Start", "B.Start", "C.FixedUpdate", "A.FixedUpdate", "B.FixedUpdate",
+                       "C.Update", "A.Update", "B.Update", "C.LateUpdate", "A.LateUpdate", "B.LateUpdate"}));
 
     Probe::Journal().clear();
     world.Step(1, 0.005);  // no fixed step this frame
-    EXPECT_EQ(Probe::Journal(), (Journal{"C.Update", "A.Update", "B.Update", "C.LateUpdate", "A.LateUpdate",
-                                         "B.LateUpdate"}));
+    EXPECT_EQ(Probe::Journal(),
+              (Journal{"C.Update", "A.Update", "B.Update", "C.LateUpdate", "A.LateUpdate", "B.LateUpdate"}));
 
     Probe::Journal().clear();
     Object::Destroy(a);
     EXPECT_EQ(Probe::Journal(), Journal{}) << "Destroy waits for the end of the frame";
     world.Step(1, 0.005);
-    EXPECT_EQ(Probe::Journal(), (Journal{"C.Update", "A.Update", "B.Update", "C.LateUpdate", "A.LateUpdate",
-                                         "B.LateUpdate", "A.OnDisable", "B.OnDisable", "A.OnDestroy", "B.OnDestroy"}));
+    EXPECT_EQ(Probe::Journal(),
+              (Journal{"C.Update", "A.Update", "B.Update", "C.LateUpdate", "A.LateUpdate", "B.LateUpdate",
+                       "A.OnDisable", "B.OnDisable", "A.OnDestroy", "B.OnDestroy"}));
 
     Probe::Journal().clear();
     world.Shutdown();
@@ -81,7 +83,8 @@ TEST_F(LifecycleTest, InactiveObjectsWakeOnFirstActivationAndCascade) {
 TEST_F(LifecycleTest, AnInactiveCopyIsPlacedButWakesOnlyWhenFirstActivated) {
     auto tpl = MakeParentAndChild();
     SceneObject* parent = world.Create("Pool");
-    SceneObject* copy = InstantiateInactive(*tpl, glm::vec3(1, 2, 3), glm::quat(1, 0, 0, 0), &parent->GetTransform());
+    SceneObject* copy =
+        InstantiateInactive(*tpl, glm::vec3(1, 2, 3), glm::quat(1, 0, 0, 0), &parent->GetTransform());
     ASSERT_NE(copy, nullptr);
     copy->SetName("A");
     EXPECT_FALSE(copy->activeSelf());
@@ -94,7 +97,8 @@ TEST_F(LifecycleTest, AnInactiveCopyIsPlacedButWakesOnlyWhenFirstActivated) {
     EXPECT_EQ(Probe::Journal(), (Journal{"A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable"}));
     Probe::Journal().clear();
     world.Step(1, 0.005);
-    EXPECT_EQ(Probe::Journal(), (Journal{"A.Start", "B.Start", "A.Update", "B.Update", "A.LateUpdate", "B.LateUpdate"}));
+    EXPECT_EQ(Probe::Journal(),
+              (Journal{"A.Start", "B.Start", "A.Update", "B.Update", "A.LateUpdate", "B.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, DisabledBehaviourIsAwakeButNotStartedUntilEnabled) {

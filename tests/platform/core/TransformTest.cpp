@@ -1,15 +1,15 @@
 #include "support/TestWorld.h"
 
-#include <glm/gtc/epsilon.hpp>
 #include <gtest/gtest.h>
+#include <glm/gtc/epsilon.hpp>
 
 namespace engine::testing {
 namespace {
 
 void ExpectNear(const glm::vec3& actual, const glm::vec3& expected, float eps = 1e-4f) {
     EXPECT_TRUE(glm::all(glm::epsilonEqual(actual, expected, eps)))
-        << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") vs (" << expected.x << ", " << expected.y
-        << ", " << expected.z << ")";
+        << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") vs (" << expected.x << ", "
+        << expected.y << ", " << expected.z << ")";
 }
 
 TEST(Transform, AxesFollowTheLeftHandedConventionAndEulerOrder) {

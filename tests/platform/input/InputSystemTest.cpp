@@ -74,8 +74,8 @@ TEST_F(InputSystemTest, HeldStillFingerIsStationaryAndItsTimeSinceChangeGrows) {
     source.Hold(1, 0.5f, 0.5f, 3);
 
     const auto phases = PhasesOver(frames, 5);
-    const std::vector<std::optional<TouchPhase>> expected{TouchPhase::Began, TouchPhase::Stationary,
-                                                          TouchPhase::Stationary, TouchPhase::Ended, std::nullopt};
+    const std::vector<std::optional<TouchPhase>> expected{
+        TouchPhase::Began, TouchPhase::Stationary, TouchPhase::Stationary, TouchPhase::Ended, std::nullopt};
     EXPECT_EQ(phases, expected);
 
     // Replay to look at the timing of the stationary frames.
@@ -148,8 +148,8 @@ TEST_F(InputSystemTest, EachPressAndReleaseInsideOneFrameGetsAFrameOfItsOwn) {
     source.Queue(1, RawInputEvent::PointerUp(0, {30.0f, 10.0f}));
 
     const auto phases = PhasesOver(frames, 5);
-    const std::vector<std::optional<TouchPhase>> expected{TouchPhase::Began, TouchPhase::Ended, TouchPhase::Began,
-                                                          TouchPhase::Ended, std::nullopt};
+    const std::vector<std::optional<TouchPhase>> expected{TouchPhase::Began, TouchPhase::Ended,
+                                                          TouchPhase::Began, TouchPhase::Ended, std::nullopt};
     EXPECT_EQ(phases, expected);
 }
 

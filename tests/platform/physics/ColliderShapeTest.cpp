@@ -19,34 +19,66 @@ TEST_F(ColliderShapeTest, SizesCentresAndScaleShapeTheColliders) {
         glm::vec3 halfExtent;  // surface distance from the origin along +x, +y, +z
     };
     const Case cases[] = {
-        {"box", [](SceneObject& o) { o.AddComponent<BoxCollider>()->SetSize({2, 4, 6}); }, {1, 1, 1}, {1, 2, 3}},
-        {"scaled box", [](SceneObject& o) { o.AddComponent<BoxCollider>()->SetSize({2, 4, 6}); }, {2, 0.5f, 1}, {2, 1, 3}},
-        {"negative scale", [](SceneObject& o) { o.AddComponent<BoxCollider>()->SetSize({2, 2, 2}); }, {-2, 1, 1}, {2, 1, 1}},
-        {"sphere", [](SceneObject& o) { o.AddComponent<SphereCollider>()->SetRadius(1.5f); }, {1, 1, 1}, {1.5f, 1.5f, 1.5f}},
-        {"sphere takes the largest axis", [](SceneObject& o) { o.AddComponent<SphereCollider>()->SetRadius(1); },
-         {1, 3, 2}, {3, 3, 3}},
-        {"box centre", [](SceneObject& o) {
+        {"box",
+         [](SceneObject& o) {
+             o.AddComponent<BoxCollider>()->SetSize({2, 4, 6});
+         },
+         {1, 1, 1},
+         {1, 2, 3}},
+        {"scaled box",
+         [](SceneObject& o) {
+             o.AddComponent<BoxCollider>()->SetSize({2, 4, 6});
+         },
+         {2, 0.5f, 1},
+         {2, 1, 3}},
+        {"negative scale",
+         [](SceneObject& o) {
+             o.AddComponent<BoxCollider>()->SetSize({2, 2, 2});
+         },
+         {-2, 1, 1},
+         {2, 1, 1}},
+        {"sphere",
+         [](SceneObject& o) { o.AddComponent<SphereCollider>()->SetRadius(1.5f); },
+         {1, 1, 1},
+         {1.5f, 1.5f, 1.5f}},
+        {"sphere takes the largest axis",
+         [](SceneObject& o) { o.AddComponent<SphereCollider>()->SetRadius(1); },
+         {1, 3, 2},
+         {3, 3, 3}},
+        {"box centre",
+         [](SceneObject& o) {
              auto* b = o.AddComponent<BoxCollider>();
              b->SetSize({2, 2, 2});
              b->SetCenter({0, 0, 1});
-         }, {1, 1, 2}, {1, 1, 4}},
-        {"capsule along y", [](SceneObject& o) {
+         },
+         {1, 1, 2},
+         {1, 1, 4}},
+        {"capsule along y",
+         [](SceneObject& o) {
              auto* c = o.AddComponent<CapsuleCollider>();
              c->SetRadius(0.5f);
              c->SetHeight(3);
-         }, {1, 1, 1}, {0.5f, 1.5f, 0.5f}},
-        {"capsule along x, scaled", [](SceneObject& o) {
+         },
+         {1, 1, 1},
+         {0.5f, 1.5f, 0.5f}},
+        {"capsule along x, scaled",
+         [](SceneObject& o) {
              auto* c = o.AddComponent<CapsuleCollider>();
              c->SetRadius(0.5f);
              c->SetHeight(3);
              c->SetDirection(0);
-         }, {2, 1, 3}, {3.0f, 1.5f, 1.5f}},  // radius by the larger other axis, height by its own
-        {"short capsule is a sphere", [](SceneObject& o) {
+         },
+         {2, 1, 3},
+         {3.0f, 1.5f, 1.5f}},  // radius by the larger other axis, height by its own
+        {"short capsule is a sphere",
+         [](SceneObject& o) {
              auto* c = o.AddComponent<CapsuleCollider>();
              c->SetRadius(1);
              c->SetHeight(0.5f);
              c->SetDirection(2);
-         }, {1, 1, 1}, {1, 1, 1}},
+         },
+         {1, 1, 1},
+         {1, 1, 1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -78,7 +78,8 @@ TEST_F(CompoundBodyTest, BallStrikingATurningRingNamesTheBrickItHitOnBothSides) 
     ASSERT_EQ(brickRecorders[0]->Count("Enter"), 1) << "the struck brick hears it";
     EXPECT_EQ(brickRecorders[0]->First("Enter")->other, "Ball");
     EXPECT_EQ(brickRecorders[0]->First("Enter")->otherTag, "Ball");
-    for (int k = 1; k < 8; ++k) EXPECT_TRUE(brickRecorders[static_cast<std::size_t>(k)]->entries.empty()) << k;
+    for (int k = 1; k < 8; ++k)
+        EXPECT_TRUE(brickRecorders[static_cast<std::size_t>(k)]->entries.empty()) << k;
     ASSERT_EQ(ringRecorder->Count("Enter"), 1) << "and so does the body's object";
     EXPECT_EQ(ringRecorder->First("Enter")->other, "Ball");
     EXPECT_LT(glm::dot(BodyOf(ball).velocity(), Heading(22.5f)), 0.0f) << "bounced back towards the centre";
@@ -173,7 +174,8 @@ TEST(CompoundDynamicBody, RestsOnBothCollidersAndBothSidesHearEachOne) {
     }
     world.Step(100, 0.02);
     EXPECT_NEAR(bell->GetTransform().position().y, 0.5f, 0.02f);
-    EXPECT_NEAR(glm::dot(bell->GetTransform().right(), glm::vec3(1, 0, 0)), 1.0f, 1e-3f) << "level on both ends";
+    EXPECT_NEAR(glm::dot(bell->GetTransform().right(), glm::vec3(1, 0, 0)), 1.0f, 1e-3f)
+        << "level on both ends";
     auto others = [](const ContactRecorder& r, const std::string& what) {
         std::set<std::string> names;
         for (const auto& e : r.entries)

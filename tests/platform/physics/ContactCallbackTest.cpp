@@ -50,7 +50,8 @@ protected:
     void Fire(SceneObject* ball, float degrees) {
         ball->GetTransform().SetPosition({0, 0, 0});
         ball->SetActive(true);
-        BodyOf(ball).SetVelocity(40.0f * glm::vec3(std::sin(glm::radians(degrees)), 0, std::cos(glm::radians(degrees))));
+        BodyOf(ball).SetVelocity(
+            40.0f * glm::vec3(std::sin(glm::radians(degrees)), 0, std::cos(glm::radians(degrees))));
     }
     static SceneObject& MainOf(SceneObject* ring, int brick) {
         return ring->GetTransform().GetChild(brick)->GetChild(0)->GetSceneObject();
@@ -86,13 +87,15 @@ TEST_F(ContactCallbackTest, DestroyingEitherSideInsideACallbackIsSafe) {
     Steps(10);
     EXPECT_EQ(ball->GetComponent<OnEnter>()->calls, 1);
     EXPECT_EQ(PhysicsWorld::Current()->CollisionObjectCount(), 2) << "the inner ring and the ball";
-    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, 10.0f, 1 << 10).has_value()) << "no brick left along that line";
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, 10.0f, 1 << 10).has_value())
+        << "no brick left along that line";
 
     SceneObject* second = PooledBall();
     second->GetComponent<OnEnter>()->onEnter = [&](const Collision&) { Object::DestroyImmediate(second); };
     Fire(second, 180);
     Steps(10);
-    EXPECT_EQ(PhysicsWorld::Current()->CollisionObjectCount(), 2) << "the ball is gone; the brick it broke too";
+    EXPECT_EQ(PhysicsWorld::Current()->CollisionObjectCount(), 2)
+        << "the ball is gone; the brick it broke too";
 }
 
 }  // namespace

@@ -55,8 +55,15 @@ public:
 
 private:
     void Add(const char* what, const Collision& c) {
-        Entry e{what, c.gameObject() ? c.gameObject()->Name() : "", c.tag(), c.layer(), c.otherCollider, c.otherBody,
-                c.contactCount(), c.contactCount() ? c.GetContact(0).normal : glm::vec3(0.0f), c.relativeVelocity()};
+        Entry e{what,
+                c.gameObject() ? c.gameObject()->Name() : "",
+                c.tag(),
+                c.layer(),
+                c.otherCollider,
+                c.otherBody,
+                c.contactCount(),
+                c.contactCount() ? c.GetContact(0).normal : glm::vec3(0.0f),
+                c.relativeVelocity()};
         entries.push_back(e);
     }
     void Add(const char* what, Collider& other) {

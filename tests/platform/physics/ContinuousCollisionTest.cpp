@@ -66,7 +66,8 @@ TEST_F(ContinuousCollisionTest, FastContinuousBallStopsAtAThinWallThatADiscreteO
     ASSERT_EQ(recorder->Count("Enter"), 1);
     EXPECT_EQ(recorder->First("Enter")->other, "Wall");
     EXPECT_NEAR(recorder->First("Enter")->normal.x, -1.0f, 1e-3f) << "pointing back at the ball";
-    EXPECT_NEAR(recorder->First("Enter")->relativeVelocity.x, -100.0f, 0.5f) << "the wall as the ball saw it coming";
+    EXPECT_NEAR(recorder->First("Enter")->relativeVelocity.x, -100.0f, 0.5f)
+        << "the wall as the ball saw it coming";
 }
 
 TEST_F(ContinuousCollisionTest, BouncinessCombinesAsTheMaterialsAsk) {
@@ -84,8 +85,10 @@ TEST_F(ContinuousCollisionTest, BouncinessCombinesAsTheMaterialsAsk) {
         {0.8f, PhysicMaterialCombine::Minimum, 0.5f, PhysicMaterialCombine::Average, 0.5f},
     };
     for (const Case& c : cases) {
-        for (CollisionDetectionMode mode : {CollisionDetectionMode::Discrete, CollisionDetectionMode::Continuous}) {
-            SCOPED_TRACE(::testing::Message() << "expected " << c.expected << " mode " << static_cast<int>(mode));
+        for (CollisionDetectionMode mode :
+             {CollisionDetectionMode::Discrete, CollisionDetectionMode::Continuous}) {
+            SCOPED_TRACE(::testing::Message()
+                         << "expected " << c.expected << " mode " << static_cast<int>(mode));
             SceneObject* wall = Wall(1.0f);
             PhysicMaterial w;
             w.friction = 0;

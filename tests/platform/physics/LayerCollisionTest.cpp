@@ -17,7 +17,8 @@ protected:
 };
 
 TEST_F(LayerCollisionTest, IgnoredPairPassesThroughWhileOtherLayersStillCollide) {
-    for (CollisionDetectionMode mode : {CollisionDetectionMode::Discrete, CollisionDetectionMode::Continuous}) {
+    for (CollisionDetectionMode mode :
+         {CollisionDetectionMode::Discrete, CollisionDetectionMode::Continuous}) {
         SCOPED_TRACE(static_cast<int>(mode));
         SceneObject* ghostWall = Box("GhostWall", {3, 0, 0}, {0.5f, 4, 4});
         ghostWall->SetLayer(9);
@@ -37,7 +38,8 @@ TEST_F(LayerCollisionTest, IgnoredPairPassesThroughWhileOtherLayersStillCollide)
 }
 
 TEST_F(LayerCollisionTest, CollidersInsideOneBodyAreFilteredOneByOne) {
-    for (CollisionDetectionMode mode : {CollisionDetectionMode::Discrete, CollisionDetectionMode::Continuous}) {
+    for (CollisionDetectionMode mode :
+         {CollisionDetectionMode::Discrete, CollisionDetectionMode::Continuous}) {
         SCOPED_TRACE(static_cast<int>(mode));
         SceneObject* rack = world.Create("Rack");
         rack->AddComponent<Rigidbody>()->SetIsKinematic(true);

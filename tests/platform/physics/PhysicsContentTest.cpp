@@ -34,7 +34,8 @@ TEST_F(PhysicsContentTest, ComponentsAndTheirFieldsLoadFromContent) {
     EXPECT_EQ(body.drag(), 0.5f);
     EXPECT_FALSE(body.useGravity());
     EXPECT_EQ(body.collisionDetectionMode(), CollisionDetectionMode::ContinuousDynamic);
-    EXPECT_EQ(body.constraints(), RigidbodyConstraints::FreezePositionY | RigidbodyConstraints::FreezeRotation);
+    EXPECT_EQ(body.constraints(),
+              RigidbodyConstraints::FreezePositionY | RigidbodyConstraints::FreezeRotation);
     const auto* sphere = ball->GetComponent<SphereCollider>();
     EXPECT_EQ(sphere->radius(), 0.3f);
     EXPECT_EQ(sphere->center(), glm::vec3(0, 0.1f, 0));
@@ -108,7 +109,8 @@ TEST(RigidbodyConstraintsText, NamesRoundTrip) {
         {RigidbodyConstraints::None, "None"},
         {RigidbodyConstraints::FreezeAll, "FreezeAll"},
         {RigidbodyConstraints::FreezeRotation, "FreezeRotation"},
-        {RigidbodyConstraints::FreezePositionX | RigidbodyConstraints::FreezeRotationZ, "FreezePositionX|FreezeRotationZ"},
+        {RigidbodyConstraints::FreezePositionX | RigidbodyConstraints::FreezeRotationZ,
+         "FreezePositionX|FreezeRotationZ"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(RigidbodyConstraintsNames::Text(c.value), c.text);

@@ -35,8 +35,8 @@ protected:
     }
 
     /// A dynamic sphere without friction or gravity unless asked.
-    SceneObject* Ball(const std::string& name, const glm::vec3& position, float radius = 0.25f, bool gravity = false,
-                      CollisionDetectionMode mode = CollisionDetectionMode::Discrete) {
+    SceneObject* Ball(const std::string& name, const glm::vec3& position, float radius = 0.25f,
+                      bool gravity = false, CollisionDetectionMode mode = CollisionDetectionMode::Discrete) {
         SceneObject* o = world.Create(name);
         o->GetTransform().SetPosition(position);
         auto* sphere = o->AddComponent<SphereCollider>();

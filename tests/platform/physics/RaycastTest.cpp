@@ -9,7 +9,8 @@ protected:
     void SetUp() override {
         const int layers[] = {0, 8, 9};
         for (int i = 0; i < 3; ++i) {
-            SceneObject* crate = Box("Crate" + std::to_string(layers[i]), {2.0f + 2.0f * static_cast<float>(i), 0, 0}, {1, 1, 1});
+            SceneObject* crate = Box("Crate" + std::to_string(layers[i]),
+                                     {2.0f + 2.0f * static_cast<float>(i), 0, 0}, {1, 1, 1});
             crate->SetLayer(layers[i]);
         }
     }
@@ -69,7 +70,8 @@ TEST_F(RaycastTest, DefaultMaskSkipsIgnoreRaycastAndTriggersFollowTheSetting) {
     zone->GetComponent<BoxCollider>()->SetIsTrigger(true);
     Box("Back", {0, 0, 5}, {1, 1, 0.2f});
     EXPECT_EQ(Name(Physics::Raycast({0, 0, 0}, {0, 0, 1})), "Zone");
-    EXPECT_EQ(Name(Physics::Raycast({0, 0, 0}, {0, 0, 1}, Physics::kInfinity, Physics::kAllLayers)), "Hidden");
+    EXPECT_EQ(Name(Physics::Raycast({0, 0, 0}, {0, 0, 1}, Physics::kInfinity, Physics::kAllLayers)),
+              "Hidden");
     EXPECT_EQ(Name(Physics::Raycast({0, 0, 0}, {0, 0, 1}, Physics::kInfinity, Physics::kDefaultRaycastLayers,
                                     QueryTriggerInteraction::Ignore)),
               "Back");

@@ -56,7 +56,8 @@ TEST_F(RigidbodyTest, FrozenRotationKeepsABoxUprightWhileItSlidesOffAnEdge) {
 
 TEST_F(RigidbodyTest, FrozenPositionAxesIgnoreVelocityAlongThem) {
     SceneObject* ball = Ball("Ball", {0, 0, 0});
-    BodyOf(ball).SetConstraints(RigidbodyConstraints::FreezePositionX | RigidbodyConstraints::FreezePositionY);
+    BodyOf(ball).SetConstraints(RigidbodyConstraints::FreezePositionX |
+                                RigidbodyConstraints::FreezePositionY);
     BodyOf(ball).SetVelocity({3, 3, 3});
     Steps(25);
     EXPECT_NEAR(PositionOf(ball).x, 0.0f, 1e-5f);

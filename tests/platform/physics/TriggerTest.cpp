@@ -71,7 +71,8 @@ TEST_F(TriggerTest, DeactivatedVisitorLeavesWithoutAnExitAndReentersWhenBack) {
     Steps(3);
     ball->SetActive(true);
     Steps(2);
-    EXPECT_EQ(recorder->Phases(), (std::vector<std::string>{"TriggerEnter", "TriggerStay", "TriggerEnter", "TriggerStay"}));
+    EXPECT_EQ(recorder->Phases(),
+              (std::vector<std::string>{"TriggerEnter", "TriggerStay", "TriggerEnter", "TriggerStay"}));
 }
 
 }  // namespace

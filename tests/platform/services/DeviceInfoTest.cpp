@@ -59,7 +59,8 @@ TEST_F(DeviceInfoTest, MissingMachineIdFallsBackToTheHostNameWithAWarning) {
     EXPECT_TRUE(engine::testing::HasShape(id, kIdentifierForm)) << id;
     EXPECT_EQ(id, DeviceInfo::IdentifierForMachineId("host:" + DeviceInfo::Name()));
     EXPECT_EQ(log.Texts(LogLevel::Warning),
-              (std::vector<std::string>{"DeviceInfo: no machine id found; the device identifier is derived from the host name"}));
+              (std::vector<std::string>{
+                  "DeviceInfo: no machine id found; the device identifier is derived from the host name"}));
 }
 
 TEST_F(DeviceInfoTest, FactsOfTheDeviceAndTheRunningEngine) {

@@ -27,7 +27,9 @@ protected:
         Haptics::RemoveSink(this);
         FeedbackSequenceSounds::SetPlayer({});
     }
-    void OnHaptic(const HapticEvent& event) override { timeline.push_back("haptic " + std::to_string(event.pattern)); }
+    void OnHaptic(const HapticEvent& event) override {
+        timeline.push_back("haptic " + std::to_string(event.pattern));
+    }
     static std::string Format(float value) { return fmt::format("{:.2f}", value); }
 
     static FeedbackSequence StackTick() {
@@ -65,7 +67,8 @@ TEST_F(FeedbackSequenceTest, TunedFirstStepsChangeWhatPlays) {
     FeedbackSequenceStep* sound = sequence.FirstStep(FeedbackStepKind::Sound);
     sound->minPitch = sound->maxPitch = 2.25f;  // a fixed pitch, as a growing stack sets it
     sequence.Play();
-    EXPECT_EQ(timeline, (std::vector<std::string>{"sound pop 0.50 2.25", "haptic 8", "sound coin 1.00 1.00", "haptic 8"}));
+    EXPECT_EQ(timeline, (std::vector<std::string>{"sound pop 0.50 2.25", "haptic 8", "sound coin 1.00 1.00",
+                                                  "haptic 8"}));
     EXPECT_EQ(FeedbackSequence{}.FirstStep(FeedbackStepKind::Sound), nullptr);
 }
 
@@ -95,7 +98,8 @@ TEST_F(FeedbackSequenceTest, SoundStepsWithoutAnAudioOutputWarnOnce) {
     sequence.Play();
     EXPECT_EQ(timeline, (std::vector<std::string>{"haptic 4", "haptic 8", "haptic 4", "haptic 8"}));
     EXPECT_EQ(log.Texts(LogLevel::Warning),
-              (std::vector<std::string>{"Feedback: no audio output; sound step \"pop\" and later ones are not played"}));
+              (std::vector<std::string>{
+                  "Feedback: no audio output; sound step \"pop\" and later ones are not played"}));
 }
 
 }  // namespace

@@ -19,7 +19,9 @@ public:
 
     bool CanPlayPatterns(const HapticOptions&) const override { return patterns; }
     bool CanVibrate(const HapticOptions&) const override { return vibrates; }
-    void Play(const HapticEvent&, std::span<const HapticPulse> pulses) override { played.emplace_back(pulses.begin(), pulses.end()); }
+    void Play(const HapticEvent&, std::span<const HapticPulse> pulses) override {
+        played.emplace_back(pulses.begin(), pulses.end());
+    }
 };
 
 class HapticsTest : public ::testing::Test {
@@ -31,8 +33,9 @@ protected:
 };
 
 TEST_F(HapticsTest, PatternNumbersMatchTheGameHapticTypes) {
-    const std::vector<std::string> expected{"Selection",    "Success",      "Warning",     "Failure",    "LightImpact",
-                                            "MediumImpact", "HeavyImpact",  "RigidImpact", "SoftImpact", "None"};
+    const std::vector<std::string> expected{"Selection",   "Success",      "Warning",     "Failure",
+                                            "LightImpact", "MediumImpact", "HeavyImpact", "RigidImpact",
+                                            "SoftImpact",  "None"};
     ASSERT_EQ(HapticsPatterns::All().size(), expected.size());
     for (int number = 0; number < static_cast<int>(expected.size()); ++number) {
         const HapticPattern* pattern = HapticsPatterns::Find(number);
@@ -107,8 +110,9 @@ TEST_F(HapticsTest, UnknownPatternWarnsOnceAndPlaysNothing) {
     EXPECT_FALSE(Haptics::Play(42));
     EXPECT_FALSE(Haptics::Play(42));
     EXPECT_FALSE(Haptics::Play(-1));
-    EXPECT_EQ(log.Texts(LogLevel::Warning), (std::vector<std::string>{"Haptics: unknown pattern 42 (patterns are 0 to 9)",
-                                                                      "Haptics: unknown pattern -1 (patterns are 0 to 9)"}));
+    EXPECT_EQ(log.Texts(LogLevel::Warning),
+              (std::vector<std::string>{"Haptics: unknown pattern 42 (patterns are 0 to 9)",
+                                        "Haptics: unknown pattern -1 (patterns are 0 to 9)"}));
     EXPECT_TRUE(recorder.Events().empty());
     EXPECT_TRUE(actuator.played.empty());
 }

@@ -11,9 +11,9 @@ TEST(Log, CaptureSeesEveryLevelWordForWord) {
     Log::Info("first");
     Log::Warning("second {}", 2);
     Log::Error("third");
-    EXPECT_EQ(capture.Lines(), (std::vector<LogLine>{{LogLevel::Info, "first"},
-                                                     {LogLevel::Warning, "second 2"},
-                                                     {LogLevel::Error, "third"}}));
+    EXPECT_EQ(capture.Lines(),
+              (std::vector<LogLine>{
+                  {LogLevel::Info, "first"}, {LogLevel::Warning, "second 2"}, {LogLevel::Error, "third"}}));
 }
 
 TEST(Random, SameSeedRepeatsAndRangeIsHalfOpen) {

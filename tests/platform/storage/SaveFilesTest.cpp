@@ -54,7 +54,7 @@ const StorageRecord kRecord{12, 0.75f, "Bakery", true, {3, 1, 4}, {"Gem", 2.5f}}
 
 TEST_F(SaveFilesTest, RecordRoundTripsThroughARestart) {
     ASSERT_TRUE(SaveFiles::Save("storage-1", kRecord, "StorageData"));
-    ASSERT_TRUE(SaveFiles::Save("Cam", Offset3{1.5f, -2.0f, 0.25f}));  // default file
+    ASSERT_TRUE(SaveFiles::Save("Cam", Offset3{1.5f, -2.0f, 0.25f}));                  // default file
     EXPECT_EQ(SaveFiles::Load("storage-1", "StorageData", StorageRecord{}), kRecord);  // from memory
     Restart();
     EXPECT_EQ(SaveFiles::Load("storage-1", "StorageData", StorageRecord{}), kRecord);

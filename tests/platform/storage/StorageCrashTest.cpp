@@ -45,8 +45,8 @@ struct SharedProgress {
 TEST(StorageCrash, AKilledProcessLeavesWholeFramesAndLosesAtMostTheCurrentOne) {
     testing::TempDataFolder folder;
     StorageSystem::Instance().Close();  // nothing open across fork
-    void* shared = ::mmap(nullptr, sizeof(SharedProgress), PROT_READ | PROT_WRITE,
-                          MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    void* shared =
+        ::mmap(nullptr, sizeof(SharedProgress), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     ASSERT_NE(shared, MAP_FAILED);
     auto* progress = new (shared) SharedProgress();
 
@@ -71,8 +71,7 @@ TEST(StorageCrash, AKilledProcessLeavesWholeFramesAndLosesAtMostTheCurrentOne) {
         const int published = progress->committedFrame.load();
 
         if (std::filesystem::exists(db)) {
-            ASSERT_EQ(testing::RawQuery(db, "PRAGMA integrity_check"),
-                      std::vector<std::string>{"ok"});
+            ASSERT_EQ(testing::RawQuery(db, "PRAGMA integrity_check"), std::vector<std::string>{"ok"});
         }
         LogCapture capture;
         ASSERT_TRUE(StorageSystem::Instance().Open(folder.path()));

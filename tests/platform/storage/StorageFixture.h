@@ -19,7 +19,8 @@ namespace engine::testing {
 inline std::vector<std::string> RawQuery(const std::filesystem::path& file, const std::string& sql) {
     std::vector<std::string> rows;
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK) {
         ADD_FAILURE() << "cannot open " << file;
         sqlite3_close(db);
         return rows;

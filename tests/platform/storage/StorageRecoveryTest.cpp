@@ -19,9 +19,13 @@ struct Damage {
     std::function<void(const std::filesystem::path& db)> apply;
 };
 
-void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
+void PrintTo(const Damage& damage, std::ostream* out) {
+    *out << damage.name;
+}
 
-void Truncate(const std::filesystem::path& db, std::uintmax_t size) { std::filesystem::resize_file(db, size); }
+void Truncate(const std::filesystem::path& db, std::uintmax_t size) {
+    std::filesystem::resize_file(db, size);
+}
 
 std::string Garbage(std::size_t size) {
     std::mt19937 random(7);
@@ -41,7 +45,8 @@ const Damage kDamages[] = {
          bytes.replace(3 * 4096 + 100, noise.size(), noise);
          testing::TempDataFolder::WriteBytes(db, bytes);
      }},
-    {"garbage", [](const std::filesystem::path& db) {
+    {"garbage",
+     [](const std::filesystem::path& db) {
          testing::TempDataFolder::WriteBytes(db, Garbage(std::filesystem::file_size(db)));
      }},
     {"garbage with a stale log beside it",
@@ -56,8 +61,7 @@ const Damage kDamages[] = {
      }},
 };
 
-class StorageRecoveryTest : public testing::StorageFixture,
-                            public ::testing::WithParamInterface<Damage> {
+class StorageRecoveryTest : public testing::StorageFixture, public ::testing::WithParamInterface<Damage> {
 protected:
     // A database of several pages, so damage hits real data.
     void FillAndClose() {
@@ -90,8 +94,7 @@ TEST_P(StorageRecoveryTest, UnreadableDatabaseIsSetAsideAndTheStoreStartsEmpty) 
     ASSERT_FALSE(aside.empty()) << ::testing::PrintToString(folder.Names());
     EXPECT_NE(line.text.find(aside), std::string::npos) << line.text;
     EXPECT_EQ(testing::TempDataFolder::ReadBytes(folder / aside), damagedBytes);
-    for (const std::string& name : folder.Names())
-        EXPECT_TRUE(name.starts_with("ringshot.db")) << name;
+    for (const std::string& name : folder.Names()) EXPECT_TRUE(name.starts_with("ringshot.db")) << name;
     if (std::string(GetParam().name).find("stale log") != std::string::npos) {
         EXPECT_TRUE(std::filesystem::exists(folder / (aside + "-wal")));
     }

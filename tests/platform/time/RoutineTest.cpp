@@ -86,7 +86,7 @@ TEST_F(RoutineTest, ScaledWaitsStandStillAtTimeScaleZeroWhileRealTimeWaitsGoOn) 
 }
 
 TEST_F(RoutineTest, NextFrameAndEndOfFrameResumeAtTheirPoints) {
-    world.Step();  // frame 1
+    world.Step();                            // frame 1
     waiter->StartRoutine(waiter->Frames());  // started between frames 1 and 2
     world.Step();
     world.Step();
@@ -106,8 +106,9 @@ TEST_F(RoutineTest, WaitUntilChecksEveryFrame) {
 TEST_F(RoutineTest, AwaitingAChildRunsItToCompletionFirst) {
     waiter->StartRoutine(waiter->Parent());
     world.Step(3);
-    EXPECT_EQ(waiter->log, (std::vector<std::string>{"parent:start", "child:start", "child:end", "parent:after-child",
-                                                     "child:start", "child:end", "parent:end"}));
+    EXPECT_EQ(waiter->log,
+              (std::vector<std::string>{"parent:start", "child:start", "child:end", "parent:after-child",
+                                        "child:start", "child:end", "parent:end"}));
     EXPECT_EQ(world.app().Routines().RunningCount(), 0u);
 }
 
@@ -146,8 +147,9 @@ TEST_F(RoutineTest, StartingOnAnInactiveObjectIsRefusedWithAWarning) {
     LogCapture capture;
     waiter->GetSceneObject().SetActive(false);
     EXPECT_TRUE(waiter->StartRoutine(waiter->Forever()).IsNull());
-    EXPECT_EQ(capture.Texts(LogLevel::Warning),
-              (std::vector<std::string>{"Routine couldn't be started because the scene object 'W' is inactive!"}));
+    EXPECT_EQ(
+        capture.Texts(LogLevel::Warning),
+        (std::vector<std::string>{"Routine couldn't be started because the scene object 'W' is inactive!"}));
 }
 
 }  // namespace

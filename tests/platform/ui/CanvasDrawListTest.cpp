@@ -121,14 +121,18 @@ TEST_P(ImageFills, LinearFillsShowTheSliceFromTheirOrigin) {
     EXPECT_EQ(c.uv, GetParam().uv);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fills, ImageFills,
-    ::testing::Values(FillCase{"FromLeft", Image::FillMethod::Horizontal, 0, Rect(0, 0, 50, 100), Rect(0, 0, 0.25f, 1)},
-                      FillCase{"FromRight", Image::FillMethod::Horizontal, 1, Rect(150, 0, 50, 100), Rect(0.75f, 0, 0.25f, 1)},
-                      FillCase{"FromBottom", Image::FillMethod::Vertical, 0, Rect(0, 0, 200, 25), Rect(0, 0, 1, 0.25f)},
-                      FillCase{"FromTop", Image::FillMethod::Vertical, 1, Rect(0, 75, 200, 25), Rect(0, 0.75f, 1, 0.25f)},
-                      FillCase{"RadialLeftToTheBackend", Image::FillMethod::Radial360, 2, Rect(0, 0, 200, 100), Rect(0, 0, 1, 1)}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Fills, ImageFills,
+                         ::testing::Values(FillCase{"FromLeft", Image::FillMethod::Horizontal, 0,
+                                                    Rect(0, 0, 50, 100), Rect(0, 0, 0.25f, 1)},
+                                           FillCase{"FromRight", Image::FillMethod::Horizontal, 1,
+                                                    Rect(150, 0, 50, 100), Rect(0.75f, 0, 0.25f, 1)},
+                                           FillCase{"FromBottom", Image::FillMethod::Vertical, 0,
+                                                    Rect(0, 0, 200, 25), Rect(0, 0, 1, 0.25f)},
+                                           FillCase{"FromTop", Image::FillMethod::Vertical, 1,
+                                                    Rect(0, 75, 200, 25), Rect(0, 0.75f, 1, 0.25f)},
+                                           FillCase{"RadialLeftToTheBackend", Image::FillMethod::Radial360, 2,
+                                                    Rect(0, 0, 200, 100), Rect(0, 0, 1, 1)}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CanvasDrawListTest, FillAmountStaysInRangeAndAnEmptyFillDrawsNothing) {
     Image* ring = AddImage("Ring", nullptr, {0, 0}, {100, 100});

@@ -166,12 +166,20 @@ TEST_P(InputFieldTyping, KeepsWhatTheContentTypeAllowsUpToTheLimit) {
 
 INSTANTIATE_TEST_SUITE_P(
     ContentTypes, InputFieldTyping,
-    ::testing::Values(TypingCase{"StandardCountsCharactersNotBytes", InputField::ContentType::Standard, 3, "h\xC3\xA9llo", "h\xC3\xA9l", "h\xC3\xA9l"},
-                      TypingCase{"StandardDropsControlCharacters", InputField::ContentType::Standard, 0, "a\tb\x1b" "c", "abc", "abc"},
-                      TypingCase{"IntegerTakesOneLeadingMinus", InputField::ContentType::IntegerNumber, 0, "-12-3a", "-123", "-123"},
-                      TypingCase{"IntegerStopsAtTheLimit", InputField::ContentType::IntegerNumber, 4, "1234567", "1234", "1234"},
-                      TypingCase{"DecimalTakesOneSeparator", InputField::ContentType::DecimalNumber, 0, "-1.5.2,7", "-1.527", "-1.527"},
-                      TypingCase{"PinTakesDigitsAndMasksThem", InputField::ContentType::Pin, 4, "4a2-b7", "427", "***"}),
+    ::testing::Values(TypingCase{"StandardCountsCharactersNotBytes", InputField::ContentType::Standard, 3,
+                                 "h\xC3\xA9llo", "h\xC3\xA9l", "h\xC3\xA9l"},
+                      TypingCase{"StandardDropsControlCharacters", InputField::ContentType::Standard, 0,
+                                 "a\tb\x1b"
+                                 "c",
+                                 "abc", "abc"},
+                      TypingCase{"IntegerTakesOneLeadingMinus", InputField::ContentType::IntegerNumber, 0,
+                                 "-12-3a", "-123", "-123"},
+                      TypingCase{"IntegerStopsAtTheLimit", InputField::ContentType::IntegerNumber, 4,
+                                 "1234567", "1234", "1234"},
+                      TypingCase{"DecimalTakesOneSeparator", InputField::ContentType::DecimalNumber, 0,
+                                 "-1.5.2,7", "-1.527", "-1.527"},
+                      TypingCase{"PinTakesDigitsAndMasksThem", InputField::ContentType::Pin, 4, "4a2-b7",
+                                 "427", "***"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ControlsTest, InputFieldEditsWhileSelectedAndReportsEachChangeAndTheEnd) {

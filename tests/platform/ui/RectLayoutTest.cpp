@@ -1,6 +1,6 @@
+#include "platform/services/Log.h"
 #include "platform/ui/LayoutFrame.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/services/Log.h"
 #include "tests/platform/ui/UiTestScene.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +16,9 @@ void ExpectRectNear(const Rect& actual, const Rect& expected, const char* what) 
     EXPECT_NEAR(actual.height, expected.height, kTolerance) << what;
 }
 
-Rect Scaled(const Rect& r, float k) { return Rect(r.x * k, r.y * k, r.width * k, r.height * k); }
+Rect Scaled(const Rect& r, float k) {
+    return Rect(r.x * k, r.y * k, r.width * k, r.height * k);
+}
 
 struct ScreenCase {
     const char* name;
@@ -36,7 +38,8 @@ TEST_P(RectLayoutScreens, AnchorsPlaceElementsOnTheScaledCanvas) {
     const float W = c.canvasSize.x, H = c.canvasSize.y;
 
     // A badge held 20 units inside the top-right corner.
-    RectTransform& badge = RectTransform::EnsureOn(*Element("Badge", nullptr, {-20, -20}, {200, 100}, {1, 1}));
+    RectTransform& badge =
+        RectTransform::EnsureOn(*Element("Badge", nullptr, {-20, -20}, {200, 100}, {1, 1}));
     badge.pivot = {1, 1};
     // A panel 50 units inside every edge.
     RectTransform& panel = RectTransform::EnsureOn(*world.Create("Panel", canvasObject));
@@ -81,7 +84,11 @@ TEST_F(RectLayoutTest, MatchWidthOrHeightBlendsBetweenFittingWidthAndHeight) {
     SetScreen(1920, 1080);
     const struct {
         float match, scale;
-    } cases[] = {{0.0f, 1920.0f / 1080.0f}, {1.0f, 1080.0f / 1920.0f}, {0.5f, 1.0f}, {-3.0f, 1920.0f / 1080.0f}, {7.0f, 1080.0f / 1920.0f}};
+    } cases[] = {{0.0f, 1920.0f / 1080.0f},
+                 {1.0f, 1080.0f / 1920.0f},
+                 {0.5f, 1.0f},
+                 {-3.0f, 1920.0f / 1080.0f},
+                 {7.0f, 1080.0f / 1920.0f}};
     for (const auto& c : cases) {
         canvas->matchWidthOrHeight = c.match;
         EXPECT_NEAR(canvas->ScaleFactor(), c.scale, 1e-4f) << "match " << c.match;
@@ -97,7 +104,8 @@ TEST_F(RectLayoutTest, BadReferenceResolutionWarnsOnceAndScalesByOne) {
     EXPECT_FLOAT_EQ(canvas->ScaleFactor(), 1.0f);
     ASSERT_EQ(capture.Lines().size(), 1u);
     EXPECT_EQ(capture.Lines()[0].level, LogLevel::Warning);
-    EXPECT_NE(capture.Lines()[0].text.find("Canvas \"Canvas\""), std::string::npos) << capture.Lines()[0].text;
+    EXPECT_NE(capture.Lines()[0].text.find("Canvas \"Canvas\""), std::string::npos)
+        << capture.Lines()[0].text;
 }
 
 TEST_F(RectLayoutTest, TransformScaleAndMoveActAboutThePivotOnChildrenToo) {
@@ -108,7 +116,8 @@ TEST_F(RectLayoutTest, TransformScaleAndMoveActAboutThePivotOnChildrenToo) {
     ExpectRectNear(child.CanvasRect(), Rect(cx + 100, cy - 25, 50, 50), "child at rest");
 
     parent->GetTransform().SetLocalScale({2, 2, 1});
-    ExpectRectNear(parent->GetComponent<RectTransform>()->CanvasRect(), Rect(cx - 200, cy - 100, 400, 200), "parent scaled");
+    ExpectRectNear(parent->GetComponent<RectTransform>()->CanvasRect(), Rect(cx - 200, cy - 100, 400, 200),
+                   "parent scaled");
     ExpectRectNear(child.CanvasRect(), Rect(cx + 200, cy - 50, 100, 100), "child scaled with it");
 
     parent->GetTransform().SetLocalPosition({30, -10, 0});
@@ -119,7 +128,8 @@ TEST_F(RectLayoutTest, SetScreenPositionPutsThePivotOnTheScreenPoint) {
     SetScreen(540, 960);
     SceneObject* parent = Element("Parent", nullptr, {100, 50}, {300, 300}, {0, 0});
     parent->GetTransform().SetLocalScale({1.5f, 1.5f, 1});
-    RectTransform& marker = RectTransform::EnsureOn(*Element("Marker", parent, {10, 10}, {40, 40}, {0.2f, 0.8f}));
+    RectTransform& marker =
+        RectTransform::EnsureOn(*Element("Marker", parent, {10, 10}, {40, 40}, {0.2f, 0.8f}));
     marker.GetTransform().SetLocalScale({2, 2, 1});
 
     marker.SetScreenPosition({123, 456});
@@ -134,7 +144,8 @@ TEST_F(RectLayoutTest, NestedCanvasKeepsItsParentsLayout) {
     SceneObject* inner = world.Create("Inner", popup);
     inner->AddComponent<Canvas>()->sortingOrder = 5;
     RectTransform::EnsureOn(*inner).SetStretch();
-    EXPECT_EQ(inner->GetComponent<RectTransform>()->CanvasRect(), popup->GetComponent<RectTransform>()->CanvasRect());
+    EXPECT_EQ(inner->GetComponent<RectTransform>()->CanvasRect(),
+              popup->GetComponent<RectTransform>()->CanvasRect());
     EXPECT_EQ(inner->GetComponent<Canvas>()->rootCanvas(), canvas);
 }
 

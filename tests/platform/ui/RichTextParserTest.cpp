@@ -13,8 +13,8 @@ namespace engine {
 // Readable failures: "bold" {b 36 #ff0000ff}.
 void PrintTo(const RichTextRun& run, std::ostream* os) {
     const Color& c = run.style.color;
-    *os << '"' << run.text << "\" {" << (run.style.bold ? "b " : "") << run.style.size << " rgba(" << c.r << ","
-        << c.g << "," << c.b << "," << c.a << ")}";
+    *os << '"' << run.text << "\" {" << (run.style.bold ? "b " : "") << run.style.size << " rgba(" << c.r
+        << "," << c.g << "," << c.b << "," << c.a << ")}";
 }
 
 namespace testing {
@@ -46,8 +46,7 @@ TEST_P(RichTextParsing, GivesTheStyledRuns) {
 INSTANTIATE_TEST_SUITE_P(
     Markup, RichTextParsing,
     ::testing::Values(
-        MarkupCase{"Empty", "", {}},
-        MarkupCase{"Plain", "LEVEL 4", {Plain("LEVEL 4")}},
+        MarkupCase{"Empty", "", {}}, MarkupCase{"Plain", "LEVEL 4", {Plain("LEVEL 4")}},
         MarkupCase{"BoldThenPlain", "<b>$100</b> each", {Bold("$100"), Plain(" each")}},
         MarkupCase{"NestedTagsStackAndUnwind",
                    "<b>a<color=#FF0000>b<size=20>c</size>d</color>e</b>f",
@@ -55,7 +54,9 @@ INSTANTIATE_TEST_SUITE_P(
         MarkupCase{"InnerColourWinsThenTheOuterReturns",
                    "<color=#ff0000>r<color=#0000FF>b</color>r</color>",
                    {Plain("r", kRed), Plain("b", kBlue), Plain("r", kRed)}},
-        MarkupCase{"ColourWithAlpha", "<color=#00FF0080>half</color>", {Plain("half", Color(0, 1, 0, 128.0f / 255.0f))}},
+        MarkupCase{"ColourWithAlpha",
+                   "<color=#00FF0080>half</color>",
+                   {Plain("half", Color(0, 1, 0, 128.0f / 255.0f))}},
         MarkupCase{"QuotedValueAndDecimalSize", "<color=\"#FF0000\"><size=12.5>x", {Plain("x", kRed, 12.5f)}},
         MarkupCase{"TagNamesIgnoreCase", "<B>x</b>", {Bold("x")}},
         MarkupCase{"OpenTagsRunToTheEnd", "<b>open", {Bold("open")}},
@@ -66,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
         MarkupCase{"UnknownTagIsText", "<i>x</i>", {Plain("<i>x</i>")}},
         MarkupCase{"ShortColourIsText", "<color=#12>x</color>", {Plain("<color=#12>x</color>")}},
         MarkupCase{"NamedColourIsText", "<color=red>x", {Plain("<color=red>x")}},
-        MarkupCase{"BadSizesAreText", "<size=abc>a<size=-3>b<size=0>c", {Plain("<size=abc>a<size=-3>b<size=0>c")}},
+        MarkupCase{
+            "BadSizesAreText", "<size=abc>a<size=-3>b<size=0>c", {Plain("<size=abc>a<size=-3>b<size=0>c")}},
         MarkupCase{"ClosingWithNothingOpenIsText", "</b>x</size>", {Plain("</b>x</size>")}},
         MarkupCase{"UnclosedAngleIsText", "a<b", {Plain("a<b")}},
         MarkupCase{"ComparisonsAreText", "1 < 2 > 0", {Plain("1 < 2 > 0")}},
@@ -80,7 +82,8 @@ TEST(RichTextLabel, ParsesOncePerChangeAndCanShowTagsAsWritten) {
     label->fontSize = 40;
     label->SetText("<b>$</b>100");
     ASSERT_EQ(label->Runs().size(), 2u);
-    EXPECT_EQ(label->Runs()[0], Bold("$", Color(1, 1, 0, 1), 40)) << "the label's alpha is applied when drawn";
+    EXPECT_EQ(label->Runs()[0], Bold("$", Color(1, 1, 0, 1), 40))
+        << "the label's alpha is applied when drawn";
     EXPECT_EQ(label->PlainText(), "$100");
 
     const RichTextRun* before = label->Runs().data();

@@ -20,7 +20,9 @@ public:
     int clicks = 0;
     void Bump() { ++clicks; }
 };
-RS_DEFINE(UiClickCounter, "engine.testing") { type.Method("Bump", &UiClickCounter::Bump); }
+RS_DEFINE(UiClickCounter, "engine.testing") {
+    type.Method("Bump", &UiClickCounter::Bump);
+}
 
 // A small HUD as content writes it: every control type with its fields and references.
 const char* kHud = R"({"type": "ObjectTemplate", "objects": [
@@ -86,16 +88,19 @@ TEST_F(UiContentTest, ContentCreatesTheControlsAndCopiesPointInsideEachCopy) {
         ASSERT_EQ(dropdown->options.size(), 2u);
         EXPECT_EQ(dropdown->options[1].image, "star");
         EXPECT_EQ(dropdown->captionText->text(), "Level #2");
-        EXPECT_EQ(&dropdown->captionText->GetSceneObject(), &hud->GetTransform().Find("Levels/Caption")->GetSceneObject());
+        EXPECT_EQ(&dropdown->captionText->GetSceneObject(),
+                  &hud->GetTransform().Find("Levels/Caption")->GetSceneObject());
 
         auto* slider = hud->GetTransform().Find("Volume")->GetSceneObject().GetComponent<Slider>();
         EXPECT_FLOAT_EQ(slider->value(), 3.0f);
         EXPECT_FLOAT_EQ(slider->fillRect->anchorMax.y, 0.75f);
-        EXPECT_EQ(&slider->fillRect->GetSceneObject(), &hud->GetTransform().Find("Volume/Fill")->GetSceneObject());
+        EXPECT_EQ(&slider->fillRect->GetSceneObject(),
+                  &hud->GetTransform().Find("Volume/Fill")->GetSceneObject());
 
         button->SetInteractable(true);
         EXPECT_TRUE(dispatcher->Click(*upgrade));
-        EXPECT_EQ(hud->GetTransform().Find("Receiver")->GetSceneObject().GetComponent<UiClickCounter>()->clicks, 1)
+        EXPECT_EQ(
+            hud->GetTransform().Find("Receiver")->GetSceneObject().GetComponent<UiClickCounter>()->clicks, 1)
             << "the bound response reached this copy's receiver";
     }
 }

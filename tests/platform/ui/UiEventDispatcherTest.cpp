@@ -36,7 +36,8 @@ public:
 
 private:
     void Record(const char* what, const PointerEventData& e) {
-        events.push_back(std::string(what) + "@" + std::to_string(Time::frameCount()) + "#" + std::to_string(e.pointerId));
+        events.push_back(std::string(what) + "@" + std::to_string(Time::frameCount()) + "#" +
+                         std::to_string(e.pointerId));
     }
 };
 RS_DEFINE(PointerJournal, "engine.testing") {}
@@ -55,7 +56,8 @@ public:
         for (const Touch& touch : Input::touches())
             if (touch.phase == TouchPhase::Began) {
                 UiEventDispatcher* d = UiEventDispatcher::current();
-                sightings.push_back({d->IsPointerOverGameObject(touch.fingerId), d->currentSelectedGameObject()});
+                sightings.push_back(
+                    {d->IsPointerOverGameObject(touch.fingerId), d->currentSelectedGameObject()});
             }
     }
 };
@@ -165,7 +167,8 @@ TEST_F(UiEventDispatcherTest, SelectionFollowsPressesOnInteractableControlsOnly)
         EXPECT_EQ(dispatcher->currentSelectedGameObject(), step.selected) << step.what;
     }
     dispatcher->SetSelectedGameObject(&locked->GetSceneObject());
-    EXPECT_EQ(dispatcher->currentSelectedGameObject(), &locked->GetSceneObject()) << "code may select anything";
+    EXPECT_EQ(dispatcher->currentSelectedGameObject(), &locked->GetSceneObject())
+        << "code may select anything";
 }
 
 TEST_F(UiEventDispatcherTest, PressesAndReleasesReachTheHandlersAboveTheTarget) {
@@ -185,8 +188,9 @@ TEST_F(UiEventDispatcherTest, PressesAndReleasesReachTheHandlersAboveTheTarget) 
     world.Step(4);
     EXPECT_EQ(button->image()->DrawColor(), Color::White());
     const std::string f = std::to_string(first), last = std::to_string(first + 3);
-    EXPECT_EQ(journal->events, (std::vector<std::string>{"enter@" + f + "#0", "down@" + f + "#0", "up@" + last + "#0",
-                                                         "click@" + last + "#0", "exit@" + last + "#0"}));
+    EXPECT_EQ(journal->events,
+              (std::vector<std::string>{"enter@" + f + "#0", "down@" + f + "#0", "up@" + last + "#0",
+                                        "click@" + last + "#0", "exit@" + last + "#0"}));
     EXPECT_EQ(clicks, 1);
 
     // Slid off before lifting: up, but no click.
@@ -246,7 +250,8 @@ TEST_F(UiEventDispatcherTest, ClickPressesAVisibleInteractableControlThroughTheS
     ASSERT_EQ(journal->events.size(), 3u);
     EXPECT_EQ(journal->events[0].substr(0, 4), "down");
     EXPECT_EQ(journal->events[2].substr(0, 5), "click");
-    EXPECT_NE(journal->events[2].find("#-2"), std::string::npos) << "scripted presses have their own pointer id";
+    EXPECT_NE(journal->events[2].find("#-2"), std::string::npos)
+        << "scripted presses have their own pointer id";
 
     SceneObject* decor = &AddImage("Decor", nullptr, {0, 300}, {100, 100})->GetSceneObject();
     SceneObject* loose = world.Create("Loose");
@@ -259,8 +264,8 @@ TEST_F(UiEventDispatcherTest, ClickPressesAVisibleInteractableControlThroughTheS
     SceneObject* otherCanvas = world.Create("Other");
     otherCanvas->AddComponent<Canvas>()->SetEnabled(false);
     offCanvas->GetTransform().SetParent(&otherCanvas->GetTransform(), false);
-    for (SceneObject* refused : {decor, loose, &hidden->GetSceneObject(), &flat->GetSceneObject(),
-                                 &offCanvas->GetSceneObject()})
+    for (SceneObject* refused :
+         {decor, loose, &hidden->GetSceneObject(), &flat->GetSceneObject(), &offCanvas->GetSceneObject()})
         EXPECT_FALSE(dispatcher->Click(*refused)) << refused->Name();
     EXPECT_EQ(clicks, 1);
 }

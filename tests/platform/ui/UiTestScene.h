@@ -33,8 +33,8 @@ protected:
     }
 
     /// An element anchored at `anchor` (both corners) with a centred pivot.
-    SceneObject* Element(const std::string& name, SceneObject* parent, glm::vec2 anchoredPosition, glm::vec2 size,
-                         glm::vec2 anchor = {0.5f, 0.5f}) {
+    SceneObject* Element(const std::string& name, SceneObject* parent, glm::vec2 anchoredPosition,
+                         glm::vec2 size, glm::vec2 anchor = {0.5f, 0.5f}) {
         SceneObject* object = world.Create(name, parent ? parent : canvasObject);
         RectTransform& rt = RectTransform::EnsureOn(*object);
         rt.SetAnchors(anchor, anchor);
@@ -44,13 +44,14 @@ protected:
     }
 
     /// A plain image element.
-    Image* AddImage(const std::string& name, SceneObject* parent, glm::vec2 anchoredPosition, glm::vec2 size) {
+    Image* AddImage(const std::string& name, SceneObject* parent, glm::vec2 anchoredPosition,
+                    glm::vec2 size) {
         return Element(name, parent, anchoredPosition, size)->AddComponent<Image>();
     }
 
     /// A button with an image, counting its clicks in `*clicks`.
-    Button* AddButton(const std::string& name, glm::vec2 anchoredPosition, glm::vec2 size, int* clicks = nullptr,
-                      SceneObject* parent = nullptr) {
+    Button* AddButton(const std::string& name, glm::vec2 anchoredPosition, glm::vec2 size,
+                      int* clicks = nullptr, SceneObject* parent = nullptr) {
         SceneObject* object = Element(name, parent, anchoredPosition, size);
         object->AddComponent<Image>();
         auto* button = object->AddComponent<Button>();

@@ -16,9 +16,13 @@ class RayListenerProbe : public Behaviour {
     RS_OBJECT(RayListenerProbe, Behaviour)
 public:
     std::vector<std::string> heard;
-    void OnRayEnter(Collider* c) { heard.push_back("enter " + (c ? c->GetSceneObject().Name() : std::string("none"))); }
+    void OnRayEnter(Collider* c) {
+        heard.push_back("enter " + (c ? c->GetSceneObject().Name() : std::string("none")));
+    }
 };
-RS_DEFINE(RayListenerProbe, "engine.testing") { type.Method("OnRayEnter", &RayListenerProbe::OnRayEnter); }
+RS_DEFINE(RayListenerProbe, "engine.testing") {
+    type.Method("OnRayEnter", &RayListenerProbe::OnRayEnter);
+}
 
 }  // namespace engine::testing
 
@@ -35,8 +39,12 @@ protected:
         caster->rayLength = 20.0f;
         caster->layerMask = engine::Physics::kAllLayers;
         for (auto* list : {&caster->onRayEnter, &caster->onRayStay, &caster->onRayExit}) {
-            const char* kind = list == &caster->onRayEnter ? "enter " : list == &caster->onRayStay ? "stay " : "exit ";
-            list->AddListener([this, kind](engine::Collider* const& c) { heard.push_back(kind + c->GetSceneObject().Name()); });
+            const char* kind = list == &caster->onRayEnter  ? "enter "
+                               : list == &caster->onRayStay ? "stay "
+                                                            : "exit ";
+            list->AddListener([this, kind](engine::Collider* const& c) {
+                heard.push_back(kind + c->GetSceneObject().Name());
+            });
         }
     }
     engine::SceneObject* Crate(const std::string& name, const glm::vec3& at) {
@@ -90,7 +98,8 @@ TEST_F(RayCasterTest, DirectionsFollowTheStartTransformsAxesFromItsPositionPlusO
     for (const Case& c : cases) {
         caster->direction = c.direction;
         caster->CastRay();
-        EXPECT_NEAR(glm::length(caster->lastDirection() - c.axis), 0.0f, 1e-5f) << static_cast<int>(c.direction);
+        EXPECT_NEAR(glm::length(caster->lastDirection() - c.axis), 0.0f, 1e-5f)
+            << static_cast<int>(c.direction);
         EXPECT_EQ(caster->lastOrigin(), glm::vec3(0, 0, 0)) << "position plus the world-space offset";
     }
     Crate("Below", {4, 0, 0});
@@ -150,7 +159,8 @@ TEST(RayCasterLayerMask, AddsTheNamedLayersBit) {
     EXPECT_EQ(RayCaster::GetLayerMask("Ground", 1), 257);
     EXPECT_EQ(RayCaster::GetLayerMask("Ground"), 256);
     EXPECT_EQ(RayCaster::GetLayerMask("Default", 256), 257);
-    EXPECT_EQ(RayCaster::GetLayerMask("NoSuchLayer"), std::numeric_limits<int>::min()) << "index -1 sets bit 31";
+    EXPECT_EQ(RayCaster::GetLayerMask("NoSuchLayer"), std::numeric_limits<int>::min())
+        << "index -1 sets bit 31";
     EXPECT_EQ(RayCaster::GetLayerMask("NoSuchLayer", 3), std::numeric_limits<int>::min() | 3);
     engine::LayerMask::ResetNames();
     EXPECT_EQ(engine::LayerMask::NameToLayer("Ground"), -1);

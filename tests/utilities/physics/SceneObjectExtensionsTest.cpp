@@ -43,18 +43,22 @@ protected:
 };
 
 TEST_F(SceneObjectExtensionsTest, MissingRequiredComponentLogsItsFullTypeNameAndTheObject) {
-    EXPECT_EQ(SceneObjectExtensions::GetComponentRequired<Game::Scripts::Play::RequiredPartProbe>(*hero), nullptr);
+    EXPECT_EQ(SceneObjectExtensions::GetComponentRequired<Game::Scripts::Play::RequiredPartProbe>(*hero),
+              nullptr);
     EXPECT_EQ(SceneObjectExtensions::GetComponentRequired<engine::testing::RenamedPartProbe>(*hero), nullptr);
-    EXPECT_EQ(SceneObjectExtensions::GetComponentRequired<engine::testing::UnregisteredPartProbe>(*hero), nullptr);
-    EXPECT_EQ(log.Lines(), (std::vector<engine::LogLine>{
-                               {LogLevel::Error, "Could not find Game.Scripts.Play.RequiredPartProbe on Hero"},
-                               {LogLevel::Error, "Could not find Game.Scripts.Elsewhere.RenamedPartProbe on Hero"},
-                               {LogLevel::Error, "Could not find engine.testing.UnregisteredPartProbe on Hero"},
-                           }));
+    EXPECT_EQ(SceneObjectExtensions::GetComponentRequired<engine::testing::UnregisteredPartProbe>(*hero),
+              nullptr);
+    EXPECT_EQ(log.Lines(),
+              (std::vector<engine::LogLine>{
+                  {LogLevel::Error, "Could not find Game.Scripts.Play.RequiredPartProbe on Hero"},
+                  {LogLevel::Error, "Could not find Game.Scripts.Elsewhere.RenamedPartProbe on Hero"},
+                  {LogLevel::Error, "Could not find engine.testing.UnregisteredPartProbe on Hero"},
+              }));
 
     log.Clear();
     auto* part = hero->AddComponent<Game::Scripts::Play::RequiredPartProbe>();
-    EXPECT_EQ(SceneObjectExtensions::GetComponentRequired<Game::Scripts::Play::RequiredPartProbe>(*hero), part);
+    EXPECT_EQ(SceneObjectExtensions::GetComponentRequired<Game::Scripts::Play::RequiredPartProbe>(*hero),
+              part);
     EXPECT_TRUE(log.Lines().empty());
 }
 
@@ -100,7 +104,8 @@ TEST_F(SceneObjectExtensionsTest, MissingListsWarnWithObjectTypeAndPayload) {
         {[&] { SceneObjectExtensions::Trigger<std::string>(*hero, nullptr, std::string("gold")); },
          "Tried to invoke a null BoundEvent on Hero with type 'std.string' with the follwing payload: gold"},
         {[&] { SceneObjectExtensions::Trigger<engine::SceneObject*>(*hero, nullptr, hero); },
-         "Tried to invoke a null BoundEvent on Hero with type 'engine.SceneObject*' with the follwing payload: Hero"},
+         "Tried to invoke a null BoundEvent on Hero with type 'engine.SceneObject*' with the follwing "
+         "payload: Hero"},
     };
     for (const Case& c : cases) {
         log.Clear();
@@ -120,7 +125,8 @@ TEST_F(SceneObjectExtensionsTest, PresentListsAreInvokedSilently) {
     SceneObjectExtensions::Trigger(*hero, &withPayload, 7);
     SceneObjectExtensions::Trigger(*hero, &withoutPayload);
     engine::Callbacks<int> empty;
-    SceneObjectExtensions::Trigger(*hero, &empty, 1);  // present though empty: nothing to call, nothing to say
+    SceneObjectExtensions::Trigger(*hero, &empty,
+                                   1);  // present though empty: nothing to call, nothing to say
     EXPECT_EQ(received, std::vector<int>{7});
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(log.Lines().empty());

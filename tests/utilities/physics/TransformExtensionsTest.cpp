@@ -12,7 +12,9 @@ using ZarvoGame::Utilities::Extensions::TransformExtensions;
 
 class TransformExtensionsTest : public ::testing::Test {
 protected:
-    SceneObject* Make(const std::string& name, SceneObject* parent = nullptr) { return world.Create(name, parent); }
+    SceneObject* Make(const std::string& name, SceneObject* parent = nullptr) {
+        return world.Create(name, parent);
+    }
     engine::testing::TestWorld world;
 };
 
@@ -23,9 +25,12 @@ TEST_F(TransformExtensionsTest, BreadthFirstSearchPrefersTheShallowestMatch) {
     SceneObject* directX = Make("X", a);
     Transform& root = a->GetTransform();
     EXPECT_EQ(TransformExtensions::FindDeepComponentInChildren(root, "X"), &directX->GetTransform());
-    EXPECT_EQ(TransformExtensions::FindDeepComponentInChildren(b->GetTransform(), "X"), &deepX->GetTransform());
-    EXPECT_EQ(TransformExtensions::FindDeepComponentInChildren(root, "A"), &root) << "the parent itself comes first";
-    EXPECT_EQ(TransformExtensions::FindDeepComponentInChildren(root, "x"), nullptr) << "names are case-sensitive";
+    EXPECT_EQ(TransformExtensions::FindDeepComponentInChildren(b->GetTransform(), "X"),
+              &deepX->GetTransform());
+    EXPECT_EQ(TransformExtensions::FindDeepComponentInChildren(root, "A"), &root)
+        << "the parent itself comes first";
+    EXPECT_EQ(TransformExtensions::FindDeepComponentInChildren(root, "x"), nullptr)
+        << "names are case-sensitive";
     EXPECT_EQ(TransformExtensions::FindDeepComponentInChildren(root, "Z"), nullptr);
 }
 
@@ -66,8 +71,12 @@ TEST_F(TransformExtensionsTest, FacingTowardsAndAwayUsesWorldUp) {
     const glm::vec3 forward = towards * glm::vec3(0, 0, 1);
     EXPECT_NEAR(forward.x, 1.0f, 1e-5f);
     EXPECT_NEAR((towards * glm::vec3(0, 1, 0)).y, 1.0f, 1e-5f) << "up stays up";
-    EXPECT_NEAR(glm::dot(TransformExtensions::GetLookAtRotation(t, target->GetTransform()) * glm::vec3(0, 0, 1), forward), 1.0f, 1e-5f);
-    EXPECT_NEAR((TransformExtensions::GetLookAwayFromRotation(t, glm::vec3(4, 0, 1)) * glm::vec3(0, 0, 1)).x, -1.0f, 1e-5f);
+    EXPECT_NEAR(
+        glm::dot(TransformExtensions::GetLookAtRotation(t, target->GetTransform()) * glm::vec3(0, 0, 1),
+                 forward),
+        1.0f, 1e-5f);
+    EXPECT_NEAR((TransformExtensions::GetLookAwayFromRotation(t, glm::vec3(4, 0, 1)) * glm::vec3(0, 0, 1)).x,
+                -1.0f, 1e-5f);
 
     TransformExtensions::LookAt(t, *target);
     EXPECT_NEAR(t.forward().x, 1.0f, 1e-5f);

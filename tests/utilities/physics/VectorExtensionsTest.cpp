@@ -19,8 +19,9 @@ using ZarvoGame::Utilities::Extensions::VectorExtensions;
     if (std::abs(actual.x - expected.x) <= tolerance && std::abs(actual.y - expected.y) <= tolerance &&
         std::abs(actual.z - expected.z) <= tolerance)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") is not within "
-                                         << tolerance << " of (" << expected.x << ", " << expected.y << ", " << expected.z << ")";
+    return ::testing::AssertionFailure()
+           << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") is not within " << tolerance
+           << " of (" << expected.x << ", " << expected.y << ", " << expected.z << ")";
 }
 
 TEST(VectorExtensions, ComponentsAreReplacedOrShiftedOnCopies) {
@@ -46,10 +47,13 @@ TEST(VectorExtensions, NearestPointsOnAxesAndLines) {
     EXPECT_TRUE(Near(VectorExtensions::NearestPointOnAxis({0, 0, 2}, {1, 1, 5}, true), {0, 0, 20}))
         << "an unnormalised direction taken as normalised scales by its squared length";
     EXPECT_TRUE(Near(VectorExtensions::NearestPointOnAxis({0, 0, 0}, {1, 1, 5}), {0, 0, 0}));
-    EXPECT_TRUE(Near(VectorExtensions::NearestPointOnAxis({0, 0, 0.000009f}, {1, 1, 5}), {0, 0, 0})) << "below 0.00001 is zero";
-    EXPECT_TRUE(Near(VectorExtensions::NearestPointOnAxis({0, 0, -3}, {1, 1, 5}), {0, 0, 5})) << "either way along the axis";
+    EXPECT_TRUE(Near(VectorExtensions::NearestPointOnAxis({0, 0, 0.000009f}, {1, 1, 5}), {0, 0, 0}))
+        << "below 0.00001 is zero";
+    EXPECT_TRUE(Near(VectorExtensions::NearestPointOnAxis({0, 0, -3}, {1, 1, 5}), {0, 0, 5}))
+        << "either way along the axis";
     EXPECT_TRUE(Near(VectorExtensions::NearestPointOnLine({1, 0, 0}, {3, 4, 0}, {0, 1, 0}), {3, 1, 0}));
-    EXPECT_TRUE(Near(VectorExtensions::NearestPointOnLine({2, 0, 0}, {3, 4, 0}, {0, 1, 0}, true), {12, 1, 0}));
+    EXPECT_TRUE(
+        Near(VectorExtensions::NearestPointOnLine({2, 0, 0}, {3, 4, 0}, {0, 1, 0}, true), {12, 1, 0}));
     EXPECT_TRUE(Near(VectorExtensions::NearestPointOnLine({0, 0, 0}, {3, 4, 0}, {0, 1, 0}), {0, 1, 0}));
 }
 
@@ -74,28 +78,34 @@ TEST(VectorExtensions, ShootVelocityForKnownShots) {
         {{0, 0, 0}, {0, 0, 10}, 45, {0, 7.0036f, 7.0036f}},
         {{0, 0, 0}, {10, 0, 0}, 45, {7.0036f, 7.0036f, 0}},
         {{0, 0, 0}, {-10, 0, 0}, 45, {-7.0036f, 7.0036f, 0}},
-        {{0, 5, 0}, {0, 0, 10}, 45, {0, 5.7184f, 5.7184f}},      // a lower target needs less
-        {{2, 1, 2}, {2, 1, 12}, 45, {0, 7.0036f, 7.0036f}},      // only offsets count
+        {{0, 5, 0}, {0, 0, 10}, 45, {0, 5.7184f, 5.7184f}},  // a lower target needs less
+        {{2, 1, 2}, {2, 1, 12}, 45, {0, 7.0036f, 7.0036f}},  // only offsets count
     };
-    for (const Case& c : cases) EXPECT_TRUE(Near(VectorExtensions::CalculateShootPhysics(c.from, c.to, c.angle), c.expected, 1e-3f));
+    for (const Case& c : cases)
+        EXPECT_TRUE(Near(VectorExtensions::CalculateShootPhysics(c.from, c.to, c.angle), c.expected, 1e-3f));
     EXPECT_EQ(VectorExtensions::CalculateShootPhysics({0, 0, 0}, {0, 0, 10}, 0.0f), glm::vec3(0.0f));
 
     engine::Physics::SetGravity({0, 0, -4});  // only the length of gravity counts
     const float scale = std::sqrt(4.0f / 9.81f);
-    EXPECT_TRUE(Near(VectorExtensions::CalculateShootPhysics({0, 0, 0}, {0, 0, 10}, 45), {0, 7.0036f * scale, 7.0036f * scale}, 1e-3f));
+    EXPECT_TRUE(Near(VectorExtensions::CalculateShootPhysics({0, 0, 0}, {0, 0, 10}, 45),
+                     {0, 7.0036f * scale, 7.0036f * scale}, 1e-3f));
 }
 
 TEST(VectorExtensions, UnreachableTargetsGiveInvalidNumbers) {
     engine::testing::TestWorld world;
-    EXPECT_TRUE(VectorExtensions::IsNaNOrInfinity(VectorExtensions::CalculateShootPhysics({0, 0, 0}, {0, 20, 10}, 45)));
-    EXPECT_TRUE(VectorExtensions::IsNaNOrInfinity(VectorExtensions::CalculateShootPhysics({1, 1, 1}, {1, 1, 1}, 30)))
+    EXPECT_TRUE(VectorExtensions::IsNaNOrInfinity(
+        VectorExtensions::CalculateShootPhysics({0, 0, 0}, {0, 20, 10}, 45)));
+    EXPECT_TRUE(
+        VectorExtensions::IsNaNOrInfinity(VectorExtensions::CalculateShootPhysics({1, 1, 1}, {1, 1, 1}, 30)))
         << "0 / 0 for a target at the launch point";
-    EXPECT_FALSE(VectorExtensions::IsNaNOrInfinity(VectorExtensions::CalculateShootPhysics({0, 0, 0}, {0, 5, 10}, 60)));
+    EXPECT_FALSE(VectorExtensions::IsNaNOrInfinity(
+        VectorExtensions::CalculateShootPhysics({0, 0, 0}, {0, 5, 10}, 60)));
 }
 
 TEST(VectorExtensions, ShotFiredWithTheVelocityLandsOnTheTarget) {
     engine::testing::TestWorld world;
-    engine::Time::SetFixedDeltaTime(0.002f);  // small steps: the integration error stays far below the tolerance
+    engine::Time::SetFixedDeltaTime(
+        0.002f);  // small steps: the integration error stays far below the tolerance
     const glm::vec3 target(3, -1, 4);
     engine::SceneObject* ball = world.Create("Ball");
     ball->AddComponent<engine::SphereCollider>()->SetRadius(0.05f);
@@ -110,7 +120,8 @@ TEST(VectorExtensions, ShotFiredWithTheVelocityLandsOnTheTarget) {
         if (glm::length(glm::vec2(after.x, after.z)) >= horizontal) break;
     }
     // Height where the flight crosses the target's horizontal distance.
-    const float d0 = glm::length(glm::vec2(before.x, before.z)), d1 = glm::length(glm::vec2(after.x, after.z));
+    const float d0 = glm::length(glm::vec2(before.x, before.z)),
+                d1 = glm::length(glm::vec2(after.x, after.z));
     const float landedY = before.y + (after.y - before.y) * (horizontal - d0) / (d1 - d0);
     EXPECT_NEAR(landedY, target.y, 0.03f);
     EXPECT_NEAR(glm::dot(glm::normalize(glm::vec2(after.x, after.z)), glm::vec2(0.6f, 0.8f)), 1.0f, 1e-4f)
