@@ -4,7 +4,7 @@
 #include "menus/LevelSucceededPanel.h"
 #include "menus/MenuManager.h"
 #include "platform/core/SceneObject.h"
-#include "platform/services/Log.h"
+#include "platform/base/Log.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiEventDispatcher.h"

@@ -17,14 +17,14 @@
 #include "platform/input/ScriptedInputSource.h"
 #include "platform/scene/Camera.h"
 #include "platform/services/Haptics.h"
-#include "platform/services/Log.h"
-#include "platform/services/LogConsole.h"
-#include "platform/services/Random.h"
+#include "platform/base/Log.h"
+#include "platform/base/LogConsole.h"
+#include "platform/base/Random.h"
 #include "platform/services/RemoteConfig.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/DataFolderLock.h"
 #include "platform/storage/StorageSystem.h"
-#include "platform/time/FrameLoop.h"
+#include "platform/loop/FrameLoop.h"
 #include "shooter/ShooterLayers.h"
 
 #include <fstream>

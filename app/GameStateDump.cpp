@@ -4,7 +4,7 @@
 #include "hud/GamePanel.h"
 #include "level/LevelManager.h"
 #include "menus/MenuManager.h"
-#include "platform/core/EnumReflection.h"
+#include "platform/base/EnumReflection.h"
 #include "platform/storage/Preferences.h"
 #include "shooter/CurrentLevelManager.h"
 #include "shooter/PlayerController.h"

@@ -5,7 +5,7 @@
 #include "platform/content/AssetDatabase.h"
 #include "platform/content/JsonSceneLoader.h"
 #include "platform/scene/Camera.h"
-#include "platform/services/Log.h"
+#include "platform/base/Log.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Preferences.h"
 #include "platform/storage/StorageSystem.h"

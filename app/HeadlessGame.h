@@ -8,7 +8,7 @@
 #include "platform/core/Application.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/ScriptedInputSource.h"
-#include "platform/time/FrameLoop.h"
+#include "platform/loop/FrameLoop.h"
 
 #include <filesystem>
 #include <map>

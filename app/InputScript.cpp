@@ -1,8 +1,8 @@
 #include "InputScript.h"
 
 #include "platform/core/Application.h"
-#include "platform/core/EnumReflection.h"
-#include "platform/services/Log.h"
+#include "platform/base/EnumReflection.h"
+#include "platform/base/Log.h"
 #include "platform/time/Time.h"
 #include "platform/ui/UiEventDispatcher.h"
 

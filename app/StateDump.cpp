@@ -1,6 +1,6 @@
 #include "StateDump.h"
 
-#include "platform/services/Log.h"
+#include "platform/base/Log.h"
 #include "platform/storage/Preferences.h"
 #include "platform/time/Time.h"
 

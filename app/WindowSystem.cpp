@@ -5,7 +5,7 @@
 #include "platform/input/RawInputEvent.h"
 #include "platform/scene/Camera.h"
 #include "platform/services/DeviceInfo.h"
-#include "platform/services/LogConsole.h"
+#include "platform/base/LogConsole.h"
 
 #include <epoxy/gl.h>
 #include <epoxy/glx.h>

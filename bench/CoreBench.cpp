@@ -4,8 +4,8 @@
 #include "platform/content/ObjectTemplate.h"
 #include "platform/content/TypeBuilder.h"
 #include "platform/core/Application.h"
-#include "platform/services/Log.h"
-#include "platform/time/FrameLoop.h"
+#include "platform/base/Log.h"
+#include "platform/loop/FrameLoop.h"
 #include "platform/time/Time.h"
 
 #include <benchmark/benchmark.h>

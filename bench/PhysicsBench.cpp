@@ -17,8 +17,8 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
-#include "platform/services/Log.h"
-#include "platform/time/FrameLoop.h"
+#include "platform/base/Log.h"
+#include "platform/loop/FrameLoop.h"
 
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>

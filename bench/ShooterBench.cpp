@@ -5,7 +5,7 @@
 #include "level/LevelSettings.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/services/Log.h"
+#include "platform/base/Log.h"
 #include "platform/time/Time.h"
 #include "shooter/CurrentLevelManager.h"
 #include "shooter/PlayerController.h"

@@ -6,7 +6,7 @@
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/Application.h"
 #include "platform/core/SceneObject.h"
-#include "platform/services/Log.h"
+#include "platform/base/Log.h"
 #include "statemachine/FiniteStateMachine.h"
 
 #include <benchmark/benchmark.h>

@@ -1,5 +1,5 @@
 // Preferences write-behind: what a write and an end-of-frame commit cost on the main thread.
-#include "platform/services/Log.h"
+#include "platform/base/Log.h"
 #include "platform/storage/Preferences.h"
 #include "platform/storage/StorageSystem.h"
 

@@ -2,7 +2,7 @@
 // hit-testing a point, and the dispatcher's frame with one finger held down.
 #include "platform/core/Application.h"
 #include "platform/input/Input.h"
-#include "platform/services/Log.h"
+#include "platform/base/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasDrawList.h"

@@ -2,7 +2,7 @@
 
 #include "editor/SaveData.h"
 #include "platform/content/TypeBuilder.h"
-#include "platform/services/Log.h"
+#include "platform/base/Log.h"
 #include "platform/time/Time.h"
 
 #include <fmt/format.h>

@@ -5,7 +5,7 @@
 #include "editor/Offset.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/Behaviour.h"
-#include "platform/services/VirtualCamera.h"
+#include "platform/scene/VirtualCamera.h"
 #include "platform/ui/Text.h"
 
 #include <glm/glm.hpp>

@@ -2,7 +2,7 @@
 
 #include "framework/GameManager.h"
 #include "platform/content/TypeBuilder.h"
-#include "platform/services/Log.h"
+#include "platform/base/Log.h"
 #include "platform/time/Time.h"
 
 namespace Game::Scripts::UI::Editors {

@@ -7,7 +7,7 @@
 #include "menus/FeedbackManager.h"
 #include "menus/MenuManager.h"
 #include "platform/content/TypeBuilder.h"
-#include "platform/services/Log.h"
+#include "platform/base/Log.h"
 #include "platform/time/Time.h"
 
 #include <algorithm>

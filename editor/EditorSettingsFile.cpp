@@ -1,6 +1,6 @@
 #include "editor/EditorSettingsFile.h"
 
-#include "platform/services/Log.h"
+#include "platform/base/Log.h"
 #include "platform/storage/FileStore.h"
 
 #include <nlohmann/json.hpp>

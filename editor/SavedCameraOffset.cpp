@@ -2,7 +2,7 @@
 
 #include "editor/SaveData.h"
 #include "platform/content/TypeBuilder.h"
-#include "platform/services/VirtualCamera.h"
+#include "platform/scene/VirtualCamera.h"
 
 namespace Game::Scripts::UI::Components {
 

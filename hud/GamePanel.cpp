@@ -7,7 +7,7 @@
 #include "platform/input/Input.h"
 #include "platform/scene/Camera.h"
 #include "platform/services/DeviceInfo.h"
-#include "platform/services/Log.h"
+#include "platform/base/Log.h"
 #include "platform/storage/Preferences.h"
 #include "platform/time/Time.h"
 #include "platform/tween/Tweens.h"

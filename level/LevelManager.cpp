@@ -4,7 +4,7 @@
 
 #include "menus/InputManager.h"
 #include "platform/content/Instantiate.h"
-#include "platform/services/Log.h"
+#include "platform/base/Log.h"
 #include "platform/storage/Preferences.h"
 #include "utilities/ListExtensions.h"
 

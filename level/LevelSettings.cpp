@@ -2,7 +2,7 @@
 
 #include "platform/content/Resources.h"
 #include "platform/content/TypeBuilder.h"
-#include "platform/services/Log.h"
+#include "platform/base/Log.h"
 #include "platform/services/RemoteConfig.h"
 
 #include <nlohmann/json.hpp>

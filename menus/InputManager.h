@@ -4,7 +4,7 @@
 
 #include "framework/Singleton.h"
 #include "framework/events/GameEvent.h"
-#include "platform/services/Joystick.h"
+#include "platform/scene/Joystick.h"
 
 namespace ZarvoGame::Managers {
 

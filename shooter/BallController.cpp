@@ -5,7 +5,7 @@
 #include "platform/content/TypeBuilder.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collision.h"
-#include "platform/services/Log.h"
+#include "platform/base/Log.h"
 #include "platform/storage/Preferences.h"
 #include "shooter/WallController.h"
 

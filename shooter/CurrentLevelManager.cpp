@@ -2,7 +2,7 @@
 
 #include "level/LevelManager.h"
 #include "platform/content/TypeBuilder.h"
-#include "platform/services/Log.h"
+#include "platform/base/Log.h"
 #include "platform/storage/Preferences.h"
 #include "ringsave/JSONParce.h"
 #include "ringsave/JsonSave.h"

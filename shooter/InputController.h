@@ -6,7 +6,7 @@
 
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/Behaviour.h"
-#include "platform/core/Event.h"
+#include "platform/base/Event.h"
 
 #include <glm/vec2.hpp>
 

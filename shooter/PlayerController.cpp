@@ -9,7 +9,7 @@
 #include "platform/content/TypeBuilder.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/services/Log.h"
+#include "platform/base/Log.h"
 #include "platform/storage/Preferences.h"
 #include "platform/tween/Tweens.h"
 #include "ringsave/JSONParce.h"

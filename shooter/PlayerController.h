@@ -7,7 +7,7 @@
 #include "platform/content/ObjectTemplate.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/Behaviour.h"
-#include "platform/core/Event.h"
+#include "platform/base/Event.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
 #include "platform/scene/ParticleSystem.h"

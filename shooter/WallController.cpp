@@ -5,7 +5,7 @@
 #include "menus/MenuManager.h"
 #include "platform/content/Instantiate.h"
 #include "platform/content/TypeBuilder.h"
-#include "platform/services/Log.h"
+#include "platform/base/Log.h"
 #include "platform/time/Time.h"
 #include "platform/tween/Tweens.h"
 #include "shooter/CurrentLevelManager.h"

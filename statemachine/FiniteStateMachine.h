@@ -12,8 +12,8 @@
 
 #include "platform/content/TypeInfo.h"
 #include "platform/core/Behaviour.h"
-#include "platform/core/EnumReflection.h"
-#include "platform/services/Log.h"
+#include "platform/base/EnumReflection.h"
+#include "platform/base/Log.h"
 
 #include <algorithm>
 #include <concepts>

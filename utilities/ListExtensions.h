@@ -2,7 +2,7 @@
 // Random picks, random removal, shuffling, exclusion filters and arg-min/arg-max on lists.
 // Every random number is one draw of engine::Random::Range (half-open); nothing here seeds it.
 
-#include "platform/services/Random.h"
+#include "platform/base/Random.h"
 #include "utilities/InvalidOperationError.h"
 
 #include <algorithm>

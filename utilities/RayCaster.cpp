@@ -4,7 +4,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics.h"
-#include "platform/services/Log.h"
+#include "platform/base/Log.h"
 
 namespace ZarvoGame::Utilities {
 

@@ -4,9 +4,9 @@
 
 #include "platform/content/Callbacks.h"
 #include "platform/content/TypeBuilder.h"
-#include "platform/core/EnumReflection.h"
+#include "platform/base/EnumReflection.h"
 #include "platform/core/SceneObject.h"
-#include "platform/services/Log.h"
+#include "platform/base/Log.h"
 #include "utilities/ValueFormatter.h"
 
 #include <glm/glm.hpp>

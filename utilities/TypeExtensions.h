@@ -2,7 +2,7 @@
 // Conversions to an enumeration and the list of its members, by the engine's enum reflection
 // (engine::EnumInfo: members are found by name in the range it scans).
 
-#include "platform/core/EnumReflection.h"
+#include "platform/base/EnumReflection.h"
 
 #include <algorithm>
 #include <charconv>

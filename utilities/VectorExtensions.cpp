@@ -1,7 +1,7 @@
 #include "utilities/VectorExtensions.h"
 
 #include "platform/physics/Physics.h"
-#include "platform/services/Log.h"
+#include "platform/base/Log.h"
 
 #include <algorithm>
 #include <cmath>

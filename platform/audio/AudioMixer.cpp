@@ -2,7 +2,7 @@
 
 #include "platform/audio/Decibels.h"
 #include "platform/content/TypeBuilder.h"
-#include "platform/services/Log.h"
+#include "platform/base/Log.h"
 
 #include <cmath>
 

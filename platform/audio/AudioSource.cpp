@@ -3,7 +3,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/content/TypeBuilder.h"
 #include "platform/core/SceneObject.h"
-#include "platform/services/Log.h"
+#include "platform/base/Log.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include "platform/audio/SdlMixerOutput.h"
 #include "platform/content/AssetDatabase.h"
 #include "platform/services/FeedbackSequenceSounds.h"
-#include "platform/services/Log.h"
+#include "platform/base/Log.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "platform/audio/SdlMixerOutput.h"
 
 #include "platform/audio/AudioClip.h"
-#include "platform/services/Log.h"
+#include "platform/base/Log.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

@@ -3,7 +3,7 @@
 #include "platform/content/ContentLoader.h"
 #include "platform/content/ObjectTemplate.h"
 #include "platform/content/TypeRegistry.h"
-#include "platform/services/Log.h"
+#include "platform/base/Log.h"
 
 #include <nlohmann/json.hpp>
 

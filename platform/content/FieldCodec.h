@@ -4,9 +4,9 @@
 // a static Describe(RecordFields<T>&).
 
 #include "platform/content/LoadContext.h"
-#include "platform/core/Color.h"
+#include "platform/base/Color.h"
 #include "platform/core/DataAsset.h"
-#include "platform/core/EnumReflection.h"
+#include "platform/base/EnumReflection.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 

@@ -4,7 +4,7 @@
 #include "platform/content/TypeInfo.h"
 #include "platform/core/Application.h"
 #include "platform/core/Behaviour.h"
-#include "platform/services/Log.h"
+#include "platform/base/Log.h"
 
 #include <typeinfo>
 

@@ -3,7 +3,7 @@
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/Application.h"
 #include "platform/core/SceneObject.h"
-#include "platform/services/Log.h"
+#include "platform/base/Log.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #include "platform/core/SceneManager.h"
 
 #include "platform/core/Application.h"
-#include "platform/services/Log.h"
+#include "platform/base/Log.h"
 
 namespace engine {
 namespace {

@@ -2,7 +2,7 @@
 // Loads scenes by build index or by name, at once or over several frames, in single mode:
 // the new scene replaces every loaded scene except the one holding objects kept across loads.
 
-#include "platform/core/Event.h"
+#include "platform/base/Event.h"
 #include "platform/core/Scene.h"
 
 #include <functional>

@@ -1,6 +1,6 @@
 #include "platform/devtools/ImGuiLayer.h"
 
-#include "platform/services/Log.h"
+#include "platform/base/Log.h"
 
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>

@@ -2,7 +2,7 @@
 // Draws the in-game log console as a Dear ImGui window. Only ImGui calls: the caller owns the
 // ImGui frame (see ImGuiLayer) and the GL context.
 
-#include "platform/services/LogConsole.h"
+#include "platform/base/LogConsole.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "platform/input/Input.h"
 
-#include "platform/services/Log.h"
+#include "platform/base/Log.h"
 
 #include <set>
 #include <string>

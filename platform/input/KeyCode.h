@@ -2,7 +2,7 @@
 // Keyboard keys as the engine names them. Values follow the classic engine layout
 // (printable keys keep their ASCII code), so a key can be used directly as an index.
 
-#include "platform/core/EnumReflection.h"
+#include "platform/base/EnumReflection.h"
 
 #include <cstddef>
 

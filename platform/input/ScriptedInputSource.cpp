@@ -1,6 +1,6 @@
 #include "platform/input/ScriptedInputSource.h"
 
-#include "platform/services/Log.h"
+#include "platform/base/Log.h"
 
 #include <glm/common.hpp>
 

@@ -1,6 +1,6 @@
 #include "platform/physics/LayerMask.h"
 
-#include "platform/services/Log.h"
+#include "platform/base/Log.h"
 
 #include <array>
 

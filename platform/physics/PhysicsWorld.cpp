@@ -15,7 +15,7 @@
 #include "platform/physics/PhysicsActor.h"
 #include "platform/physics/PhysicsDynamicsWorld.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/services/Log.h"
+#include "platform/base/Log.h"
 
 #include <btBulletDynamicsCommon.h>
 

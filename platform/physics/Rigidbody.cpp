@@ -5,7 +5,7 @@
 #include "platform/physics/BodyState.h"
 #include "platform/physics/BulletConversions.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/services/Log.h"
+#include "platform/base/Log.h"
 
 #include <btBulletDynamicsCommon.h>
 

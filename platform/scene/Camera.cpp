@@ -2,7 +2,7 @@
 
 #include "platform/content/TypeBuilder.h"
 #include "platform/core/SceneObject.h"
-#include "platform/services/Log.h"
+#include "platform/base/Log.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>

@@ -11,7 +11,7 @@
 
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/Behaviour.h"
-#include "platform/core/Color.h"
+#include "platform/base/Color.h"
 #include "platform/scene/Ray.h"
 
 #include <glm/mat4x4.hpp>

@@ -1,7 +1,7 @@
 #pragma once
 // One live particle, as the renderer reads it.
 
-#include "platform/core/Color.h"
+#include "platform/base/Color.h"
 
 #include <glm/vec3.hpp>
 

@@ -1,6 +1,6 @@
 #include "platform/scene/ParticleShapeSampler.h"
 
-#include "platform/services/Random.h"
+#include "platform/base/Random.h"
 
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>

@@ -12,7 +12,7 @@
 // The emitter's scale is ignored.
 
 #include "platform/content/TypeRegistry.h"
-#include "platform/core/Color.h"
+#include "platform/base/Color.h"
 #include "platform/core/Component.h"
 #include "platform/scene/Particle.h"
 #include "platform/scene/ParticleBurst.h"

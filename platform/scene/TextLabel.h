@@ -4,7 +4,7 @@
 
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/Behaviour.h"
-#include "platform/core/Color.h"
+#include "platform/base/Color.h"
 #include "platform/core/EnabledSet.h"
 
 #include <glm/glm.hpp>

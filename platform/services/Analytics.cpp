@@ -1,6 +1,6 @@
 #include "platform/services/Analytics.h"
 
-#include "platform/services/Log.h"
+#include "platform/base/Log.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/time/Time.h"
 

@@ -1,6 +1,6 @@
 #include "platform/services/FeedbackSequenceSounds.h"
 
-#include "platform/services/Log.h"
+#include "platform/base/Log.h"
 
 #include <utility>
 

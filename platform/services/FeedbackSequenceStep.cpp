@@ -1,6 +1,6 @@
 #include "platform/services/FeedbackSequenceStep.h"
 
-#include "platform/services/Random.h"
+#include "platform/base/Random.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
 #include "platform/services/RemoteConfig.h"
 
-#include "platform/services/Log.h"
+#include "platform/base/Log.h"
 #include "platform/storage/DataFolder.h"
 
 #include <nlohmann/json.hpp>

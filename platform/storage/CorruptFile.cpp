@@ -1,6 +1,6 @@
 #include "platform/storage/CorruptFile.h"
 
-#include "platform/services/Log.h"
+#include "platform/base/Log.h"
 
 #include <fmt/format.h>
 

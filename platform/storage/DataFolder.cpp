@@ -1,6 +1,6 @@
 #include "platform/storage/DataFolder.h"
 
-#include "platform/services/Log.h"
+#include "platform/base/Log.h"
 
 #include <pwd.h>
 #include <unistd.h>

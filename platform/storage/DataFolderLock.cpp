@@ -1,6 +1,6 @@
 #include "platform/storage/DataFolderLock.h"
 
-#include "platform/services/Log.h"
+#include "platform/base/Log.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

@@ -1,6 +1,6 @@
 #include "platform/storage/FileStore.h"
 
-#include "platform/services/Log.h"
+#include "platform/base/Log.h"
 #include "platform/storage/CorruptFile.h"
 #include "platform/storage/DataFolder.h"
 

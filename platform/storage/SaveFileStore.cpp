@@ -1,6 +1,6 @@
 #include "platform/storage/SaveFileStore.h"
 
-#include "platform/services/Log.h"
+#include "platform/base/Log.h"
 #include "platform/storage/StorageDatabase.h"
 
 namespace engine {

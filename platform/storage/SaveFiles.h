@@ -9,7 +9,7 @@
 // shape loads as the default with one warning line.
 
 #include "platform/content/ContentSaveCodec.h"
-#include "platform/services/Log.h"
+#include "platform/base/Log.h"
 #include "platform/storage/SaveCodec.h"
 
 #include <nlohmann/json.hpp>

@@ -1,6 +1,6 @@
 #include "platform/storage/StorageDatabase.h"
 
-#include "platform/services/Log.h"
+#include "platform/base/Log.h"
 
 #include <sqlite3.h>
 

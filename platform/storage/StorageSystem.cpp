@@ -1,6 +1,6 @@
 #include "platform/storage/StorageSystem.h"
 
-#include "platform/services/Log.h"
+#include "platform/base/Log.h"
 #include "platform/storage/CorruptFile.h"
 #include "platform/storage/DataFolder.h"
 

@@ -2,7 +2,7 @@
 // Fades the alpha of a colour reached through a getter and a setter; red, green and blue are
 // read fresh at each step, so another tween or code may change them meanwhile.
 
-#include "platform/core/Color.h"
+#include "platform/base/Color.h"
 #include "platform/tween/TweenDriver.h"
 
 #include <functional>

@@ -4,7 +4,7 @@
 // The closures must stay valid while the tween runs; give the tween a target (SetTarget) to
 // stop it when the object behind them is destroyed.
 
-#include "platform/core/Color.h"
+#include "platform/base/Color.h"
 #include "platform/tween/TweenDriver.h"
 
 #include <functional>

@@ -1,6 +1,6 @@
 #include "platform/tween/OffsetPaths.h"
 
-#include "platform/services/Random.h"
+#include "platform/base/Random.h"
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>

@@ -1,6 +1,6 @@
 #include "platform/tween/Sequence.h"
 
-#include "platform/services/Log.h"
+#include "platform/base/Log.h"
 #include "platform/tween/SequenceTimeline.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/TweenState.h"

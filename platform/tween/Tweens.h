@@ -8,7 +8,7 @@
 // Index: transform moves and scales · rotations · jump · punch and shake · any value
 // (To, ColorTo, Fade) · typing · sequences and delayed calls · killing and queries.
 
-#include "platform/core/Color.h"
+#include "platform/base/Color.h"
 #include "platform/tween/RotateMode.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tween.h"

@@ -3,7 +3,7 @@
 #include "platform/content/TypeBuilder.h"
 #include "platform/core/SceneObject.h"
 #include "platform/input/Screen.h"
-#include "platform/services/Log.h"
+#include "platform/base/Log.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 // One thing to draw, in screen pixels (origin lower-left, y up; a top-left backend flips y
 // with the list's screen height). Names and texts live in the list's string arena.
 
-#include "platform/core/Color.h"
+#include "platform/base/Color.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/TextAnchor.h"

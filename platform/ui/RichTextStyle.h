@@ -1,7 +1,7 @@
 #pragma once
 // How one stretch of text looks: the base style of a label, or the style a markup tag sets.
 
-#include "platform/core/Color.h"
+#include "platform/base/Color.h"
 
 namespace engine {
 

@@ -8,7 +8,7 @@
 
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/Behaviour.h"
-#include "platform/core/Color.h"
+#include "platform/base/Color.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/IDeselectHandler.h"

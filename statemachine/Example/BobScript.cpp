@@ -2,7 +2,7 @@
 
 #include "platform/content/TypeBuilder.h"
 #include "platform/input/Input.h"
-#include "platform/services/Log.h"
+#include "platform/base/Log.h"
 #include "platform/time/Time.h"
 
 namespace ZarvoGame::FiniteStateMachineSystem::Example {

@@ -1,7 +1,7 @@
 #include "statemachine/Example/BobStateLabel.h"
 
 #include "platform/content/TypeBuilder.h"
-#include "platform/core/EnumReflection.h"
+#include "platform/base/EnumReflection.h"
 
 namespace ZarvoGame::FiniteStateMachineSystem::Example {
 

@@ -1,7 +1,7 @@
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/Decibels.h"
 #include "platform/content/AssetDatabase.h"
-#include "platform/services/Log.h"
+#include "platform/base/Log.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/content/AssetDatabase.h"
 #include "platform/services/FeedbackSequence.h"
-#include "platform/services/Log.h"
+#include "platform/base/Log.h"
 #include "support/TempFolder.h"
 #include "support/TestWorld.h"
 

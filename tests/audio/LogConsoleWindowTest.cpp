@@ -1,7 +1,7 @@
 // The console window drawn into a headless ImGui context (no backend, no GL).
 
 #include "platform/devtools/LogConsoleWindow.h"
-#include "platform/services/Log.h"
+#include "platform/base/Log.h"
 
 #include <gtest/gtest.h>
 #include <imgui.h>

@@ -3,7 +3,7 @@
 #include "platform/audio/SdlControllerRumble.h"
 #include "platform/services/Haptics.h"
 #include "platform/services/HapticsRecorder.h"
-#include "platform/services/Log.h"
+#include "platform/base/Log.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

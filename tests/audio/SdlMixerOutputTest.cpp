@@ -3,7 +3,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SdlMixerOutput.h"
 #include "platform/content/AssetDatabase.h"
-#include "platform/services/Log.h"
+#include "platform/base/Log.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "editor/SaveData.h"
 #include "editor/SavedCameraOffset.h"
-#include "platform/services/VirtualCamera.h"
+#include "platform/scene/VirtualCamera.h"
 #include "platform/storage/SaveFiles.h"
 #include "support/TestWorld.h"
 

@@ -1,6 +1,6 @@
 #include "framework/variables/BaseVariable.h"
 #include "framework/variables/FloatReference.h"
-#include "platform/services/Log.h"
+#include "platform/base/Log.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "platform/content/Instantiate.h"
-#include "platform/services/Log.h"
+#include "platform/base/Log.h"
 #include "shooter/TurretFixture.h"
 
 #include <glm/geometric.hpp>

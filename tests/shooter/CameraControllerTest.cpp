@@ -2,7 +2,7 @@
 #include "platform/content/LoadContext.h"
 #include "platform/core/Scene.h"
 #include "platform/scene/Camera.h"
-#include "platform/services/Random.h"
+#include "platform/base/Random.h"
 #include "platform/time/Time.h"
 #include "platform/tween/Tweens.h"
 #include "shooter/CameraController.h"

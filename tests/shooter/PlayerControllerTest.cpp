@@ -1,6 +1,6 @@
 #include "platform/content/Instantiate.h"
 #include "platform/services/HapticsRecorder.h"
-#include "platform/services/Log.h"
+#include "platform/base/Log.h"
 #include "platform/tween/Tweens.h"
 #include "shooter/TurretFixture.h"
 

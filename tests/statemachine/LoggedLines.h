@@ -1,7 +1,7 @@
 #pragma once
 // Captured log lines as "Level: text", so a failed comparison prints readably.
 
-#include "platform/services/Log.h"
+#include "platform/base/Log.h"
 
 #include <string>
 #include <vector>

@@ -5,8 +5,8 @@
 #include "platform/core/Application.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/ScriptedInputSource.h"
-#include "platform/services/Log.h"
-#include "platform/time/FrameLoop.h"
+#include "platform/base/Log.h"
+#include "platform/loop/FrameLoop.h"
 #include "platform/time/Time.h"
 
 #include <memory>

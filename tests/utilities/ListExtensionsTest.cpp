@@ -1,6 +1,6 @@
 #include "utilities/ListExtensions.h"
 
-#include "platform/services/Random.h"
+#include "platform/base/Random.h"
 
 #include <gtest/gtest.h>
 

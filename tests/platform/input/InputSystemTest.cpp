@@ -2,7 +2,7 @@
 #include "platform/input/InputSystem.h"
 #include "platform/input/Screen.h"
 #include "platform/input/ScriptedInputSource.h"
-#include "platform/services/Log.h"
+#include "platform/base/Log.h"
 #include "tests/platform/input/HeadlessInputFrames.h"
 
 #include <gtest/gtest.h>

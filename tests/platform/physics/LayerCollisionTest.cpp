@@ -1,6 +1,6 @@
 #include "PhysicsScene.h"
 
-#include "platform/services/Log.h"
+#include "platform/base/Log.h"
 
 namespace engine::testing {
 namespace {

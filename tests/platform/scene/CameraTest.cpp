@@ -1,7 +1,7 @@
 #include "platform/content/Instantiate.h"
 #include "platform/core/SceneObject.h"
 #include "platform/scene/Camera.h"
-#include "platform/services/Log.h"
+#include "platform/base/Log.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "platform/scene/ParticleShapeSampler.h"
 #include "platform/scene/ParticleSimulator.h"
 #include "platform/scene/ParticleSystem.h"
-#include "platform/services/Random.h"
+#include "platform/base/Random.h"
 #include "platform/time/Time.h"
 #include "support/TestWorld.h"
 

@@ -1,5 +1,5 @@
 #include "platform/services/DeviceInfo.h"
-#include "platform/services/Log.h"
+#include "platform/base/Log.h"
 #include "support/TempFolder.h"
 #include "support/TestWorld.h"
 #include "support/TextShape.h"

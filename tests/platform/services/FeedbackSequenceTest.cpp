@@ -3,7 +3,7 @@
 #include "platform/services/FeedbackSequence.h"
 #include "platform/services/FeedbackSequenceSounds.h"
 #include "platform/services/Haptics.h"
-#include "platform/services/Log.h"
+#include "platform/base/Log.h"
 
 #include <gtest/gtest.h>
 

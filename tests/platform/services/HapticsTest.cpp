@@ -1,6 +1,6 @@
 #include "platform/services/Haptics.h"
 #include "platform/services/HapticsRecorder.h"
-#include "platform/services/Log.h"
+#include "platform/base/Log.h"
 
 #include <gtest/gtest.h>
 

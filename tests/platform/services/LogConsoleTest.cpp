@@ -1,5 +1,5 @@
-#include "platform/services/Log.h"
-#include "platform/services/LogConsole.h"
+#include "platform/base/Log.h"
+#include "platform/base/LogConsole.h"
 
 #include <gtest/gtest.h>
 

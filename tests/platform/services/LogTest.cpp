@@ -1,5 +1,5 @@
-#include "platform/services/Log.h"
-#include "platform/services/Random.h"
+#include "platform/base/Log.h"
+#include "platform/base/Random.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "platform/services/CameraBrain.h"
-#include "platform/services/VirtualCamera.h"
+#include "platform/scene/CameraBrain.h"
+#include "platform/scene/VirtualCamera.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>

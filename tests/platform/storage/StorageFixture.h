@@ -1,7 +1,7 @@
 #pragma once
 // A storage system opened on a fresh data folder, closed (committed) at the end of the test.
 
-#include "platform/services/Log.h"
+#include "platform/base/Log.h"
 #include "platform/storage/StorageSystem.h"
 
 #include "TempDataFolder.h"

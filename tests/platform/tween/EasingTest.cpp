@@ -1,4 +1,4 @@
-#include "platform/core/EnumReflection.h"
+#include "platform/base/EnumReflection.h"
 #include "platform/tween/Easing.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "TweenFixture.h"
 
-#include "platform/services/Random.h"
+#include "platform/base/Random.h"
 #include "platform/tween/OffsetPaths.h"
 
 #include <glm/geometric.hpp>

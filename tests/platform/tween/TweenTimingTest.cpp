@@ -1,6 +1,6 @@
 #include "TweenFixture.h"
 
-#include "platform/services/Log.h"
+#include "platform/base/Log.h"
 #include "platform/time/Time.h"
 
 #include <limits>

@@ -1,4 +1,4 @@
-#include "platform/services/Log.h"
+#include "platform/base/Log.h"
 #include "platform/ui/LayoutFrame.h"
 #include "platform/ui/RectTransform.h"
 #include "tests/platform/ui/UiTestScene.h"

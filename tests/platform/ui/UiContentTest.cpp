@@ -2,7 +2,7 @@
 #include "platform/content/Instantiate.h"
 #include "platform/content/ObjectTemplate.h"
 #include "platform/content/TypeBuilder.h"
-#include "platform/services/Log.h"
+#include "platform/base/Log.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"

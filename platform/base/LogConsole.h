@@ -2,7 +2,7 @@
 // The in-game log console's model: the last N application log lines, level filters and a
 // visible flag. The devtools library draws it as a window; lines may arrive from any thread.
 
-#include "platform/services/Log.h"
+#include "platform/base/Log.h"
 
 #include <array>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "platform/services/VirtualCamera.h"
+#include "platform/scene/VirtualCamera.h"
 
 #include "platform/content/TypeBuilder.h"
 #include "platform/time/Time.h"

@@ -1,4 +1,4 @@
-#include "platform/services/Joystick.h"
+#include "platform/scene/Joystick.h"
 
 #include "platform/content/TypeBuilder.h"
 #include "platform/input/Input.h"

@@ -1,4 +1,4 @@
-#include "platform/services/Log.h"
+#include "platform/base/Log.h"
 
 #include <spdlog/sinks/basic_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>

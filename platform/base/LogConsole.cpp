@@ -1,4 +1,4 @@
-#include "platform/services/LogConsole.h"
+#include "platform/base/LogConsole.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "platform/services/Random.h"
+#include "platform/base/Random.h"
 
 namespace engine {
 namespace {

@@ -5,7 +5,7 @@
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
-#include "platform/services/VirtualCamera.h"
+#include "platform/scene/VirtualCamera.h"
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>

@@ -1,4 +1,4 @@
-#include "platform/services/CameraBrain.h"
+#include "platform/scene/CameraBrain.h"
 
 #include "platform/content/TypeBuilder.h"
 #include "platform/time/Time.h"

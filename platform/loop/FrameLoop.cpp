@@ -1,4 +1,4 @@
-#include "platform/time/FrameLoop.h"
+#include "platform/loop/FrameLoop.h"
 
 #include "platform/time/Time.h"
 
