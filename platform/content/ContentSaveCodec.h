@@ -1,7 +1,9 @@
 #pragma once
 // Save-file values for content types: records described for content, asset references and
 // lists of them are written with their content codecs, so a reference to a data asset is
-// stored by its asset path and loads back as the same asset object.
+// stored by its asset path and loads back as the same asset object. Include it beside
+// platform/storage/SaveFiles.h wherever such values are saved or loaded; without it they do
+// not compile (they have no plain JSON form).
 
 #include "platform/content/FieldCodec.h"
 #include "platform/storage/SaveCodec.h"

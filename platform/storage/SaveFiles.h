@@ -5,10 +5,11 @@
 //     engine::SaveFiles::Save("slot-7", slotData, "PlaceSlotData");
 //     slotData = engine::SaveFiles::Load("slot-7", "PlaceSlotData", slotData);
 //
-// Types convert through engine::SaveCodec<T> (SaveCodec.h). A stored value of the wrong
-// shape loads as the default with one warning line.
+// Types convert through engine::SaveCodec<T> (SaveCodec.h). Content values (described records,
+// asset references) get theirs from platform/content/ContentSaveCodec.h, which the code that
+// saves them includes: storage sits below content and knows nothing of it. A stored value of
+// the wrong shape loads as the default with one warning line.
 
-#include "platform/content/ContentSaveCodec.h"
 #include "platform/base/Log.h"
 #include "platform/storage/SaveCodec.h"
 

@@ -1,4 +1,5 @@
 #include "platform/content/AssetDatabase.h"
+#include "platform/content/ContentSaveCodec.h"
 #include "platform/content/TypeBuilder.h"
 #include "platform/storage/SaveFiles.h"
 #include "platform/storage/StorageSystem.h"
