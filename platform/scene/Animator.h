@@ -4,9 +4,9 @@
 // parameters with damping serve controllers that blend on speed.
 
 #include "platform/content/Callbacks.h"
+#include "platform/content/NoPayload.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/Behaviour.h"
-#include "platform/ui/NoPayload.h"
 
 #include <glm/glm.hpp>
 #include <map>

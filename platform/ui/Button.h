@@ -3,8 +3,8 @@
 // interactable.
 
 #include "platform/content/Callbacks.h"
+#include "platform/content/NoPayload.h"
 #include "platform/ui/IPointerClickHandler.h"
-#include "platform/ui/NoPayload.h"
 #include "platform/ui/Selectable.h"
 
 namespace engine {

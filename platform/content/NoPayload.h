@@ -1,5 +1,6 @@
 #pragma once
-// The payload of engine callbacks that carry no data (a button's click). All values are equal.
+// The payload of bound callbacks that carry no data (a button's click, a key press, the end of
+// an animation). All values are equal.
 
 namespace engine {
 
