@@ -14,6 +14,10 @@
 //
 // Components register themselves from OnEnable and leave from OnDisable, so inactive or
 // disabled objects are out of the world. Casts push moved transforms first.
+//
+// The sources go by job: PhysicsWorld.cpp (lifetime, settings, the step),
+// PhysicsWorldRegistration.cpp, PhysicsWorldBodySettings.cpp, PhysicsWorldSync.cpp (push and
+// write back) and PhysicsWorldQueries.cpp.
 
 #include "platform/core/EngineSystem.h"
 #include "platform/physics/LayerCollisionMatrix.h"
