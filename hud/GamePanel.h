@@ -7,7 +7,6 @@
 #include "framework/events/GameEvent.h"
 #include "hud/LevelProgressBar.h"
 #include "menus/Panel.h"
-#include "menus/PanelListeners.h"
 #include "platform/core/Transform.h"
 #include "platform/time/Routine.h"
 #include "platform/ui/Button.h"
@@ -23,6 +22,17 @@ class PlayerController;
 }
 
 namespace Game::Scripts::UI {
+
+class GamePanel;
+
+/// What the game panel tells its listener (the menu manager) when its settings or editor button
+/// is tapped.
+class IGamePanel {
+public:
+    virtual ~IGamePanel() = default;
+    virtual void GamePanelSettingsButtonTapped(GamePanel& gamePanel) = 0;
+    virtual void GamePanelEditorButtonTapped(GamePanel& gamePanel) = 0;
+};
 
 class GamePanel : public Panel {
     RS_OBJECT(GamePanel, Panel)

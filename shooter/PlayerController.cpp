@@ -3,13 +3,13 @@
 #include "hud/GamePanel.h"
 #include "level/LevelManager.h"
 #include "menus/FeedbackManager.h"
-#include "menus/MenuManager.h"
+#include "menus/ScreenPanel.h"
 #include "menus/SoundManager.h"
+#include "platform/base/Log.h"
 #include "platform/content/Instantiate.h"
 #include "platform/content/TypeBuilder.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/base/Log.h"
 #include "platform/storage/Preferences.h"
 #include "platform/tween/Tweens.h"
 #include "ringsave/JSONParce.h"
@@ -38,8 +38,7 @@ constexpr glm::vec3 kHatchOpenAngles{0.0f, 180.0f, 270.0f};
 constexpr float kHatchOpenTime = 0.1f;
 
 GamePanel* Panel() {
-    Managers::MenuManager* menus = Managers::MenuManager::Instance();
-    return menus ? menus->gamePanel.Get() : nullptr;
+    return Game::Scripts::UI::ScreenPanel<GamePanel>::Get();
 }
 
 void SetButtonInteractable(const engine::Ref<engine::Button>& button, bool interactable) {
