@@ -12,9 +12,9 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/storage/Preferences.h"
 #include "platform/tween/Tweens.h"
-#include "ringsave/JSONParce.h"
 #include "shooter/CurrentLevelManager.h"
 #include "shooter/InputController.h"
+#include "shooter/JSONParce.h"
 
 #include <algorithm>
 
