@@ -5,6 +5,7 @@
 // keeps the purse and prices across levels.
 
 #include "framework/events/GameEvent.h"
+#include "hud/IGamePanelTurret.h"
 #include "hud/LevelProgressBar.h"
 #include "menus/Panel.h"
 #include "platform/core/Transform.h"
@@ -16,10 +17,6 @@
 
 #include <string>
 #include <vector>
-
-namespace ZarvoGame {
-class PlayerController;
-}
 
 namespace Game::Scripts::UI {
 
@@ -207,7 +204,7 @@ private:
     engine::Routine LoopZoomInOut();
     engine::Routine LoopTextZoomInOut();
     /// The loaded level's turret, when there is one.
-    ZarvoGame::PlayerController* Turret() const;
+    static IGamePanelTurret* Turret();
 
     std::vector<engine::RoutineId> tutorialRoutines_;
 };

@@ -10,8 +10,10 @@
 #include "platform/content/TypeBuilder.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/scene/Camera.h"
 #include "platform/storage/Preferences.h"
 #include "platform/tween/Tweens.h"
+#include "shooter/CameraController.h"
 #include "shooter/CurrentLevelManager.h"
 #include "shooter/InputController.h"
 #include "shooter/JSONParce.h"
@@ -52,6 +54,18 @@ void SetShown(engine::Transform* transform, bool shown) {
 int ShooterCount(const std::vector<engine::Ref<engine::Transform>>& shooters) {
     return static_cast<int>(shooters.size());
 }
+
+Game::Scripts::UI::IGamePanelTurret* LoadedTurret() {
+    auto* levels = Game::Scripts::LevelManagement::LevelManager::Instance();
+    CurrentLevelManager* level = levels ? levels->currentLevelManager.Get() : nullptr;
+    return level ? level->playerController.Get() : nullptr;
+}
+
+/// The HUD, below the shooter, reaches the loaded level's turret through this lookup; it is
+/// provided at start-up, before any scene exists.
+const struct TurretLookup {
+    TurretLookup() { Game::Scripts::UI::IGamePanelTurret::ProvideLookup(&LoadedTurret); }
+} kTurretLookup;
 
 }  // namespace
 
@@ -451,6 +465,21 @@ engine::Routine PlayerController::ShootingTimer() {
         SlowDown();
         Shot();
     }
+}
+
+// --- What the HUD asks of the turret --------------------------------------------------------
+
+void PlayerController::SetStopped(bool stopped) {
+    isStop = stopped;
+}
+
+std::optional<glm::vec2> PlayerController::ScreenPosition() const {
+    CameraController* rig = CameraController::Instance();
+    const engine::Camera* camera = rig ? rig->camera.Get() : nullptr;
+    if (!camera) return std::nullopt;
+    const glm::vec3 viewport = camera->WorldToViewportPoint(GetTransform().position());
+    const glm::vec3 screen = camera->ViewportToScreenPoint(viewport);
+    return glm::vec2(screen.x, screen.y);
 }
 
 }  // namespace ZarvoGame
