@@ -113,6 +113,8 @@ RS_DEFINE(PlayerController, "ZarvoGame") {
 // --- Life cycle -----------------------------------------------------------------------------
 
 void PlayerController::OnEnable() {
+    // The handler is empty on purpose: the joystick drag is not used. A tap ends in the frame's
+    // input state, which Update() polls (PointerWentDown()) and answers with Shot().
     inputSubscription_ =
         InputController::OnInputChanged.Add([this](float horizontalInput, float verticalInput) {
             OnInputChanged(horizontalInput, verticalInput);
