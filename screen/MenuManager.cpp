@@ -42,8 +42,8 @@ UI::EditorPanel* ScreenEditorPanel() {
     return menus ? menus->EditorPanel() : nullptr;
 }
 
-/// The code below the menus reaches the screen's game and editor panels through these lookups;
-/// they are provided at start-up, before any scene exists.
+/// Game code below the screen reaches its game and editor panels through these lookups; they
+/// are provided at start-up, before any scene exists.
 const struct ScreenPanelLookups {
     ScreenPanelLookups() {
         UI::ScreenPanel<UI::GamePanel>::Provide(&ScreenGamePanel);
