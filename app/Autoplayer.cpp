@@ -2,12 +2,12 @@
 
 #include "hud/GamePanel.h"
 #include "menus/LevelSucceededPanel.h"
-#include "menus/MenuManager.h"
-#include "platform/core/SceneObject.h"
 #include "platform/base/Log.h"
+#include "platform/core/SceneObject.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiEventDispatcher.h"
+#include "screen/MenuManager.h"
 
 namespace ringshot {
 namespace {

@@ -4,10 +4,10 @@
 // when the chooser opens, and moves on from a won level.
 
 #include "hud/GamePanel.h"
-#include "menus/MenuManager.h"
 #include "platform/core/EngineSystem.h"
 #include "platform/core/Ref.h"
 #include "platform/input/ScriptedInputSource.h"
+#include "screen/MenuManager.h"
 
 namespace ringshot {
 

@@ -3,9 +3,9 @@
 #include "StateDump.h"
 #include "hud/GamePanel.h"
 #include "level/LevelManager.h"
-#include "menus/MenuManager.h"
 #include "platform/base/EnumReflection.h"
 #include "platform/storage/Preferences.h"
+#include "screen/MenuManager.h"
 #include "shooter/CurrentLevelManager.h"
 #include "shooter/PlayerController.h"
 

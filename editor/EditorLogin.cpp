@@ -5,9 +5,9 @@
 #include "editor/PasswordDigest.h"
 #include "framework/GameManager.h"
 #include "menus/FeedbackManager.h"
-#include "menus/MenuManager.h"
-#include "platform/content/TypeBuilder.h"
+#include "menus/ScreenPanel.h"
 #include "platform/base/Log.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/time/Time.h"
 
 #include <algorithm>
@@ -72,7 +72,7 @@ void EditorLogin::OnOkayButton() {
     const bool right = PasswordDigest::Verify(password, entered);
     std::fill(entered.begin(), entered.end(), '\0');
     if (right) {
-        if (auto* panel = ZarvoGame::Managers::MenuManager::Instance()->EditorPanel()) panel->TogglePage();
+        if (auto* panel = ScreenPanel<EditorPanel>::Get()) panel->TogglePage();
         FeedbackManager::Instance()->GenerateHaptic(HapticType::MediumImpact);
     } else {
         FeedbackManager::Instance()->GenerateHaptic(HapticType::Failure);

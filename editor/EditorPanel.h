@@ -3,7 +3,6 @@
 // level picker, loads the picked level and closes itself through the listener.
 
 #include "menus/Panel.h"
-#include "menus/PanelListeners.h"
 
 namespace Game::Scripts::UI::Editors {
 class EditorLogin;
@@ -12,6 +11,16 @@ class EditorGameSettings;
 }  // namespace Game::Scripts::UI::Editors
 
 namespace Game::Scripts::UI {
+
+class EditorPanel;
+
+/// What the editor panel tells its listener (the menu manager): a level to load, or closing.
+class IEditorPanel {
+public:
+    virtual ~IEditorPanel() = default;
+    virtual void EditorPanelLoadLevelButtonTapped(EditorPanel& panel, int levelIdx) = 0;
+    virtual void EditorPanelCloseButtonTapped(EditorPanel& panel) = 0;
+};
 
 class EditorPanel : public Panel {
     RS_OBJECT(EditorPanel, Panel)

@@ -2,19 +2,15 @@
 
 #include "level/LevelManager.h"
 #include "menus/FeedbackManager.h"
+#include "platform/base/Log.h"
 #include "platform/content/TypeBuilder.h"
 #include "platform/core/SceneObject.h"
 #include "platform/input/Input.h"
-#include "platform/scene/Camera.h"
 #include "platform/services/DeviceInfo.h"
-#include "platform/base/Log.h"
 #include "platform/storage/Preferences.h"
 #include "platform/time/Time.h"
 #include "platform/tween/Tweens.h"
 #include "runner/CollectibleManager.h"
-#include "shooter/CameraController.h"
-#include "shooter/CurrentLevelManager.h"
-#include "shooter/PlayerController.h"
 #include "utilities/FormatProvider.h"
 #include "utilities/ValueFormatter.h"
 
@@ -253,17 +249,17 @@ bool GamePanel::Purchase(UpgradeSlot slot, bool checkAllFirst) {
 
 void GamePanel::UgradeOne() {
     if (!Purchase(SlotOne(), false)) return;
-    if (ZarvoGame::PlayerController* turret = Turret()) turret->UpgradeOne();
+    if (IGamePanelTurret* turret = Turret()) turret->UpgradeOne();
 }
 
 void GamePanel::UpgradeTwo() {
     if (!Purchase(SlotTwo(), false)) return;
-    if (ZarvoGame::PlayerController* turret = Turret()) turret->UpgradeTwo();
+    if (IGamePanelTurret* turret = Turret()) turret->UpgradeTwo();
 }
 
 void GamePanel::UpgradeThree() {
     if (!Purchase(SlotThree(), true)) return;
-    if (ZarvoGame::PlayerController* turret = Turret()) turret->UpgradeThree();
+    if (IGamePanelTurret* turret = Turret()) turret->UpgradeThree();
 }
 
 void GamePanel::CheckSlot(const UpgradeSlot& slot, bool maxCaption) {
@@ -345,15 +341,15 @@ void GamePanel::ClearPreferences() {
 // ---- Buffs -------------------------------------------------------------------------------
 
 void GamePanel::BuffOpener(bool isOpen) {
-    ZarvoGame::PlayerController* turret = Turret();
+    IGamePanelTurret* turret = Turret();
     if (isOpen) {
         SetText(incomeMultiplierText, fmt::format("x{}", buffIncomeMultiplier));
         SetText(infinitySpeedText, fmt::format("x{}", buffInfinityBallSpeed));
         SetActive(buffObject, true);
-        if (turret) turret->isStop = true;
+        if (turret) turret->SetStopped(true);
         engine::Time::SetTimeScale(0.0f);
     } else {
-        if (turret) turret->isStop = false;
+        if (turret) turret->SetStopped(false);
         SetActive(buffObject, false);
     }
 }
@@ -375,7 +371,7 @@ void GamePanel::BuffThree() {
 }
 
 void GamePanel::OnBuffTwoIsTriggered() {
-    if (ZarvoGame::PlayerController* turret = Turret()) turret->UpgradeTwo();
+    if (IGamePanelTurret* turret = Turret()) turret->UpgradeTwo();
 }
 
 // ---- Presentation ------------------------------------------------------------------------
@@ -424,14 +420,9 @@ void GamePanel::CheckSpecificDevice(const std::vector<std::string>& deviceUnique
 
 void GamePanel::PlaceTutorial() {
     engine::RectTransform* overlay = tutorialObjectRect.Get();
-    ZarvoGame::PlayerController* turret = overlay ? Turret() : nullptr;
+    IGamePanelTurret* turret = overlay ? Turret() : nullptr;
     if (!turret) return;
-    ZarvoGame::CameraController* rig = ZarvoGame::CameraController::Instance();
-    engine::Camera* camera = rig ? rig->camera.Get() : nullptr;
-    if (!camera) return;
-    const glm::vec3 viewport = camera->WorldToViewportPoint(turret->GetTransform().position());
-    const glm::vec3 screen = camera->ViewportToScreenPoint(viewport);
-    overlay->SetScreenPosition({screen.x, screen.y});
+    if (const std::optional<glm::vec2> screen = turret->ScreenPosition()) overlay->SetScreenPosition(*screen);
 }
 
 void GamePanel::StartTutorialRoutines() {
@@ -500,10 +491,8 @@ engine::Routine GamePanel::LoopTextZoomInOut() {
     }
 }
 
-ZarvoGame::PlayerController* GamePanel::Turret() const {
-    auto* levels = Game::Scripts::LevelManagement::LevelManager::Instance();
-    ZarvoGame::CurrentLevelManager* level = levels ? levels->currentLevelManager.Get() : nullptr;
-    return level ? level->playerController.Get() : nullptr;
+IGamePanelTurret* GamePanel::Turret() {
+    return IGamePanelTurret::Loaded();
 }
 
 }  // namespace Game::Scripts::UI

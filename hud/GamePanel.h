@@ -5,9 +5,9 @@
 // keeps the purse and prices across levels.
 
 #include "framework/events/GameEvent.h"
+#include "hud/IGamePanelTurret.h"
 #include "hud/LevelProgressBar.h"
 #include "menus/Panel.h"
-#include "menus/PanelListeners.h"
 #include "platform/core/Transform.h"
 #include "platform/time/Routine.h"
 #include "platform/ui/Button.h"
@@ -18,11 +18,18 @@
 #include <string>
 #include <vector>
 
-namespace ZarvoGame {
-class PlayerController;
-}
-
 namespace Game::Scripts::UI {
+
+class GamePanel;
+
+/// What the game panel tells its listener (the menu manager) when its settings or editor button
+/// is tapped.
+class IGamePanel {
+public:
+    virtual ~IGamePanel() = default;
+    virtual void GamePanelSettingsButtonTapped(GamePanel& gamePanel) = 0;
+    virtual void GamePanelEditorButtonTapped(GamePanel& gamePanel) = 0;
+};
 
 class GamePanel : public Panel {
     RS_OBJECT(GamePanel, Panel)
@@ -197,7 +204,7 @@ private:
     engine::Routine LoopZoomInOut();
     engine::Routine LoopTextZoomInOut();
     /// The loaded level's turret, when there is one.
-    ZarvoGame::PlayerController* Turret() const;
+    static IGamePanelTurret* Turret();
 
     std::vector<engine::RoutineId> tutorialRoutines_;
 };

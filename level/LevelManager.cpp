@@ -1,10 +1,8 @@
 #include "level/LevelManager.h"
 
-#include "shooter/CurrentLevelManager.h"
-
 #include "menus/InputManager.h"
-#include "platform/content/Instantiate.h"
 #include "platform/base/Log.h"
+#include "platform/content/Instantiate.h"
 #include "platform/storage/Preferences.h"
 #include "utilities/ListExtensions.h"
 
@@ -15,8 +13,7 @@ using ZarvoGame::Utilities::Extensions::ListExtensions;
 
 RS_DEFINE(LevelManager, "Game.Scripts.LevelManagement") {
     RegisterSingletonFields(type);
-    type.Field("currentLevelManager", &LevelManager::currentLevelManager, engine::kObjectRef)
-        .Method("LoadLevel", &LevelManager::LoadLevel)
+    type.Method("LoadLevel", &LevelManager::LoadLevel)
         .Method("RestartCurrentLevel", &LevelManager::RestartCurrentLevel)
         .Method("LoadNextLevel", &LevelManager::LoadNextLevel)
         .Method("StartCurrentLevelBeforeSuccess", &LevelManager::StartCurrentLevelBeforeSuccess)

@@ -18,7 +18,9 @@ public:
     static constexpr const char* CurrentLevelIndexKey = "CurrentLevelIndex";
     static constexpr const char* DisplayingLevelKey = "DisplayingLevel";
 
-    /// Set by the brick shooter's ring bookkeeping of the loaded level (reached by the HUD and the bricks).
+    /// Set by the brick shooter's ring bookkeeping of the loaded level, for the shooter to find
+    /// it. The level flow sits below the shooter and knows the type by name only, so this is
+    /// run-time state and not a content field.
     engine::Ref<ZarvoGame::CurrentLevelManager> currentLevelManager;
 
     bool IsLevelRandomly() const { return isLevelRandomly_; }

@@ -1,21 +1,13 @@
 #pragma once
-// What each panel tells its listener (the menu manager) when its buttons are tapped.
-// Panels never act on the game themselves.
+// What each of the menus' panels tells its listener (the menu manager) when its buttons are
+// tapped. Panels never act on the game themselves. The game panel and the editor panel declare
+// their listeners beside them (hud/GamePanel.h, editor/EditorPanel.h).
 
 namespace Game::Scripts::UI {
 
-class GamePanel;
 class SettingsPanel;
 class LevelFailedPanel;
 class LevelSucceededPanel;
-class EditorPanel;
-
-class IGamePanel {
-public:
-    virtual ~IGamePanel() = default;
-    virtual void GamePanelSettingsButtonTapped(GamePanel& gamePanel) = 0;
-    virtual void GamePanelEditorButtonTapped(GamePanel& gamePanel) = 0;
-};
 
 class ISettingsPanel {
 public:
@@ -38,13 +30,6 @@ public:
 class ITutorialPanel {
 public:
     virtual ~ITutorialPanel() = default;
-};
-
-class IEditorPanel {
-public:
-    virtual ~IEditorPanel() = default;
-    virtual void EditorPanelLoadLevelButtonTapped(EditorPanel& panel, int levelIdx) = 0;
-    virtual void EditorPanelCloseButtonTapped(EditorPanel& panel) = 0;
 };
 
 }  // namespace Game::Scripts::UI

@@ -1,11 +1,11 @@
 #include "shooter/BallController.h"
 
 #include "hud/GamePanel.h"
-#include "menus/MenuManager.h"
+#include "menus/ScreenPanel.h"
+#include "platform/base/Log.h"
 #include "platform/content/TypeBuilder.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collision.h"
-#include "platform/base/Log.h"
 #include "platform/storage/Preferences.h"
 #include "shooter/WallController.h"
 
@@ -80,8 +80,8 @@ void BallController::SetActiveCloser() {
 }
 
 void BallController::OnBuffThreeIsTriggered() {
-    Managers::MenuManager* menus = Managers::MenuManager::Instance();
-    const Game::Scripts::UI::GamePanel* panel = menus ? menus->gamePanel.Get() : nullptr;
+    using Game::Scripts::UI::GamePanel;
+    const GamePanel* panel = Game::Scripts::UI::ScreenPanel<GamePanel>::Get();
     if (!panel) {
         engine::Log::Warning("No game panel; the everlasting ball speed stays {}", velocity_);
         return;

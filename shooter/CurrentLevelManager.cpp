@@ -1,12 +1,12 @@
 #include "shooter/CurrentLevelManager.h"
 
 #include "level/LevelManager.h"
-#include "platform/content/TypeBuilder.h"
 #include "platform/base/Log.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/storage/Preferences.h"
-#include "ringsave/JSONParce.h"
 #include "ringsave/JsonSave.h"
 #include "shooter/CameraController.h"
+#include "shooter/JSONParce.h"
 #include "shooter/PlayerController.h"
 #include "shooter/WallController.h"
 

@@ -3,18 +3,20 @@
 #include "hud/GamePanel.h"
 #include "level/LevelManager.h"
 #include "menus/FeedbackManager.h"
-#include "menus/MenuManager.h"
+#include "menus/ScreenPanel.h"
 #include "menus/SoundManager.h"
+#include "platform/base/Log.h"
 #include "platform/content/Instantiate.h"
 #include "platform/content/TypeBuilder.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/base/Log.h"
+#include "platform/scene/Camera.h"
 #include "platform/storage/Preferences.h"
 #include "platform/tween/Tweens.h"
-#include "ringsave/JSONParce.h"
+#include "shooter/CameraController.h"
 #include "shooter/CurrentLevelManager.h"
 #include "shooter/InputController.h"
+#include "shooter/JSONParce.h"
 
 #include <algorithm>
 
@@ -38,8 +40,7 @@ constexpr glm::vec3 kHatchOpenAngles{0.0f, 180.0f, 270.0f};
 constexpr float kHatchOpenTime = 0.1f;
 
 GamePanel* Panel() {
-    Managers::MenuManager* menus = Managers::MenuManager::Instance();
-    return menus ? menus->gamePanel.Get() : nullptr;
+    return Game::Scripts::UI::ScreenPanel<GamePanel>::Get();
 }
 
 void SetButtonInteractable(const engine::Ref<engine::Button>& button, bool interactable) {
@@ -53,6 +54,18 @@ void SetShown(engine::Transform* transform, bool shown) {
 int ShooterCount(const std::vector<engine::Ref<engine::Transform>>& shooters) {
     return static_cast<int>(shooters.size());
 }
+
+Game::Scripts::UI::IGamePanelTurret* LoadedTurret() {
+    auto* levels = Game::Scripts::LevelManagement::LevelManager::Instance();
+    CurrentLevelManager* level = levels ? levels->currentLevelManager.Get() : nullptr;
+    return level ? level->playerController.Get() : nullptr;
+}
+
+/// The HUD, below the shooter, reaches the loaded level's turret through this lookup; it is
+/// provided at start-up, before any scene exists.
+const struct TurretLookup {
+    TurretLookup() { Game::Scripts::UI::IGamePanelTurret::ProvideLookup(&LoadedTurret); }
+} kTurretLookup;
 
 }  // namespace
 
@@ -100,6 +113,8 @@ RS_DEFINE(PlayerController, "ZarvoGame") {
 // --- Life cycle -----------------------------------------------------------------------------
 
 void PlayerController::OnEnable() {
+    // The handler is empty on purpose: the joystick drag is not used. A tap ends in the frame's
+    // input state, which Update() polls (PointerWentDown()) and answers with Shot().
     inputSubscription_ =
         InputController::OnInputChanged.Add([this](float horizontalInput, float verticalInput) {
             OnInputChanged(horizontalInput, verticalInput);
@@ -452,6 +467,21 @@ engine::Routine PlayerController::ShootingTimer() {
         SlowDown();
         Shot();
     }
+}
+
+// --- What the HUD asks of the turret --------------------------------------------------------
+
+void PlayerController::SetStopped(bool stopped) {
+    isStop = stopped;
+}
+
+std::optional<glm::vec2> PlayerController::ScreenPosition() const {
+    CameraController* rig = CameraController::Instance();
+    const engine::Camera* camera = rig ? rig->camera.Get() : nullptr;
+    if (!camera) return std::nullopt;
+    const glm::vec3 viewport = camera->WorldToViewportPoint(GetTransform().position());
+    const glm::vec3 screen = camera->ViewportToScreenPoint(viewport);
+    return glm::vec2(screen.x, screen.y);
 }
 
 }  // namespace ZarvoGame

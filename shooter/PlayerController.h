@@ -4,10 +4,11 @@
 // turret side of the three upgrades.
 
 #include "framework/GameSettings.h"
+#include "hud/IGamePanelTurret.h"
+#include "platform/base/Event.h"
 #include "platform/content/ObjectTemplate.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/core/Behaviour.h"
-#include "platform/base/Event.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
 #include "platform/scene/ParticleSystem.h"
@@ -15,12 +16,14 @@
 #include "platform/tween/Tween.h"
 #include "shooter/BallController.h"
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <optional>
 #include <vector>
 
 namespace ZarvoGame {
 
-class PlayerController : public engine::Behaviour {
+class PlayerController : public engine::Behaviour, public Game::Scripts::UI::IGamePanelTurret {
     RS_OBJECT(PlayerController, engine::Behaviour)
 public:
     static constexpr const char* upgradeTarretString = "UpgradeTarret";
@@ -80,11 +83,15 @@ public:
     void OnInputChanged(float horizontalInput, float verticalInput);
 
     /// Shoots 0.1 s faster, down to 0.3 s; stored.
-    void UpgradeOne();
+    void UpgradeOne() override;
     /// Opens the next closed shooter; at the last one the upgrade is at its limit.
-    void UpgradeTwo();
+    void UpgradeTwo() override;
     /// Adds an everlasting ball at the first shooter; the count is stored.
-    void UpgradeThree();
+    void UpgradeThree() override;
+    /// Sets isStop (the HUD's buff chooser stops the turret while it is open).
+    void SetStopped(bool stopped) override;
+    /// Where the turret shows through the camera rig's camera, for the HUD's tutorial.
+    std::optional<glm::vec2> ScreenPosition() const override;
     /// Writes the first-run cooldown and shooter count when they are not stored yet.
     void ResetPreferences();
     /// Restores the cooldown, the open shooters and the everlasting balls from the store.

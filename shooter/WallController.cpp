@@ -2,10 +2,10 @@
 
 #include "hud/GamePanel.h"
 #include "level/LevelManager.h"
-#include "menus/MenuManager.h"
+#include "menus/ScreenPanel.h"
+#include "platform/base/Log.h"
 #include "platform/content/Instantiate.h"
 #include "platform/content/TypeBuilder.h"
-#include "platform/base/Log.h"
 #include "platform/time/Time.h"
 #include "platform/tween/Tweens.h"
 #include "shooter/CurrentLevelManager.h"
@@ -46,7 +46,7 @@ void SetShown(engine::Transform* transform, bool shown) {
 }
 
 GamePanel* Panel() {
-    return Managers::MenuManager::Instance()->gamePanel.Get();
+    return Game::Scripts::UI::ScreenPanel<GamePanel>::Get();
 }
 
 CurrentLevelManager* Bookkeeping() {

@@ -13,9 +13,9 @@
 #include "hud/GamePanel.h"
 #include "level/LevelFixture.h"
 #include "menus/FeedbackManager.h"
-#include "menus/MenuManager.h"
 #include "platform/services/HapticsRecorder.h"
 #include "platform/ui/PointerEventData.h"
+#include "screen/MenuManager.h"
 
 namespace engine::testing {
 

@@ -6,9 +6,9 @@
 
 #include "hud/GamePanel.h"
 #include "level/LevelFixture.h"
-#include "menus/MenuManager.h"
 #include "platform/scene/Camera.h"
 #include "platform/ui/Canvas.h"
+#include "screen/MenuManager.h"
 #include "shooter/CameraController.h"
 #include "shooter/CurrentLevelManager.h"
 #include "shooter/PlayerController.h"

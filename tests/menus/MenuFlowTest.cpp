@@ -1,9 +1,9 @@
 #include "framework/GameManager.h"
 #include "framework/events/GameEventListener.h"
 #include "level/LevelFixture.h"
-#include "menus/MenuManager.h"
 #include "menus/PersistManager.h"
-#include "menus/UIController.h"
+#include "screen/MenuManager.h"
+#include "screen/UIController.h"
 
 namespace engine::testing {
 namespace {

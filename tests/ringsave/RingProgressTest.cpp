@@ -1,6 +1,6 @@
 #include "platform/base/Log.h"
 #include "platform/storage/Preferences.h"
-#include "ringsave/JSONParce.h"
+#include "shooter/JSONParce.h"
 #include "shooter/RingLevelFixture.h"
 
 #include <gtest/gtest.h>

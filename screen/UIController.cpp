@@ -1,8 +1,8 @@
-#include "menus/UIController.h"
+#include "screen/UIController.h"
 
 #include "level/LevelManager.h"
-#include "menus/MenuManager.h"
 #include "platform/content/TypeBuilder.h"
+#include "screen/MenuManager.h"
 
 namespace Game::Scripts::UI {
 

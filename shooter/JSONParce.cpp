@@ -1,4 +1,4 @@
-#include "ringsave/JSONParce.h"
+#include "shooter/JSONParce.h"
 
 #include "level/LevelManager.h"
 #include "platform/core/Application.h"

@@ -1,7 +1,8 @@
-#include "menus/MenuManager.h"
+#include "screen/MenuManager.h"
 
 #include "framework/GameManager.h"
 #include "level/LevelManager.h"
+#include "menus/ScreenPanel.h"
 #include "platform/time/Time.h"
 
 namespace ZarvoGame::Managers {
@@ -25,10 +26,31 @@ RS_DEFINE(MenuManager, "ZarvoGame.Managers") {
 }
 
 namespace {
+
 template <typename P>
 void Show(const engine::Ref<P>& panel, bool shown) {
     if (P* p = panel.Get()) shown ? p->Display() : p->Hide();
 }
+
+UI::GamePanel* ScreenGamePanel() {
+    MenuManager* menus = MenuManager::Instance();
+    return menus ? menus->GamePanel() : nullptr;
+}
+
+UI::EditorPanel* ScreenEditorPanel() {
+    MenuManager* menus = MenuManager::Instance();
+    return menus ? menus->EditorPanel() : nullptr;
+}
+
+/// Game code below the screen reaches its game and editor panels through these lookups; they
+/// are provided at start-up, before any scene exists.
+const struct ScreenPanelLookups {
+    ScreenPanelLookups() {
+        UI::ScreenPanel<UI::GamePanel>::Provide(&ScreenGamePanel);
+        UI::ScreenPanel<UI::EditorPanel>::Provide(&ScreenEditorPanel);
+    }
+} kScreenPanelLookups;
+
 }  // namespace
 
 void MenuManager::Start() {
