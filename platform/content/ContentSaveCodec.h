@@ -3,7 +3,7 @@
 // lists of them are written with their content codecs, so a reference to a data asset is
 // stored by its asset path and loads back as the same asset object.
 
-#include "platform/content/FieldCodec.h"
+#include "platform/content/JsonCodecs.h"
 #include "platform/storage/SaveCodec.h"
 
 #include <type_traits>
@@ -21,12 +21,12 @@ struct IsContentValue<std::vector<T>> : IsContentValue<T> {};
 
 template <typename T>
 requires IsContentValue<T>::value struct SaveCodec<T> {
-    static nlohmann::json ToJson(const T& value) { return FieldCodec<T>::Write(value); }
+    static nlohmann::json ToJson(const T& value) { return WriteValue(value); }
     static bool FromJson(const nlohmann::json& json, T& value) {
         LoadContext ctx("save file");
         T loaded{};
         try {
-            FieldCodec<T>::Read(json, loaded, ctx);
+            ReadValue(json, loaded, ctx);
             ctx.ResolveDeferred();  // scene references cannot be saved: they fail here
         } catch (const ContentError&) {
             return false;
