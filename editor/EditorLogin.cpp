@@ -6,8 +6,8 @@
 #include "framework/GameManager.h"
 #include "menus/FeedbackManager.h"
 #include "menus/MenuManager.h"
-#include "platform/content/TypeBuilder.h"
 #include "platform/base/Log.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/time/Time.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "level/LevelManager.h"
 #include "menus/MenuManager.h"
-#include "platform/content/TypeBuilder.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace Game::Scripts::UI {
 

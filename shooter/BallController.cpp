@@ -2,10 +2,10 @@
 
 #include "hud/GamePanel.h"
 #include "menus/MenuManager.h"
-#include "platform/content/TypeBuilder.h"
-#include "platform/core/SceneObject.h"
-#include "platform/physics/Collision.h"
 #include "platform/base/Log.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/TypeBuilder.h"
+#include "platform/physics/Collision.h"
 #include "platform/storage/Preferences.h"
 #include "shooter/WallController.h"
 

@@ -1,8 +1,8 @@
 #include "shooter/CurrentLevelManager.h"
 
 #include "level/LevelManager.h"
-#include "platform/content/TypeBuilder.h"
 #include "platform/base/Log.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/storage/Preferences.h"
 #include "ringsave/JSONParce.h"
 #include "ringsave/JsonSave.h"

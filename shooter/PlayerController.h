@@ -4,12 +4,12 @@
 // turret side of the three upgrades.
 
 #include "framework/GameSettings.h"
-#include "platform/content/ObjectTemplate.h"
-#include "platform/content/TypeRegistry.h"
-#include "platform/core/Behaviour.h"
 #include "platform/base/Event.h"
+#include "platform/content/ObjectTemplate.h"
+#include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/scene/ParticleSystem.h"
 #include "platform/time/Routine.h"
 #include "platform/tween/Tween.h"

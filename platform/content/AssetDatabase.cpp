@@ -3,7 +3,7 @@
 #include "platform/base/Log.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/content/ObjectTemplate.h"
-#include "platform/content/TypeRegistry.h"
+#include "platform/core/TypeRegistry.h"
 
 #include <nlohmann/json.hpp>
 

@@ -5,8 +5,8 @@
 //   "onClick": [{"target": {"ref": 12}, "method": "LoadNextLevel"},
 //               {"target": {"ref": 14}, "method": "SetVolume", "arg": 0.5}]
 
-#include "platform/content/FieldCodec.h"
-#include "platform/content/TypeInfo.h"
+#include "platform/core/FieldCodec.h"
+#include "platform/core/TypeInfo.h"
 
 #include <functional>
 #include <optional>

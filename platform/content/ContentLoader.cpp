@@ -1,8 +1,8 @@
 #include "platform/content/ContentLoader.h"
 
 #include "platform/content/JsonCodecs.h"
-#include "platform/content/TypeRegistry.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/TypeRegistry.h"
 
 #include <unordered_map>
 

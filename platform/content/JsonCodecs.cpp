@@ -2,9 +2,9 @@
 #include "platform/content/JsonCodecs.h"
 
 #include "platform/base/Color.h"
-#include "platform/content/TypeInfo.h"
 #include "platform/core/DataAsset.h"
 #include "platform/core/Transform.h"
+#include "platform/core/TypeInfo.h"
 
 #include <cstdio>
 

@@ -2,8 +2,8 @@
 // The JSON side of the field codecs, for code that reads or writes values in the content form
 // (loaders, save-file values, codec implementations).
 
-#include "platform/content/FieldCodec.h"
 #include "platform/content/LoadContext.h"
+#include "platform/core/FieldCodec.h"
 
 #include <nlohmann/json.hpp>
 

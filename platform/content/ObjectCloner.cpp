@@ -2,9 +2,9 @@
 
 #include "platform/base/Log.h"
 #include "platform/content/LoadContext.h"
-#include "platform/content/TypeInfo.h"
 #include "platform/core/Application.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/TypeInfo.h"
 
 #include <typeinfo>
 

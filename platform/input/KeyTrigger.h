@@ -2,8 +2,8 @@
 // Calls its bound responses when a key goes down: a keyboard shortcut set up in content.
 
 #include "platform/content/Callbacks.h"
-#include "platform/content/TypeRegistry.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/input/KeyCode.h"
 #include "platform/ui/NoPayload.h"
 

@@ -3,7 +3,7 @@
 // In content a value is a member name, several names joined by '|' ("FreezePositionY|FreezeRotation"),
 // an array of names, or the plain number.
 
-#include "platform/content/FieldCodec.h"
+#include "platform/core/FieldCodec.h"
 
 #include <cstdint>
 #include <string>

@@ -4,8 +4,8 @@
 // parameters with damping serve controllers that blend on speed.
 
 #include "platform/content/Callbacks.h"
-#include "platform/content/TypeRegistry.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/ui/NoPayload.h"
 
 #include <glm/glm.hpp>

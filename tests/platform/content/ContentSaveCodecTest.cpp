@@ -1,5 +1,5 @@
 #include "platform/content/AssetDatabase.h"
-#include "platform/content/TypeBuilder.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/storage/SaveFiles.h"
 #include "platform/storage/StorageSystem.h"
 #include "support/TempFolder.h"

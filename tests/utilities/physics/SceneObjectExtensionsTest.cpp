@@ -1,6 +1,6 @@
 #include "utilities/SceneObjectExtensions.h"
 
-#include "platform/content/TypeBuilder.h"
+#include "platform/core/TypeBuilder.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>

@@ -3,9 +3,9 @@
 //   type.Field("speed", &Ball::speed).Method("OnHit", &Ball::OnHit);
 // Members of a base class can be registered too (&Base::member).
 
-#include "platform/content/FieldCodec.h"
-#include "platform/content/TypeInfo.h"
-#include "platform/content/TypeRegistry.h"
+#include "platform/core/FieldCodec.h"
+#include "platform/core/TypeInfo.h"
+#include "platform/core/TypeRegistry.h"
 
 #include <memory>
 #include <type_traits>

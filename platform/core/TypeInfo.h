@@ -3,8 +3,8 @@
 // bindable methods. One registry serves loading, template cloning, the tuning editor, bound
 // callbacks and by-name handlers.
 
-#include "platform/content/ValueCodec.h"
 #include "platform/core/ObjectTable.h"
+#include "platform/core/ValueCodec.h"
 
 #include <cstdint>
 #include <functional>

@@ -8,9 +8,9 @@
 
 #include "platform/base/Color.h"
 #include "platform/base/EnumReflection.h"
-#include "platform/content/ValueCodec.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/ValueCodec.h"
 
 #include <cstddef>
 #include <memory>
