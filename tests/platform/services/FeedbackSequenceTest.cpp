@@ -5,6 +5,7 @@
 #include "platform/services/FeedbackSequenceSounds.h"
 #include "platform/services/Haptics.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <string>
