@@ -6,11 +6,9 @@
 
 #include <cstddef>
 #include <initializer_list>
-#include <mutex>
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <vector>
 
 namespace engine {
 
@@ -159,26 +157,6 @@ public:
     };
     static void AddObserver(Observer* observer);
     static void RemoveObserver(Observer* observer);
-};
-
-/// Collects log lines while it lives; used by tests.
-class LogCapture : public Log::Observer {
-public:
-    LogCapture() { Log::AddObserver(this); }
-    ~LogCapture() override { Log::RemoveObserver(this); }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    void OnLogLine(const LogLine& line) override;
-    std::vector<LogLine> Lines() const;
-    std::vector<std::string> Texts() const;
-    std::vector<std::string> Texts(LogLevel level) const;
-    bool Contains(std::string_view text) const;
-    void Clear();
-
-private:
-    mutable std::mutex mutex_;
-    std::vector<LogLine> lines_;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "platform/storage/SaveFiles.h"
 #include "platform/storage/StorageSystem.h"
 #include "platform/time/Time.h"
+#include "support/LogCapture.h"
 #include "support/TempFolder.h"
 #include "support/TestWorld.h"
 

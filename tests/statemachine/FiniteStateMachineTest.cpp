@@ -3,6 +3,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/core/TypeRegistry.h"
+#include "support/LogCapture.h"
 #include "support/TestWorld.h"
 #include "tests/statemachine/LoggedLines.h"
 

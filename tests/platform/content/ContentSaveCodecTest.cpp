@@ -2,6 +2,7 @@
 #include "platform/core/TypeBuilder.h"
 #include "platform/storage/SaveFiles.h"
 #include "platform/storage/StorageSystem.h"
+#include "support/LogCapture.h"
 #include "support/TempFolder.h"
 #include "support/TestWorld.h"
 

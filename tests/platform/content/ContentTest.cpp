@@ -4,6 +4,7 @@
 #include "platform/content/JsonSceneLoader.h"
 #include "platform/content/Resources.h"
 #include "platform/core/TypeBuilder.h"
+#include "support/LogCapture.h"
 #include "support/TempFolder.h"
 #include "support/TestWorld.h"
 

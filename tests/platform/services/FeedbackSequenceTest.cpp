@@ -4,6 +4,7 @@
 #include "platform/services/FeedbackSequence.h"
 #include "platform/services/FeedbackSequenceSounds.h"
 #include "platform/services/Haptics.h"
+#include "support/LogCapture.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
+#include "support/LogCapture.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>

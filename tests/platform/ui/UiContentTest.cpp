@@ -6,6 +6,7 @@
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "support/LogCapture.h"
 #include "support/TempFolder.h"
 #include "tests/platform/ui/UiTestScene.h"
 

@@ -5,6 +5,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics.h"
+#include "support/LogCapture.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
