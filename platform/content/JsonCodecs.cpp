@@ -18,6 +18,11 @@ json FieldInfo::Write(const Object& object) const {
 
 namespace {
 
+std::string DescribeTarget(const Object* target) {
+    if (!target) return "nothing";
+    return "\"" + target->Name() + "\"";
+}
+
 template <typename T>
 class ArithmeticValueCodec final : public ValueCodec {
 public:
@@ -227,11 +232,6 @@ json EnumCodec::Write(const void* value) const {
     return std::string(name);
 }
 
-std::string detail::DescribeTarget(const Object* target) {
-    if (!target) return "nothing";
-    return "\"" + target->Name() + "\"";
-}
-
 void RefCodec::Read(const json& j, void* value, LoadContext& ctx) const {
     access_.assignCast(value, nullptr);  // empty until read
     if (j.is_null()) return;
@@ -247,8 +247,8 @@ void RefCodec::Read(const json& j, void* value, LoadContext& ctx) const {
     if (it == j.end() || !it->is_number_integer()) ctx.Fail("expected {\"ref\": id}, found " + j.dump());
     ctx.Defer(it->get<long long>(), [slot = value, assign = access_.assignCast](Object* target) {
         if (!assign(slot, target))
-            throw ContentError(
-                "", "reference to " + detail::DescribeTarget(target) + " does not fit the field's type");
+            throw ContentError("",
+                               "reference to " + DescribeTarget(target) + " does not fit the field's type");
     });
 }
 

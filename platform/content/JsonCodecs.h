@@ -28,10 +28,4 @@ json WriteValue(const T& value) {
     return FieldCodec<T>::Get().Write(&value);
 }
 
-/// Rewrites the references of one value to their copies in a clone.
-template <typename T>
-void RemapValue(T& value, const RemapContext& map) {
-    FieldCodec<T>::Get().Remap(&value, map);
-}
-
 }  // namespace engine

@@ -115,7 +115,6 @@ T* CastReference(Object* target) {
     }
     return nullptr;
 }
-std::string DescribeTarget(const Object* target);
 }  // namespace detail
 
 /// {"ref": id} inside the file, {"asset": "Path/Name"} to a data asset, or null.
