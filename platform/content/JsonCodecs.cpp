@@ -269,23 +269,27 @@ void RefCodec::Remap(void* value, const RemapContext& map) const {
 void ListCodec::Read(const json& j, void* value, LoadContext& ctx) const {
     if (!j.is_array()) ctx.Fail("expected an array, found " + JsonKind(j));
     access_.reset(value, j.size());
-    for (std::size_t i = 0; i < j.size(); ++i) {
+    auto* element = static_cast<unsigned char*>(access_.data(value));
+    for (std::size_t i = 0; i < j.size(); ++i, element += access_.elementSize) {
         LoadContext::Scope scope(ctx, std::to_string(i));
-        element_.Read(j[i], access_.element(value, i), ctx);
+        element_.Read(j[i], element, ctx);
     }
 }
 
 json ListCodec::Write(const void* value) const {
     json a = json::array();
     const std::size_t count = access_.size(value);
-    for (std::size_t i = 0; i < count; ++i) a.push_back(element_.Write(access_.elementOf(value, i)));
+    const auto* element = static_cast<const unsigned char*>(access_.data(const_cast<void*>(value)));
+    for (std::size_t i = 0; i < count; ++i, element += access_.elementSize)
+        a.push_back(element_.Write(element));
     return a;
 }
 
 void ListCodec::Remap(void* value, const RemapContext& map) const {
     if (!element_.HoldsReferences()) return;
     const std::size_t count = access_.size(value);
-    for (std::size_t i = 0; i < count; ++i) element_.Remap(access_.element(value, i), map);
+    auto* element = static_cast<unsigned char*>(access_.data(value));
+    for (std::size_t i = 0; i < count; ++i, element += access_.elementSize) element_.Remap(element, map);
 }
 
 void RecordCodec::Read(const json& j, void* value, LoadContext& ctx) const {

@@ -156,15 +156,15 @@ struct FieldCodec<Ref<T>> {
     }
 };
 
-/// Lists: a JSON array of the element codec's values.
+/// Lists: a JSON array of the element codec's values. The elements lie one after another.
 class ListCodec final : public ValueCodec {
 public:
     struct Access {
         std::size_t (*size)(const void* list);
         /// Empties the list, then makes `count` default elements.
         void (*reset)(void* list, std::size_t count);
-        void* (*element)(void* list, std::size_t index);
-        const void* (*elementOf)(const void* list, std::size_t index);
+        void* (*data)(void* list);
+        std::size_t elementSize;
     };
     constexpr ListCodec(Access access, const ValueCodec& element)
         : ValueCodec(element.HoldsReferences()), access_(access), element_(element) {}
@@ -182,17 +182,15 @@ struct FieldCodec<std::vector<T>> {
     static const ValueCodec& Get() {
         using List = std::vector<T>;
         static const ListCodec codec(
-            ListCodec::Access{
-                [](const void* list) { return static_cast<const List*>(list)->size(); },
-                [](void* list, std::size_t count) {
-                    auto& items = *static_cast<List*>(list);
-                    items.clear();
-                    items.resize(count);  // sized first: deferred references keep pointing at their slot
-                },
-                [](void* list, std::size_t index) -> void* { return &(*static_cast<List*>(list))[index]; },
-                [](const void* list, std::size_t index) -> const void* {
-                    return &(*static_cast<const List*>(list))[index];
-                }},
+            ListCodec::Access{[](const void* list) { return static_cast<const List*>(list)->size(); },
+                              [](void* list, std::size_t count) {
+                                  auto& items = *static_cast<List*>(list);
+                                  items.clear();
+                                  // Sized first: deferred references keep pointing at their slot.
+                                  items.resize(count);
+                              },
+                              [](void* list) -> void* { return static_cast<List*>(list)->data(); },
+                              sizeof(T)},
             FieldCodec<T>::Get());
         return codec;
     }
