@@ -2,11 +2,11 @@
 // Base of every one-instance manager: T::Instance() finds the manager in the loaded scenes or
 // creates it; a duplicate removes itself when created; dontDestroy keeps it across scene loads.
 
-#include "platform/content/TypeBuilder.h"
 #include "platform/core/Application.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace ZarvoGame::Utilities {
 

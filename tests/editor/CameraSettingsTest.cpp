@@ -1,11 +1,12 @@
 #include "editor/CameraSettings.h"
 #include "editor/SaveData.h"
-#include "platform/content/TypeBuilder.h"
 #include "platform/base/Log.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/scene/VirtualCamera.h"
 #include "platform/storage/SaveFiles.h"
 #include "platform/storage/StorageSystem.h"
 #include "platform/time/Time.h"
+#include "support/LogCapture.h"
 #include "support/TempFolder.h"
 #include "support/TestWorld.h"
 

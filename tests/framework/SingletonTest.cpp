@@ -2,6 +2,7 @@
 #include "framework/GameSettings.h"
 #include "platform/content/AssetDatabase.h"
 #include "platform/ui/UiEventDispatcher.h"
+#include "support/LogCapture.h"
 #include "support/TempFolder.h"
 #include "support/TestWorld.h"
 

@@ -1,8 +1,9 @@
 #include "platform/content/AssetDatabase.h"
 #include "platform/content/ContentSaveCodec.h"
-#include "platform/content/TypeBuilder.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/storage/SaveFiles.h"
 #include "platform/storage/StorageSystem.h"
+#include "support/LogCapture.h"
 #include "support/TempFolder.h"
 #include "support/TestWorld.h"
 

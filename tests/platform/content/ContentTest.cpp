@@ -3,7 +3,8 @@
 #include "platform/content/Instantiate.h"
 #include "platform/content/JsonSceneLoader.h"
 #include "platform/content/Resources.h"
-#include "platform/content/TypeBuilder.h"
+#include "platform/core/TypeBuilder.h"
+#include "support/LogCapture.h"
 #include "support/TempFolder.h"
 #include "support/TestWorld.h"
 

@@ -10,10 +10,9 @@
 //   // Ball.cpp
 //   RS_DEFINE(Ball, "Game.Scripts") { type.Field("speed", &Ball::speed); }
 
-#include "platform/content/TypeInfo.h"
+#include "platform/core/TypeInfo.h"
 
-#include <deque>
-#include <map>
+#include <memory>
 #include <string>
 #include <type_traits>
 
