@@ -1,5 +1,6 @@
 #include "platform/physics/PhysicsWorld.h"
 
+#include "platform/base/Log.h"
 #include "platform/core/Application.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/BodyState.h"
@@ -15,7 +16,6 @@
 #include "platform/physics/PhysicsActor.h"
 #include "platform/physics/PhysicsDynamicsWorld.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/base/Log.h"
 
 #include <btBulletDynamicsCommon.h>
 
@@ -69,18 +69,25 @@ double Seconds(std::chrono::steady_clock::duration d) {
 
 PhysicsWorld* PhysicsWorld::Current() {
     if (!Application::HasCurrent()) return nullptr;
-    Application& app = Application::Current();
-    if (current_ && owner_ == &app) return current_.get();
-    if (app.IsShutDown()) return nullptr;
-    current_ = std::make_unique<PhysicsWorld>();
-    owner_ = &app;
-    app.AddSystem(current_.get());
-    return current_.get();
+    PhysicsWorld* world = installed_;
+    if (world && world->inUse_) return world;
+    if (Application::Current().IsShutDown()) return nullptr;
+    if (!world) {
+        static bool reported = false;
+        if (!reported) {
+            reported = true;
+            Log::Error("Physics: no physics world is installed; colliders and bodies are not simulated");
+        }
+        return nullptr;
+    }
+    if (world->finished_) return nullptr;
+    world->inUse_ = true;
+    return world;
 }
 
 PhysicsWorld* PhysicsWorld::Existing() {
-    if (!Application::HasCurrent() || owner_ != &Application::Current()) return nullptr;
-    return current_.get();
+    if (!Application::HasCurrent() || !installed_ || !installed_->inUse_) return nullptr;
+    return installed_;
 }
 
 PhysicsWorld::PhysicsWorld()
@@ -106,9 +113,16 @@ PhysicsWorld::PhysicsWorld()
     world_->getDispatchInfo().m_useContinuous = true;
     ColliderCompoundAlgorithm::Register(*dispatcher_);
     NarrowphaseCallbacks::Install();
+    if (installed_) Log::Warning("Physics: a second physics world replaces the installed one");
+    installed_ = this;
 }
 
 PhysicsWorld::~PhysicsWorld() {
+    ReleaseMembers();
+    if (installed_ == this) installed_ = nullptr;
+}
+
+void PhysicsWorld::ReleaseMembers() {
     // Whatever is still registered leaves quietly; its components may outlive the world.
     for (Collider* c : pending_) {
         c->physicsState().pending = false;
@@ -127,13 +141,19 @@ PhysicsWorld::~PhysicsWorld() {
         RemoveActorObject(*actor);
         actor->owner()->physicsState().registered = false;
     }
+    pending_.clear();
+    bodies_.clear();
+    bodyByObject_.clear();
+    statics_.clear();
+    reattach_.clear();
+    dirty_ = false;
 }
 
 void PhysicsWorld::Quit() {
-    if (current_.get() != this) return;
     if (Application::HasCurrent()) Application::Current().RemoveSystem(this);
-    owner_ = nullptr;
-    std::unique_ptr<PhysicsWorld> self = std::move(current_);
+    ReleaseMembers();
+    inUse_ = false;
+    finished_ = true;
 }
 
 btDiscreteDynamicsWorld& PhysicsWorld::bulletWorld() {
@@ -507,7 +527,7 @@ void PhysicsWorld::UpdateMassAndSweep(Rigidbody& body) {
 
 void PhysicsWorld::FixedStep(float fixedDeltaTime) {
     using Clock = std::chrono::steady_clock;
-    if (!(fixedDeltaTime > 0)) return;
+    if (!inUse_ || !(fixedDeltaTime > 0)) return;
     const auto start = Clock::now();
     PushTransforms();
     const auto pushed = Clock::now();
