@@ -52,6 +52,13 @@ public:
     SceneObject* Create(const std::string& name, SceneObject* parent = nullptr) {
         return SceneObject::Create(name, parent ? &parent->GetTransform() : nullptr);
     }
+    /// A manager placed in the scene: a root object named after its type, as a one-instance
+    /// manager's Instance() would make it when the scene lacks one.
+    template <typename T>
+    T* CreateManager() {
+        SceneObject* object = Create(T::StaticType().shortName());
+        return object->AddComponent<T>();
+    }
     /// Quits as the application would: quit steps, destroys, flush.
     void Shutdown() { app_->Shutdown(); }
 
