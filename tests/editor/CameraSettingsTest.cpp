@@ -39,6 +39,7 @@ protected:
         Log::SetConsoleEnabled(false);
         StorageSystem::Instance().Open(data.path());
         world = std::make_unique<TestWorld>();
+        world->CreateManager<SaveData>();  // the store of the offsets, in the scene
         BuildPage();
     }
     void TearDown() override {

@@ -35,6 +35,7 @@ struct Loadout {
 };
 
 TEST(ContentSaveCodec, AssetReferencesComeBackAsTheSameAssetAfterARestart) {
+    Palette::StaticType();  // named by the content below, registered as a library's RegisterTypes() would
     TempFolder content, data;
     AssetDatabase::Clear();
     AssetDatabase::SetRoot(content.str());

@@ -78,6 +78,9 @@ const char* kTemplate = R"({"type": "ObjectTemplate", "objects": [
 class ContentTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The content below names these types, registered as a library's RegisterTypes() would.
+        Tuning::StaticType();
+        Holder::StaticType();
         AssetDatabase::Clear();
         AssetDatabase::SetRoot(folder.str());
         folder.Write(

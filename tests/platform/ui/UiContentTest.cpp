@@ -51,6 +51,7 @@ const char* kHud = R"({"type": "ObjectTemplate", "objects": [
 class UiContentTest : public UiTestScene {
 protected:
     void SetUp() override {
+        UiClickCounter::StaticType();  // named by the HUD, registered as a library's RegisterTypes() would
         AssetDatabase::Clear();
         AssetDatabase::SetRoot(folder.str());
         folder.Write("Templates/Hud.json", kHud);
