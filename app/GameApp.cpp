@@ -128,6 +128,15 @@ int GameApp::Run() {
         app.AddSystem(&scriptRunner);
         Autoplayer autoplayer(input);
         if (options_.autoplay) app.AddSystem(&autoplayer);
+        // Declared after every system the application calls, so on any way out of this block the
+        // application quits first, while they are all alive, and they are torn down after it.
+        struct QuitBeforeSystems {
+            engine::Application& app;
+            ~QuitBeforeSystems() {
+                app.Shutdown();
+                engine::Haptics::SetOutput(nullptr);
+            }
+        } quitBeforeSystems{app};
         ZarvoGame::ShooterLayers::Configure();
 
         engine::SceneManager& scenes = app.Scenes();
