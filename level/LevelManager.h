@@ -46,6 +46,9 @@ public:
 
 private:
     engine::ObjectTemplate* ChooseTemplate(int levelIdx);
+    /// Stores the next level's index and number the moment a level is won, so a game closed
+    /// on the success panel, or killed before the next level loads, starts at the next level.
+    void KeepWin();
 
     bool isLevelRandomly_ = false;
     engine::Ref<Level> currentLevel_;
@@ -53,6 +56,10 @@ private:
     int currentLevelIdx_ = 0;
     int displayingLevelIdx_ = 0;
     engine::Ref<LevelSettings> levelSettings_;
+    /// The won level's successor is stored; the number shown before it, to put back when
+    /// another level than that successor loads.
+    bool winKept_ = false;
+    int displayingBeforeWin_ = 1;
 };
 
 }  // namespace Game::Scripts::LevelManagement
