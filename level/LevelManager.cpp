@@ -111,6 +111,13 @@ void LevelManager::KeepWin() {
     Preferences::Save();
 }
 
+void LevelManager::ForgetStoredWin() {
+    if (!winKept_) return;
+    winKept_ = false;
+    Preferences::DeleteKey(CurrentLevelIndexKey);
+    Preferences::DeleteKey(DisplayingLevelKey);
+}
+
 void LevelManager::StartCurrentLevelBeforeSuccess() {
     Level* level = currentLevel_.Get();
     if (!level || level->state == Level::State::BeforeSuccess || !level->hasLevelBeforeSuccess) return;

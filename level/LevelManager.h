@@ -40,6 +40,9 @@ public:
     void StartCurrentLevelBeforeFail();
     void SuccessCurrentLevel();
     void FailCurrentLevel();
+    /// Takes back what the last win stored, for a reset of all progress that ends the level
+    /// with a win: nothing of the player's is left behind.
+    void ForgetStoredWin();
     /// A routine for the caller to run on the manager: after `delay` seconds, sets the state
     /// and raises success or failure for those two states.
     engine::Routine FinishLevelAfter(float delay, Level::State newState);
