@@ -7,9 +7,9 @@
 #include "tests/platform/input/HeadlessInputFrames.h"
 
 #include <gtest/gtest.h>
-#include <limits>
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <vector>
 
