@@ -4,6 +4,7 @@
 #include "platform/content/ContentLoader.h"
 #include "platform/content/ObjectTemplate.h"
 #include "platform/core/TypeRegistry.h"
+#include "platform/storage/BoundedJson.h"
 
 #include <nlohmann/json.hpp>
 
@@ -108,11 +109,12 @@ DataAsset* AssetDatabase::LoadQuietly(const std::string& path, std::string& erro
     std::stringstream buffer;
     buffer << in.rdbuf();
     json document;
-    try {
-        document = json::parse(buffer.str());
-    } catch (const json::parse_error& e) {
-        return fail("/", std::string("not valid JSON: ") + e.what());
-    }
+    std::string parseError;
+    JsonBounds bounds;
+    bounds.maxBytes = JsonBounds::kContentBytes;
+    const JsonRead read = ParseBoundedJson(buffer.str(), document, parseError, bounds);
+    if (read == JsonRead::NotJson) return fail("/", "not valid JSON: " + parseError);
+    if (read != JsonRead::Parsed) return fail("/", parseError);
     LoadContext ctx(file);
     DataAsset* placeholder = nullptr;
     try {
