@@ -25,6 +25,7 @@ struct Database {
     std::map<std::string, std::unique_ptr<DataAsset>> loaded;
     std::map<std::string, bool> failed;         // reported once
     std::map<std::string, DataAsset*> loading;  // being read now: a reference back ends here
+    std::string firstFault;
 };
 
 Database& Db() {
@@ -88,7 +89,10 @@ const std::string& AssetDatabase::Root() {
 DataAsset* AssetDatabase::Load(const std::string& path) {
     std::string error;
     DataAsset* asset = LoadQuietly(path, error);
-    if (!asset && !error.empty()) Log::Error("{}", error);
+    if (!asset && !error.empty()) {
+        Log::Error("{}", error);
+        if (Db().firstFault.empty()) Db().firstFault = error;
+    }
     return asset;
 }
 
@@ -103,7 +107,14 @@ DataAsset* AssetDatabase::LoadQuietly(const std::string& path, std::string& erro
         db.failed[path] = true;
         return nullptr;
     };
-    if (!IsSafePath(path)) return fail("/", "asset paths stay inside the content folder");
+    // A file that is there but cannot be read is a fault whoever asked; a missing one only
+    // when the caller needed it (Load), not when it was looking (LoadQuietly).
+    auto unreadable = [&](const std::string& jsonPath, const std::string& message) -> DataAsset* {
+        fail(jsonPath, message);
+        if (db.firstFault.empty()) db.firstFault = error;
+        return nullptr;
+    };
+    if (!IsSafePath(path)) return unreadable("/", "asset paths stay inside the content folder");
     std::ifstream in(file, std::ios::binary);
     if (!in) return fail("/", "file not found");
     std::stringstream buffer;
@@ -113,8 +124,8 @@ DataAsset* AssetDatabase::LoadQuietly(const std::string& path, std::string& erro
     JsonBounds bounds;
     bounds.maxBytes = JsonBounds::kContentBytes;
     const JsonRead read = ParseBoundedJson(buffer.str(), document, parseError, bounds);
-    if (read == JsonRead::NotJson) return fail("/", "not valid JSON: " + parseError);
-    if (read != JsonRead::Parsed) return fail("/", parseError);
+    if (read == JsonRead::NotJson) return unreadable("/", "not valid JSON: " + parseError);
+    if (read != JsonRead::Parsed) return unreadable("/", parseError);
     LoadContext ctx(file);
     DataAsset* placeholder = nullptr;
     try {
@@ -126,7 +137,7 @@ DataAsset* AssetDatabase::LoadQuietly(const std::string& path, std::string& erro
         return raw;
     } catch (const ContentError& e) {
         db.loading.erase(path);
-        return fail(e.jsonPath(), e.what());
+        return unreadable(e.jsonPath(), e.what());
     }
 }
 
@@ -163,6 +174,11 @@ DataAsset* AssetDatabase::Add(const std::string& path, std::unique_ptr<DataAsset
 void AssetDatabase::Clear() {
     Db().loaded.clear();
     Db().failed.clear();
+    Db().firstFault.clear();
+}
+
+const std::string& AssetDatabase::FirstFault() {
+    return Db().firstFault;
 }
 
 }  // namespace engine

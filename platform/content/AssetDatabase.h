@@ -35,8 +35,12 @@ public:
 
     /// Adds an asset made by code (tests, generated content) under a path.
     static DataAsset* Add(const std::string& path, std::unique_ptr<DataAsset> asset);
-    /// Frees every loaded asset; references to them read empty.
+    /// Frees every loaded asset (and forgets the first fault); references to them read empty.
     static void Clear();
+    /// The line of the first asset that could not be loaded since the start (or Clear()),
+    /// naming the file and the JSON path; empty while every load has succeeded. The game
+    /// cannot be played on content it cannot read, so the application ends on it.
+    static const std::string& FirstFault();
 };
 
 }  // namespace engine
