@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 namespace engine {
@@ -26,6 +27,7 @@ struct Database {
     std::map<std::string, bool> failed;         // reported once
     std::map<std::string, DataAsset*> loading;  // being read now: a reference back ends here
     std::string firstFault;
+    std::set<std::string> reported;  // faults found after loading, logged once each
 };
 
 Database& Db() {
@@ -175,6 +177,13 @@ void AssetDatabase::Clear() {
     Db().loaded.clear();
     Db().failed.clear();
     Db().firstFault.clear();
+    Db().reported.clear();
+}
+
+void AssetDatabase::ReportFault(const std::string& line) {
+    if (!Db().reported.insert(line).second) return;
+    Log::Error("{}", line);
+    if (Db().firstFault.empty()) Db().firstFault = line;
 }
 
 const std::string& AssetDatabase::FirstFault() {

@@ -41,6 +41,9 @@ public:
     /// naming the file and the JSON path; empty while every load has succeeded. The game
     /// cannot be played on content it cannot read, so the application ends on it.
     static const std::string& FirstFault();
+    /// Logs a fault of loaded content found later (a template that copies itself) as one error
+    /// line, the first time that line comes, and keeps it as the first fault when there was none.
+    static void ReportFault(const std::string& line);
 };
 
 }  // namespace engine

@@ -40,5 +40,28 @@ TEST(UnreadableContent, EndsTheRunWithStatusFourNamingTheFileAndPath) {
     }
 }
 
+// A level template used as its own ball template would copy itself without end: the copy is
+// refused at once, naming the reference that closes the circle.
+TEST(UnreadableContent, ATemplateThatCopiesItselfIsRefusedNamingTheReference) {
+    engine::testing::TempFolder content;
+    std::filesystem::copy(RINGSHOT_ASSETS_DIR, content.path(), std::filesystem::copy_options::recursive);
+    const std::string level = "Resources/Levels/Level 1.json";
+    std::string text = GameRun::ReadText((content.path() / level).string());
+    const std::string ball = R"("ballObject":{"asset":"Templates/Ball"})";
+    const std::size_t at = text.find(ball);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, ball.size(), R"("ballObject":{"asset":"Resources/Levels/Level 1"})");
+    content.Write(level, text);
+    ::setenv("RINGSHOT_ASSETS", content.str().c_str(), 1);
+    GameRun game;
+    const GameRunResult run = game.Run("", 120);
+    ::unsetenv("RINGSHOT_ASSETS");
+    EXPECT_EQ(run.exitCode, 4) << run.output;
+    EXPECT_NE(run.output.find("Level 1.json at /objects/7/components/0/fields/ballObject: it refers back to "
+                              "Resources/Levels/Level 1"),
+              std::string::npos)
+        << run.output;
+}
+
 }  // namespace
 }  // namespace ringshot::testing
