@@ -21,29 +21,43 @@
 namespace engine {
 namespace {
 
-/// A reference from an object of one template to another template.
+/// The first reference from the objects of one template to another template.
 struct TemplateReference {
     const ObjectTemplate* target;
-    std::string where;  // object path, component and field, for when the file says nothing
+    const SceneObject* object;
+    const Component* component;
+    const FieldInfo* field;
 };
 
-void ListTemplateReferences(const SceneObject& object, const std::string& path,
+/// Every template the objects under `object` refer to, once each, with its first reference.
+void ListTemplateReferences(const SceneObject& object, RemapContext& visit, TemplateReference& at,
                             std::vector<TemplateReference>& out) {
     const auto& components = object.components();
     for (std::size_t i = 1; i < components.size(); ++i) {  // [0] is the transform
         Component& component = *components[i];
         for (const FieldInfo* field : component.GetType().AllFields()) {
             if (!field->HoldsReferences()) continue;
-            RemapContext visit;
-            visit.SetVisitor([&](Object* target) {
-                if (const auto* tpl = dynamic_cast<const ObjectTemplate*>(target))
-                    out.push_back({tpl, path + " " + component.GetType().shortName() + "." + field->name});
-            });
+            at = {nullptr, &object, &component, field};
             field->Remap(component, visit);
         }
     }
-    for (const auto& child : object.children())
-        ListTemplateReferences(*child, path + "/" + child->Name(), out);
+    for (const auto& child : object.children()) ListTemplateReferences(*child, visit, at, out);
+}
+
+std::vector<TemplateReference> TemplateReferences(const SceneObject& root) {
+    std::vector<TemplateReference> out;
+    TemplateReference at{};
+    RemapContext visit;  // nothing added: the remap only lists, it changes no reference
+    visit.SetVisitor([&](Object* target) {
+        const auto* tpl = dynamic_cast<const ObjectTemplate*>(target);
+        if (!tpl) return;
+        for (const TemplateReference& seen : out)
+            if (seen.target == tpl) return;
+        at.target = tpl;
+        out.push_back(at);
+    });
+    ListTemplateReferences(root, visit, at, out);
+    return out;
 }
 
 /// Whether `document` holds {"asset": `asset`}; `path` then ends with the JSON path of the first.
@@ -89,7 +103,8 @@ std::string CycleLine(const ObjectTemplate& holder, const TemplateReference& ref
     const std::string target =
         reference.target->assetPath().empty() ? reference.target->Name() : reference.target->assetPath();
     if (path.empty())
-        return "Content error in template " + holder.Name() + " at " + reference.where +
+        return "Content error in template " + holder.Name() + " at " + reference.object->Name() + " " +
+               reference.component->GetType().shortName() + "." + reference.field->name +
                ": it refers back to " + target + ", which is being copied; the copy is refused";
     return "Content error in " + file + " at " + path + ": it refers back to " + target +
            ", which is being copied; the copy is refused";
@@ -100,9 +115,7 @@ std::string FindCycleFrom(const ObjectTemplate& tpl, std::vector<const ObjectTem
                           std::vector<const ObjectTemplate*>& cleared) {
     if (!tpl.root()) return {};
     copying.push_back(&tpl);
-    std::vector<TemplateReference> references;
-    ListTemplateReferences(*tpl.root(), tpl.root()->Name(), references);
-    for (const TemplateReference& reference : references) {
+    for (const TemplateReference& reference : TemplateReferences(*tpl.root())) {
         if (std::find(copying.begin(), copying.end(), reference.target) != copying.end())
             return CycleLine(tpl, reference);
         if (std::find(cleared.begin(), cleared.end(), reference.target) != cleared.end()) continue;
