@@ -6,10 +6,21 @@
 #include "platform/storage/Preferences.h"
 #include "utilities/ListExtensions.h"
 
+#include <limits>
+
 namespace Game::Scripts::LevelManagement {
 
 using engine::Preferences;
 using ZarvoGame::Utilities::Extensions::ListExtensions;
+
+namespace {
+
+/// The next level index or number; a crafted value at the top of the range stays there.
+int Next(int value) {
+    return value < std::numeric_limits<int>::max() ? value + 1 : value;
+}
+
+}  // namespace
 
 RS_DEFINE(LevelManager, "Game.Scripts.LevelManagement") {
     RegisterSingletonFields(type);
@@ -69,6 +80,12 @@ void LevelManager::LoadLevel(int levelIdx) {
     if (copy && !currentLevel_)
         engine::Log::Error("Level template \"{}\" has no Level on its root", chosen->Name());
     currentLevelIdx_ = levelIdx;
+    if (winKept_) {
+        // Another level than the next one follows the win (a replay, the editor's pick): the
+        // number shown goes back to what it was, as if the win had not been stored yet.
+        Preferences::SetInt(DisplayingLevelKey, displayingBeforeWin_);
+        winKept_ = false;
+    }
     Preferences::SetInt(CurrentLevelIndexKey, levelIdx);
     Preferences::Save();
 }
@@ -79,13 +96,26 @@ void LevelManager::RestartCurrentLevel() {
 }
 
 void LevelManager::LoadNextLevel() {
-    const int displaying = Preferences::GetInt(DisplayingLevelKey, 1) + 1;
-    displayingLevelIdx_ = displaying;
-    Preferences::SetInt(DisplayingLevelKey, displaying);
-    const int next = Preferences::GetInt(CurrentLevelIndexKey, 0) + 1;
-    Preferences::SetInt(CurrentLevelIndexKey, next);
+    KeepWin();
+    winKept_ = false;
+    displayingLevelIdx_ = Preferences::GetInt(DisplayingLevelKey, 1);
+    LoadLevel(Preferences::GetInt(CurrentLevelIndexKey, 0));
+}
+
+void LevelManager::KeepWin() {
+    if (winKept_) return;
+    winKept_ = true;
+    displayingBeforeWin_ = Preferences::GetInt(DisplayingLevelKey, 1);
+    Preferences::SetInt(DisplayingLevelKey, Next(displayingBeforeWin_));
+    Preferences::SetInt(CurrentLevelIndexKey, Next(Preferences::GetInt(CurrentLevelIndexKey, 0)));
     Preferences::Save();
-    LoadLevel(next);
+}
+
+void LevelManager::ForgetStoredWin() {
+    if (!winKept_) return;
+    winKept_ = false;
+    Preferences::DeleteKey(CurrentLevelIndexKey);
+    Preferences::DeleteKey(DisplayingLevelKey);
 }
 
 void LevelManager::StartCurrentLevelBeforeSuccess() {
@@ -106,6 +136,7 @@ void LevelManager::SuccessCurrentLevel() {
     Level* level = currentLevel_.Get();
     if (!level || level->state == Level::State::Succeed) return;
     level->state = Level::State::Succeed;
+    KeepWin();
     LevelEvents::Raise(level->levelEvents.onLevelSuccess);
 }
 
@@ -121,6 +152,7 @@ engine::Routine LevelManager::FinishLevelAfter(float delay, Level::State newStat
     Level* level = currentLevel_.Get();
     if (!level) co_return;
     level->state = newState;
+    if (newState == Level::State::Succeed) KeepWin();
     if (newState == Level::State::Succeed) LevelEvents::Raise(level->levelEvents.onLevelSuccess);
     if (newState == Level::State::Failed) LevelEvents::Raise(level->levelEvents.onLevelFail);
 }
