@@ -104,7 +104,16 @@ std::optional<ListClass> JsonSave::Read() {
     const std::optional<std::string> text = engine::FileStore::ReadAllText(FileName);
     if (!text) return std::nullopt;  // the file store has logged why
     std::optional<ListClass> cell = FromJson(*text);
-    if (!cell) engine::Log::Warning("{} does not hold a ring progress record; nothing is restored", FileName);
+    if (cell) return cell;
+    // Kept for a look instead of being overwritten by the next save of the fresh level.
+    std::string error;
+    if (const std::optional<std::string> aside = engine::FileStore::MoveAsideCorrupt(FileName, error))
+        engine::Log::Warning("{} does not hold a ring progress record; nothing is restored (set aside as {})",
+                             FileName, *aside);
+    else
+        engine::Log::Warning(
+            "{} does not hold a ring progress record; nothing is restored (it cannot be set aside: {})",
+            FileName, error);
     return cell;
 }
 
