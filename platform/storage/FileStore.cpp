@@ -73,6 +73,11 @@ bool RefusedAsReadOnly(std::string_view name, std::string_view what) {
     const std::optional<std::string>& reason = DataFolder::ReadOnlyReason();
     if (!reason) return false;
     static std::set<std::string, std::less<>> told;
+    static std::string toldReason;
+    if (toldReason != *reason) {
+        told.clear();
+        toldReason = *reason;
+    }
     if (told.insert(std::string(name)).second) Log::Warning("{} is not {} this run: {}", name, what, *reason);
     return true;
 }
