@@ -1,10 +1,13 @@
 #include "SaveNotice.h"
 
 #include "platform/core/SceneObject.h"
+#include "platform/storage/FileStore.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+
+#include <cerrno>
 
 namespace ringshot {
 namespace {
@@ -35,7 +38,14 @@ std::string SaveNotice::TextFor(engine::StorageSystem::Trouble trouble) {
 void SaveNotice::AfterUpdate(float deltaTime, float unscaledDeltaTime) {
     (void)deltaTime;
     (void)unscaledDeltaTime;
-    const std::string text = TextFor(storage_.CurrentTrouble());
+    engine::StorageSystem::Trouble trouble = storage_.CurrentTrouble();
+    // The ring file is written outside the database; its failures count as much.
+    if (trouble == engine::StorageSystem::Trouble::None && engine::FileStore::LastWriteError() != 0)
+        trouble =
+            engine::FileStore::LastWriteError() == ENOSPC || engine::FileStore::LastWriteError() == EDQUOT
+                ? engine::StorageSystem::Trouble::StorageFull
+                : engine::StorageSystem::Trouble::StorageFailing;
+    const std::string text = TextFor(trouble);
     if (text == ShownText()) return;
     if (text.empty()) {
         if (engine::SceneObject* notice = notice_.Get()) notice->SetActive(false);

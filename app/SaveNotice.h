@@ -1,8 +1,8 @@
 #pragma once
 // The small line at the top of the screen that tells the player their progress is not being
-// saved: the disk is full, another process holds the save file, or it could not be opened at
-// all this run. It appears while the storage reports trouble and goes once saving works again;
-// the game itself plays on as before.
+// saved: the disk is full, another process holds the save file, it could not be opened at all
+// this run, or the last write of the ring file failed. It appears while the storage reports trouble and goes
+// once saving works again; the game itself plays on as before.
 
 #include "platform/core/EngineSystem.h"
 #include "platform/core/Ref.h"

@@ -32,6 +32,17 @@ std::uint64_t& FailedWrites() {
     return count;
 }
 
+int& LastError() {
+    static int error = 0;
+    return error;
+}
+
+bool Failed(int error) {
+    ++FailedWrites();
+    LastError() = error;
+    return false;
+}
+
 // The rename is durable only once the folder entry itself reached the disk.
 void SyncFolder(const std::filesystem::path& folder) {
     const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -112,8 +123,7 @@ bool FileStore::WriteAllText(std::string_view name, std::string_view text) {
     DataFile file = DataFile::Open(temp, DataFile::Mode::CreateExclusive);
     if (!file.IsOpen()) {
         Log::Error("{} cannot be written: {}", path->string(), ErrnoText(file.OpenError()));
-        ++FailedWrites();
-        return false;
+        return Failed(file.OpenError());
     }
     int failure = 0;
     if (!file.WriteAll(text) || ::fsync(file.Descriptor()) != 0) failure = errno;
@@ -121,16 +131,16 @@ bool FileStore::WriteAllText(std::string_view name, std::string_view text) {
     if (failure != 0) {
         Log::Error("{} cannot be written: {}", path->string(), ErrnoText(failure));
         ::unlink(temp.c_str());
-        ++FailedWrites();
-        return false;
+        return Failed(failure);
     }
     if (::rename(temp.c_str(), path->c_str()) != 0) {
-        Log::Error("{} cannot be replaced: {}", path->string(), ErrnoText(errno));
+        const int error = errno;
+        Log::Error("{} cannot be replaced: {}", path->string(), ErrnoText(error));
         ::unlink(temp.c_str());
-        ++FailedWrites();
-        return false;
+        return Failed(error);
     }
     SyncFolder(path->parent_path());
+    LastError() = 0;
     return true;
 }
 
@@ -176,6 +186,10 @@ std::optional<std::string> FileStore::MoveAsideCorrupt(std::string_view name, st
 
 std::uint64_t FileStore::FailedWriteCount() {
     return FailedWrites();
+}
+
+int FileStore::LastWriteError() {
+    return LastError();
 }
 
 int FileStore::RemoveLeftoverTemporaries() {

@@ -33,6 +33,9 @@ public:
 
     /// Writes that failed or were refused since start (a quit compares it before and after).
     static std::uint64_t FailedWriteCount();
+    /// errno of the last write when it failed on the disk (ENOSPC for a full one); 0 once a
+    /// write worked again (and for refusals, which the read-only run reports on its own).
+    static int LastWriteError();
     /// Deletes the temporary files that writes of processes no longer running left in the
     /// folder (a kill between creating one and the rename); returns how many. Call with the
     /// folder lock held.

@@ -2,6 +2,7 @@
 #include "SaveNotice.h"
 
 #include "platform/core/SceneObject.h"
+#include "platform/storage/FileStore.h"
 #include "platform/storage/Preferences.h"
 #include "platform/storage/StorageSystem.h"
 #include "platform/storage/TempDataFolder.h"
@@ -10,6 +11,8 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+
+#include <filesystem>
 
 namespace ringshot {
 namespace {
@@ -50,6 +53,24 @@ TEST(SaveNotice, ShowsWhileCommitsFailAndGoesWhenTheyWorkAgain) {
         world.app().RemoveSystem(&storage);
     }
     storage.Close();
+}
+
+TEST(SaveNotice, AFailedWriteOfTheRingFileShowsItTooUntilOneWorks) {
+    engine::testing::TempDataFolder folder;
+    engine::testing::TestWorld world;
+    SaveNotice notice(StorageSystem::Instance());
+    world.app().AddSystem(&notice);
+    world.Create("Field");
+    // A folder under the file's name: the rename of the new text over it fails.
+    std::filesystem::create_directories(folder / "cell.json" / "inside");
+    EXPECT_FALSE(engine::FileStore::WriteAllText("cell.json", "{}"));
+    world.Step();
+    EXPECT_EQ(notice.ShownText(), "Can't save \u2014 storage error");
+    std::filesystem::remove_all(folder / "cell.json");
+    EXPECT_TRUE(engine::FileStore::WriteAllText("cell.json", "{}"));
+    world.Step();
+    EXPECT_EQ(notice.ShownText(), "");
+    world.app().RemoveSystem(&notice);
 }
 
 }  // namespace
