@@ -1,6 +1,10 @@
 #include "CommandLine.h"
 
+#include "TerminalText.h"
+
 #include <charconv>
+#include <filesystem>
+#include <system_error>
 
 namespace ringshot {
 namespace {
@@ -69,7 +73,7 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             auto v = value("a number of frames");
             if (!v) return std::nullopt;
             if (!ParseNumber(*v, options.frames) || options.frames <= 0) {
-                error = "--frames needs a positive number of frames, not \"" + *v + "\"";
+                error = "--frames needs a positive number of frames, not \"" + TerminalText(*v) + "\"";
                 return std::nullopt;
             }
         } else if (arg == "--seed") {
@@ -77,7 +81,7 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             if (!v) return std::nullopt;
             unsigned long long seed = 0;
             if (!ParseNumber(*v, seed)) {
-                error = "--seed needs a non-negative whole number, not \"" + *v + "\"";
+                error = "--seed needs a non-negative whole number, not \"" + TerminalText(*v) + "\"";
                 return std::nullopt;
             }
             options.seed = seed;
@@ -98,15 +102,47 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             else if (arg == "--screenshot")
                 target = &options.screenshot;
             if (!target) {
-                error = "unknown option \"" + arg + "\" (see --help)";
+                error = "unknown option \"" + TerminalText(arg) + "\" (see --help)";
                 return std::nullopt;
             }
-            auto v = value(arg == "--scene" ? "a scene name" : arg == "--data-dir" ? "a folder" : "a file");
+            const char* what = arg == "--scene"      ? "a scene name"
+                               : arg == "--data-dir" ? "a folder"
+                                                     : "a file";
+            auto v = value(what);
             if (!v) return std::nullopt;
+            if (v->empty()) {
+                error = arg + " needs " + what + ", not an empty name";
+                return std::nullopt;
+            }
             *target = *v;
         }
     }
     return options;
+}
+
+bool CheckOptionPaths(const Options& options, std::string& error) {
+    std::error_code ignored;
+    if (options.dataDir) {
+        const std::filesystem::path folder(*options.dataDir);
+        if (std::filesystem::exists(folder, ignored) && !std::filesystem::is_directory(folder, ignored)) {
+            error = "--data-dir " + TerminalText(*options.dataDir) + " is not a folder";
+            return false;
+        }
+    }
+    if (options.script && std::filesystem::is_directory(*options.script, ignored)) {
+        error = "--script " + TerminalText(*options.script) + " is a folder, not a script file";
+        return false;
+    }
+    if (options.logFile) {
+        // The log library would create the missing folders, outside anything we own.
+        const std::filesystem::path parent = std::filesystem::path(*options.logFile).parent_path();
+        if (!parent.empty() && !std::filesystem::is_directory(parent, ignored)) {
+            error = "cannot write the log file " + TerminalText(*options.logFile) + ": the folder " +
+                    TerminalText(parent.string()) + " does not exist";
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace ringshot

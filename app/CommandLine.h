@@ -26,6 +26,10 @@ struct Options {
 
 /// Parses argv; on a bad argument returns nothing and sets `error`.
 std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
+/// Checks what the options name on disk before anything is written: a --data-dir that is no
+/// folder, a --script that is a folder, a --log whose folder is missing. False with one line
+/// in `error` (values shown through TerminalText).
+bool CheckOptionPaths(const Options& options, std::string& error);
 /// The text of --help.
 std::string UsageText();
 

@@ -4,8 +4,10 @@
 #include "ContentFolder.h"
 #include "GameStateDump.h"
 #include "InputScript.h"
+#include "SaveNotice.h"
 #include "StateDump.h"
 #include "StateMachineDemo.h"
+#include "TerminalText.h"
 #include "WindowSystem.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSystem.h"
@@ -25,6 +27,7 @@
 #include "platform/services/RemoteConfig.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/DataFolderLock.h"
+#include "platform/storage/FileStore.h"
 #include "platform/storage/StorageSystem.h"
 #include "shooter/ShooterLayers.h"
 
@@ -47,27 +50,32 @@ std::optional<std::string> ReadFile(const std::string& file) {
 
 int GameApp::Run() {
     if (options_.logFile && !engine::Log::AddFileSink(*options_.logFile)) {
-        std::cerr << "ringshot: cannot write the log file " << *options_.logFile << "\n";
+        std::cerr << "ringshot: cannot write the log file " << TerminalText(*options_.logFile) << "\n";
         return 2;
     }
     std::vector<ScriptEvent> script;
     if (options_.script) {
         auto text = ReadFile(*options_.script);
         if (!text) {
-            std::cerr << "ringshot: cannot read the script " << *options_.script << "\n";
+            std::cerr << "ringshot: cannot read the script " << TerminalText(*options_.script) << "\n";
             return 2;
         }
         std::string error;
         auto parsed = ParseInputScript(*text, error);
         if (!parsed) {
-            std::cerr << "ringshot: " << *options_.script << ": " << error << "\n";
+            std::cerr << "ringshot: " << TerminalText(*options_.script) << ": " << error << "\n";
             return 2;
         }
         script = std::move(*parsed);
     }
 
     if (options_.dataDir) engine::DataFolder::SetRoot(*options_.dataDir);
-    engine::DataFolderLock lock = engine::DataFolderLock::TryAcquire(engine::DataFolder::Root());
+    const std::filesystem::path dataRoot = engine::DataFolder::Root();
+    if (dataRoot.empty()) {
+        // Root() has said why; without a folder nothing could be locked or saved.
+        return options_.dataDir ? 2 : 3;
+    }
+    engine::DataFolderLock lock = engine::DataFolderLock::TryAcquire(dataRoot);
     if (!lock.IsHeld()) {
         std::cerr << "ringshot: " << lock.Message() << "\n";
         return 3;
@@ -79,11 +87,18 @@ int GameApp::Run() {
         Vantrock::RemoteConfig::LoadFromDataFolder();
 
     engine::StorageSystem& storage = engine::StorageSystem::Instance();
-    storage.Open();
+    if (!storage.Open()) {
+        // The data folder is read-only for this run (the storage made it so): the player plays
+        // on, and the next start finds their progress as it was.
+        std::cerr << "ringshot: progress cannot be saved this run: "
+                  << TerminalText(engine::DataFolder::ReadOnlyReason().value_or("see the log")) << "\n";
+    }
+    engine::FileStore::RemoveLeftoverTemporaries();
     engine::AssetDatabase::SetRoot(ContentFolder());
 
     engine::LogConsole::Main();  // catches the start-up lines
     int status = 0;
+    std::uint64_t quitWriteFailures = engine::FileStore::FailedWriteCount();
     {
         // The engine's systems, created in this order and torn down in reverse as the block ends:
         // the physics world and the audio system outlive the application run they serve.
@@ -136,6 +151,8 @@ int GameApp::Run() {
             }
         } contentWatch;
         app.AddSystem(&contentWatch);
+        SaveNotice saveNotice(storage);
+        app.AddSystem(&saveNotice);
         // Declared after every system the application calls, so on any way out of this block the
         // application quits first, while they are all alive, and they are torn down after it.
         struct QuitBeforeSystems {
@@ -187,6 +204,7 @@ int GameApp::Run() {
                 status = 5;
             }
         }
+        quitWriteFailures = engine::FileStore::FailedWriteCount();
         app.Shutdown();
         engine::Haptics::SetOutput(nullptr);
         if (options_.dumpState) {
@@ -195,6 +213,11 @@ int GameApp::Run() {
         }
     }
     storage.Close();
+    if (storage.QuitSaveFailed() || engine::FileStore::FailedWriteCount() != quitWriteFailures) {
+        std::cerr << "ringshot: the final save failed; the progress of this run is not all on disk (see the "
+                     "log)\n";
+        status = 7;
+    }
     return status;
 }
 

@@ -1,5 +1,7 @@
 #include "InputScript.h"
 
+#include "TerminalText.h"
+
 #include "platform/base/EnumReflection.h"
 #include "platform/base/Log.h"
 #include "platform/core/Application.h"
@@ -23,8 +25,8 @@ std::optional<std::vector<ScriptEvent>> ParseInputScript(const std::string& text
         ScriptEvent e;
         if (!(words >> e.frame)) {
             if (words.eof() && line.find_first_not_of(" \t\r") == std::string::npos) continue;  // blank
-            error =
-                "script line " + std::to_string(number) + ": expected a frame number first: \"" + line + "\"";
+            error = "script line " + std::to_string(number) + ": expected a frame number first: \"" +
+                    TerminalText(line) + "\"";
             return std::nullopt;
         }
         bool ok = e.frame > 0 && static_cast<bool>(words >> verb);
@@ -60,7 +62,8 @@ std::optional<std::vector<ScriptEvent>> ParseInputScript(const std::string& text
         std::string extra;
         if (ok && (words >> extra)) ok = false;
         if (!ok) {
-            error = "script line " + std::to_string(number) + " is not a valid event: \"" + line + "\"";
+            error = "script line " + std::to_string(number) + " is not a valid event: \"" +
+                    TerminalText(line) + "\"";
             return std::nullopt;
         }
         events.push_back(e);
@@ -101,7 +104,8 @@ void InputScriptRunner::PollInput() {
         engine::SceneObject* target = engine::SceneObject::Find(e.name);
         engine::UiEventDispatcher* dispatcher = engine::UiEventDispatcher::current();
         if (!target || !dispatcher || !dispatcher->Click(*target))
-            engine::Log::Error("Script frame {}: no visible button named \"{}\" to press", frame, e.name);
+            engine::Log::Error("Script frame {}: no visible button named \"{}\" to press", frame,
+                               TerminalText(e.name));
     }
 }
 

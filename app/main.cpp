@@ -72,6 +72,10 @@ int main(int argc, char** argv) {
         std::cout << ringshot::UsageText();
         return 0;
     }
+    if (!ringshot::CheckOptionPaths(*options, error)) {
+        std::cerr << "ringshot: " << error << "\n";
+        return 2;
+    }
     if (options->setEditorPin) return SetEditorPin(*options);
     return ringshot::GameApp(std::move(*options)).Run();
 }

@@ -114,10 +114,15 @@ std::optional<ListClass> JsonSave::Read() {
     if (!text) return std::nullopt;  // the file store has logged why
     std::string refusal;
     std::optional<ListClass> cell = Parse(*text, refusal);
-    if (!refusal.empty())
-        engine::Log::Warning("{} is refused ({}); nothing is restored", FileName, refusal);
-    else if (!cell)
-        engine::Log::Warning("{} does not hold a ring progress record; nothing is restored", FileName);
+    if (cell) return cell;
+    const std::string why =
+        refusal.empty() ? "does not hold a ring progress record" : "is refused (" + refusal + ")";
+    // Kept for a look instead of being overwritten by the next save of the fresh level.
+    std::string error;
+    if (const std::optional<std::string> aside = engine::FileStore::MoveAsideCorrupt(FileName, error))
+        engine::Log::Warning("{} {}; nothing is restored (set aside as {})", FileName, why, *aside);
+    else
+        engine::Log::Warning("{} {}; nothing is restored (it cannot be set aside: {})", FileName, why, error);
     return cell;
 }
 

@@ -21,7 +21,7 @@ public:
     /// Replaces the file with `cell`. False (and a log line) when it cannot be written.
     static bool Save(const ListClass& cell);
     /// The record in the file; nothing when there is no file or it does not hold a record
-    /// (logged).
+    /// (one warning; such a file is set aside as `cell.json.corrupt-YYYYMMDD-HHMMSS`).
     static std::optional<ListClass> Read();
 
 private:

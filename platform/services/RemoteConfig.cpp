@@ -3,6 +3,7 @@
 #include "platform/base/Log.h"
 #include "platform/storage/BoundedJson.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/FileStore.h"
 
 #include <nlohmann/json.hpp>
 
@@ -17,17 +18,12 @@ std::map<std::string, std::string>& Values() {
     static std::map<std::string, std::string> values;
     return values;
 }
-}  // namespace
 
-void RemoteConfig::LoadFile(const std::string& file) {
-    Values().clear();
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return;
-    std::stringstream buffer;
-    buffer << in.rdbuf();
+// Takes the values of one configuration document; `file` names it in the warnings.
+void LoadDocument(const std::string& text, const std::string& file) {
     nlohmann::json document;
     std::string error;
-    const engine::JsonRead read = engine::ParseBoundedJson(buffer.str(), document, error);
+    const engine::JsonRead read = engine::ParseBoundedJson(text, document, error);
     if (read == engine::JsonRead::NotJson) {
         engine::Log::Warning("Remote configuration {} is not valid JSON and was ignored: {}", file, error);
         return;
@@ -44,9 +40,24 @@ void RemoteConfig::LoadFile(const std::string& file) {
     for (auto it = document.begin(); it != document.end(); ++it)
         Values()[it.key()] = it->is_string() ? it->get<std::string>() : it->dump();
 }
+}  // namespace
+
+void RemoteConfig::LoadFile(const std::string& file) {
+    Values().clear();
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return;
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    LoadDocument(buffer.str(), file);
+}
 
 void RemoteConfig::LoadFromDataFolder() {
-    if (auto path = engine::DataFolder::Resolve(kDefaultFileName)) LoadFile(path->string());
+    Values().clear();
+    // Through the file store, which opens no link planted in the data folder.
+    const auto path = engine::DataFolder::Resolve(kDefaultFileName);
+    if (!path) return;
+    if (const auto text = engine::FileStore::ReadAllText(kDefaultFileName))
+        LoadDocument(*text, path->string());
 }
 
 void RemoteConfig::Clear() {

@@ -45,14 +45,13 @@ std::filesystem::path CorruptFile::AsideName(const std::filesystem::path& file) 
     return candidate;
 }
 
-std::optional<std::filesystem::path> CorruptFile::SetAside(const std::filesystem::path& file,
-                                                           std::string_view reason) {
+std::optional<std::filesystem::path> CorruptFile::MoveAside(const std::filesystem::path& file,
+                                                            std::string& error) {
     const std::filesystem::path aside = AsideName(file);
-    std::error_code error;
-    std::filesystem::rename(file, aside, error);
-    if (error) {
-        Log::Error("{} cannot be read ({}) and cannot be moved aside ({}); starting from defaults",
-                   file.string(), reason, error.message());
+    std::error_code renameError;
+    std::filesystem::rename(file, aside, renameError);
+    if (renameError) {
+        error = renameError.message();
         return std::nullopt;
     }
     for (std::string_view suffix : kCompanionSuffixes) {
@@ -63,8 +62,20 @@ std::optional<std::filesystem::path> CorruptFile::SetAside(const std::filesystem
         // A stale log left beside the name would be replayed into the fresh database.
         if (moveError) std::filesystem::remove(companion, moveError);
     }
+    return aside;
+}
+
+std::optional<std::filesystem::path> CorruptFile::SetAside(const std::filesystem::path& file,
+                                                           std::string_view reason) {
+    std::string error;
+    const std::optional<std::filesystem::path> aside = MoveAside(file, error);
+    if (!aside) {
+        Log::Error("{} cannot be read ({}) and cannot be moved aside ({}); starting from defaults",
+                   file.string(), reason, error);
+        return std::nullopt;
+    }
     Log::Error("{} cannot be read ({}); moved aside as {} and starting from defaults", file.string(), reason,
-               aside.filename().string());
+               aside->filename().string());
     return aside;
 }
 

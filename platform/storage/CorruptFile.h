@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -16,6 +17,10 @@ public:
     /// nothing when the rename failed (also logged, in the same single line).
     static std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file,
                                                          std::string_view reason);
+    /// SetAside without the log line, for a caller that words its own: the new path, or
+    /// nothing with SetAside's words for the failure in `error`.
+    static std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file,
+                                                          std::string& error);
     /// The name `file` gets when set aside at the current local time (a free one: a suffix
     /// `-2`, `-3`, ... is added when that second already has one).
     static std::filesystem::path AsideName(const std::filesystem::path& file);

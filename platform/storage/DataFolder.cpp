@@ -19,6 +19,11 @@ std::optional<std::filesystem::path>& ChosenRoot() {
     return chosen;
 }
 
+std::optional<std::string>& ReadOnly() {
+    static std::optional<std::string> reason;
+    return reason;
+}
+
 std::filesystem::path HomeFolder() {
     if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') return home;
     if (const passwd* entry = getpwuid(getuid()); entry != nullptr && entry->pw_dir != nullptr)
@@ -49,11 +54,28 @@ std::filesystem::path DataFolder::Root() {
 }
 
 void DataFolder::SetRoot(const std::filesystem::path& folder) {
-    ChosenRoot() = std::filesystem::absolute(folder).lexically_normal();
+    // absolute() refuses an empty path; Root() then reports the folder as unusable.
+    std::error_code error;
+    const std::filesystem::path full = std::filesystem::absolute(folder, error);
+    ChosenRoot() = error ? folder : full.lexically_normal();
+    ClearReadOnly();
 }
 
 void DataFolder::ResetRoot() {
     ChosenRoot().reset();
+    ClearReadOnly();
+}
+
+void DataFolder::SetReadOnly(std::string reason) {
+    ReadOnly() = std::move(reason);
+}
+
+void DataFolder::ClearReadOnly() {
+    ReadOnly().reset();
+}
+
+const std::optional<std::string>& DataFolder::ReadOnlyReason() {
+    return ReadOnly();
 }
 
 bool DataFolder::IsSafeName(std::string_view name) {

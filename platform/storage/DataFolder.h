@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -24,6 +25,15 @@ public:
     static std::optional<std::filesystem::path> Resolve(std::string_view name);
     /// Whether `name` stays inside a folder (the check behind Resolve, without logging).
     static bool IsSafeName(std::string_view name);
+
+    /// Refuses every write to the folder for the rest of the run, because the preferences
+    /// could not be opened: the ring file or the analytics written against default
+    /// preferences would overwrite the player's progress. `reason` says why. Choosing a
+    /// folder (SetRoot, ResetRoot) or ClearReadOnly lifts it.
+    static void SetReadOnly(std::string reason);
+    static void ClearReadOnly();
+    /// Why the folder may not be written this run; nothing when it may.
+    static const std::optional<std::string>& ReadOnlyReason();
 };
 
 }  // namespace engine

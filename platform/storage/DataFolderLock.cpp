@@ -1,6 +1,7 @@
 #include "platform/storage/DataFolderLock.h"
 
 #include "platform/base/Log.h"
+#include "platform/storage/DataFile.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -41,13 +42,17 @@ DataFolderLock DataFolderLock::TryAcquire(const std::filesystem::path& folder) {
     std::error_code folderError;
     std::filesystem::create_directories(folder, folderError);
     const std::filesystem::path path = folder / kFileName;
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        lock.message_ =
-            fmt::format("The data folder {} cannot be locked: {}", folder.string(), std::strerror(errno));
+    // Never through a link: the pid written below would empty the file it points to.
+    DataFile file = DataFile::Open(path, DataFile::Mode::ReadWrite);
+    if (!file.IsOpen()) {
+        lock.message_ = fmt::format("The data folder {} cannot be locked: {}", folder.string(),
+                                    file.OpenError() == ELOOP || file.OpenError() == EPERM
+                                        ? file.Problem()
+                                        : std::string(std::strerror(file.OpenError())));
         Log::Error(lock.message_);
         return lock;
     }
+    const int fd = file.Descriptor();
     int result;
     do {
         result = ::flock(fd, LOCK_EX | LOCK_NB);
@@ -65,12 +70,11 @@ DataFolderLock DataFolderLock::TryAcquire(const std::filesystem::path& folder) {
             lock.message_ =
                 fmt::format("The data folder {} cannot be locked: {}", folder.string(), std::strerror(error));
         }
-        ::close(fd);
         Log::Error(lock.message_);
         return lock;
     }
     WritePid(fd);
-    lock.fd_ = fd;
+    lock.fd_ = file.TakeDescriptor();
     return lock;
 }
 

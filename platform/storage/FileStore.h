@@ -2,7 +2,10 @@
 // Whole-file text IO in the data folder (the ring-state `cell.json` and the like).
 // Writes go to a temporary file that is flushed to disk and renamed over the old one,
 // so a reader (or the next run after a crash) sees the old or the new text, never a torn one.
+// Files are opened without following links (DataFile); while the folder is read-only for the
+// run (DataFolder::SetReadOnly) nothing is written, deleted or moved.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +27,19 @@ public:
     /// Sets `name` aside as `NAME.corrupt-YYYYMMDD-HHMMSS` for a caller that found its content
     /// unreadable; logs one error line with `reason`. True when it was moved.
     static bool SetAsideCorrupt(std::string_view name, std::string_view reason);
+    /// SetAsideCorrupt without the log line, for a caller that words its own: the name it was
+    /// given, or nothing with the reason in `error` (a refused name, a read-only folder, ...).
+    static std::optional<std::string> MoveAsideCorrupt(std::string_view name, std::string& error);
+
+    /// Writes that failed or were refused since start (a quit compares it before and after).
+    static std::uint64_t FailedWriteCount();
+    /// errno of the last write when it failed on the disk (ENOSPC for a full one); 0 once a
+    /// write worked again (and for refusals, which the read-only run reports on its own).
+    static int LastWriteError();
+    /// Deletes the temporary files that writes of processes no longer running left in the
+    /// folder (a kill between creating one and the rename); returns how many. Call with the
+    /// folder lock held.
+    static int RemoveLeftoverTemporaries();
 };
 
 }  // namespace engine

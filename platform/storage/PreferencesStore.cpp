@@ -47,9 +47,12 @@ bool PreferencesStore::HasKey(std::string_view key) const {
 
 void PreferencesStore::Set(std::string_view key, PreferenceValue value) {
     const auto found = values_.find(key);
-    if (found != values_.end())
+    if (found != values_.end()) {
+        // Game code stores its values again and again unchanged (the purse after every
+        // strike); only a real change costs a commit.
+        if (found->second == value) return;
         found->second = std::move(value);
-    else
+    } else
         values_.emplace(std::string(key), std::move(value));
     MarkChanged(key);
 }

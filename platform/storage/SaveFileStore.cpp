@@ -16,6 +16,10 @@ bool SaveFileStore::Save(std::string_view file, std::string_view key, const nloh
     }
     auto found = files_.find(file);
     if (found == files_.end()) found = files_.emplace(std::string(file), Entries{}).first;
+    // The same value again is no change and costs no commit. Compared as text: JSON equality
+    // takes 1 and 1.0 for the same value, the file would not.
+    if (const auto same = found->second.find(key); same != found->second.end() && same->second.dump() == text)
+        return true;
     found->second.insert_or_assign(std::string(key), value);
     changedEntries_.insert_or_assign(EntryId(file, key), std::move(text));
     return true;

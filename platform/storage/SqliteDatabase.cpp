@@ -13,8 +13,10 @@ SqliteDatabase::~SqliteDatabase() {
 bool SqliteDatabase::Open(const std::filesystem::path& file) {
     Close();
     sqlite3* db = nullptr;
+    // NOFOLLOW: neither the file nor its log may be a link out of the data folder.
     const int result = sqlite3_open_v2(
-        file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+        file.c_str(), &db,
+        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW, nullptr);
     if (result != SQLITE_OK) {
         openError_ = db != nullptr ? sqlite3_extended_errcode(db) : result;
         sqlite3_close_v2(db);
@@ -35,6 +37,10 @@ void SqliteDatabase::Close() {
 
 void SqliteDatabase::SetCheckpointOnClose(bool enabled) {
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, enabled ? 0 : 1, nullptr);
+}
+
+void SqliteDatabase::SetBusyTimeout(int milliseconds) {
+    sqlite3_busy_timeout(db_, milliseconds);
 }
 
 bool SqliteDatabase::Execute(std::string_view sql) {

@@ -20,7 +20,8 @@ public:
     SqliteDatabase(const SqliteDatabase&) = delete;
     SqliteDatabase& operator=(const SqliteDatabase&) = delete;
 
-    /// Opens `file`, creating it when missing; false when it cannot be opened.
+    /// Opens `file`, creating it when missing; false when it cannot be opened. A path that is
+    /// a symbolic link is refused (SQLITE_CANTOPEN_SYMLINK), and so is a log beside it that is.
     bool Open(const std::filesystem::path& file);
     void Close();
     bool IsOpen() const { return db_ != nullptr; }
@@ -28,6 +29,10 @@ public:
     /// Whether closing checkpoints the write-ahead log into the file and deletes it (the
     /// default). Off while a file is still being checked, so that a bad file keeps its log.
     void SetCheckpointOnClose(bool enabled);
+
+    /// How long a statement waits for another connection's lock before failing with
+    /// SQLITE_BUSY (0: not at all).
+    void SetBusyTimeout(int milliseconds);
 
     /// Runs one or more statements that return no rows.
     bool Execute(std::string_view sql);

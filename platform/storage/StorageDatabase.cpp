@@ -1,11 +1,14 @@
 #include "platform/storage/StorageDatabase.h"
 
 #include "platform/base/Log.h"
+#include "platform/storage/DataFile.h"
 
 #include <sqlite3.h>
 
+#include <array>
 #include <limits>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -92,13 +95,20 @@ StorageDatabase::Result StorageDatabase::Open(const std::filesystem::path& file)
 }
 
 StorageDatabase::Result StorageDatabase::OpenChecked(const std::filesystem::path& file) {
+    // SQLite would refuse a link too (NOFOLLOW), but only in words that do not name it.
+    for (std::string_view suffix : std::array<std::string_view, 4>{"", "-wal", "-shm", "-journal"}) {
+        std::filesystem::path entry = file;
+        entry += std::string(suffix);
+        if (std::optional<std::string> problem = DataFile::EntryProblem(entry))
+            return {StorageStatus::Unavailable, *problem};
+    }
     if (!db_.Open(file)) return Failure();
     // Until the file has passed every check nothing may change it, not even the log
     // replay a close would do: a bad file is set aside exactly as it was found.
     db_.SetCheckpointOnClose(false);
     // One process per folder (DataFolderLock), so a wait only covers a checkpoint in flight;
     // it is short because it would stall the frame.
-    if (!db_.Execute("PRAGMA busy_timeout = 250")) return Failure();
+    db_.SetBusyTimeout(kOpenBusyTimeoutMs);
 
     std::vector<std::string> rows;
     if (!db_.QueryTexts("PRAGMA integrity_check", rows)) return Failure();
@@ -123,6 +133,9 @@ StorageDatabase::Result StorageDatabase::OpenChecked(const std::filesystem::path
     // lose the last commits, and even then the file stays consistent.
     if (!db_.QueryTexts("PRAGMA journal_mode = WAL", rows)) return Failure();
     if (!db_.Execute("PRAGMA synchronous = NORMAL")) return Failure();
+    const std::string logLimits = "PRAGMA wal_autocheckpoint = " + std::to_string(kAutoCheckpointPages) +
+                                  "; PRAGMA journal_size_limit = " + std::to_string(kJournalSizeLimit);
+    if (!db_.Execute(logLimits)) return Failure();
 
     const auto prepare = [this](SqliteStatement& statement, std::string_view sql) {
         statement = db_.Prepare(sql);
@@ -185,6 +198,28 @@ bool StorageDatabase::Commit() {
 void StorageDatabase::Rollback() {
     // Fails harmlessly when SQLite already rolled back on its own (some I/O errors do).
     rollback_.Run();
+}
+
+bool StorageDatabase::Checkpoint() {
+    // One row: busy (1 when it could not finish), frames in the log, frames checkpointed.
+    std::vector<std::string> rows;
+    return db_.QueryTexts("PRAGMA wal_checkpoint(TRUNCATE)", rows) && !rows.empty() && rows.front() == "0";
+}
+
+WriteFailure StorageDatabase::LastWriteFailure() const {
+    switch (db_.ErrorCode() & 0xff) {
+        case SQLITE_OK:
+        case SQLITE_DONE:
+        case SQLITE_ROW:
+            return WriteFailure::None;
+        case SQLITE_FULL:
+            return WriteFailure::Full;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return WriteFailure::Busy;
+        default:
+            return WriteFailure::Other;
+    }
 }
 
 bool StorageDatabase::WritePreference(std::string_view key, const PreferenceValue& value) {

@@ -23,8 +23,25 @@ enum class StorageStatus {
     Unavailable,  ///< the file cannot be reached (permissions, disk full, busy): leave it alone
 };
 
+/// Why a write did not reach the file.
+enum class WriteFailure {
+    None,
+    Full,   ///< the disk (or the quota) is full
+    Busy,   ///< another connection holds the lock
+    Other,  ///< any other I/O or permission failure
+};
+
 class StorageDatabase {
 public:
+    /// How long opening waits for another connection's lock: longer, and the game would be
+    /// slow to start; shorter, and a checkpoint in flight would fail it.
+    static constexpr int kOpenBusyTimeoutMs = 250;
+    /// The write-ahead log is folded into the file once it holds this many pages (4 KiB each)
+    /// and cut back to kJournalSizeLimit bytes afterwards, so it stays small beside a small
+    /// database even when every frame commits.
+    static constexpr int kAutoCheckpointPages = 64;
+    static constexpr int kJournalSizeLimit = 256 * 1024;
+
     /// Outcome of Open or of reading the rows.
     struct Result {
         StorageStatus status = StorageStatus::Ok;
@@ -38,6 +55,8 @@ public:
     StorageDatabase& operator=(const StorageDatabase&) = delete;
 
     /// Opens `file` (created when missing), checks it, switches it to WAL and makes the tables.
+    /// A file or a companion (-wal, -shm, -journal) that is a link or no regular file is
+    /// refused as Unavailable, and nothing is opened.
     Result Open(const std::filesystem::path& file);
     void Close();
     bool IsOpen() const { return db_.IsOpen(); }
@@ -58,6 +77,14 @@ public:
     bool DeleteAllPreferences();
     bool WriteSaveEntry(std::string_view file, std::string_view key, std::string_view json);
     bool DeleteSaveFile(std::string_view file);
+
+    /// How long later statements wait for another connection's lock (0: they fail at once).
+    void SetBusyTimeout(int milliseconds) { db_.SetBusyTimeout(milliseconds); }
+    /// Folds the write-ahead log into the file and empties it (frees its disk space); false
+    /// when that could not be done completely.
+    bool Checkpoint();
+    /// The kind of the last failure (read before Rollback, which clears it).
+    WriteFailure LastWriteFailure() const;
 
     /// SQLite's words for the last failure.
     std::string LastError() const { return db_.ErrorMessage(); }

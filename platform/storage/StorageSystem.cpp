@@ -4,6 +4,9 @@
 #include "platform/storage/CorruptFile.h"
 #include "platform/storage/DataFolder.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <system_error>
 
 namespace engine {
@@ -21,7 +24,10 @@ StorageSystem::~StorageSystem() {
 bool StorageSystem::Open() {
     const std::filesystem::path root = DataFolder::Root();
     if (root.empty()) {
+        // Root() has said why; nothing can be written anywhere this run.
         Close();
+        trouble_ = Trouble::NotOpened;
+        DataFolder::SetReadOnly("the data folder cannot be created");
         return false;
     }
     return Open(root);
@@ -29,26 +35,35 @@ bool StorageSystem::Open() {
 
 bool StorageSystem::Open(const std::filesystem::path& folder) {
     Close();
+    quitSaveFailed_ = false;
     std::error_code folderError;
     std::filesystem::create_directories(folder, folderError);
     databasePath_ = folder / kDatabaseName;
 
     StorageDatabase::Result result = OpenAndLoad();
+    bool told = false;
     if (result.status == StorageStatus::Unreadable) {
         // The bytes are bad: keep them for a post-mortem and start from defaults.
         // SetAside logs the one error line either way.
-        if (!CorruptFile::SetAside(databasePath_, result.reason)) {
-            Close();
-            return false;
-        }
-        result = OpenAndLoad();
+        if (CorruptFile::SetAside(databasePath_, result.reason))
+            result = OpenAndLoad();
+        else
+            told = true;
     }
     if (!result.ok()) {
-        Log::Error("{} cannot be opened ({}); preferences and save files are kept in memory only",
-                   databasePath_.string(), result.reason);
+        const std::string problem =
+            fmt::format("{} cannot be opened ({})", databasePath_.string(), result.reason);
+        if (!told)
+            Log::Error("{}; nothing is saved this run, and what the folder holds stays as it is", problem);
         Close();
+        trouble_ = Trouble::NotOpened;
+        DataFolder::SetReadOnly(problem);
         return false;
     }
+    DataFolder::ClearReadOnly();
+    // From now on a frame never waits for a lock: a commit that cannot get in fails at once
+    // and is tried again later.
+    db_.SetBusyTimeout(0);
     return true;
 }
 
@@ -70,12 +85,27 @@ StorageDatabase::Result StorageSystem::OpenAndLoad() {
 }
 
 void StorageSystem::Close() {
-    if (db_.IsOpen()) Commit();
+    if (db_.IsOpen()) {
+        db_.SetBusyTimeout(kQuitBusyTimeoutMs);
+        quitSaveFailed_ = !Commit();
+    }
     db_.Close();
     databasePath_.clear();
     preferences_.Clear();
     saveFiles_.Clear();
     commitFailing_ = false;
+    trouble_ = Trouble::None;
+    frame_ = retryFrame_ = retryDelay_ = quietFrames_ = 0;
+    logHasCommits_ = false;
+}
+
+WriteFailure StorageSystem::WriteChanges(std::string& reason) {
+    if (db_.Begin() && preferences_.WriteChanges(db_) && saveFiles_.WriteChanges(db_) && db_.Commit())
+        return WriteFailure::None;
+    const WriteFailure failure = db_.LastWriteFailure();
+    reason = db_.LastError();
+    db_.Rollback();
+    return failure == WriteFailure::None ? WriteFailure::Other : failure;
 }
 
 bool StorageSystem::Commit() {
@@ -86,31 +116,69 @@ bool StorageSystem::Commit() {
         saveFiles_.MarkCommitted();
         return true;
     }
-    const bool written =
-        db_.Begin() && preferences_.WriteChanges(db_) && saveFiles_.WriteChanges(db_) && db_.Commit();
-    if (!written) {
-        const std::string reason = db_.LastError();
-        db_.Rollback();
+    std::string reason;
+    WriteFailure failure = WriteChanges(reason);
+    if (failure == WriteFailure::Full) {
+        // Often the log itself fills the disk: folded into the file and cut back, it gives its
+        // space back and the same changes fit.
+        db_.Checkpoint();
+        failure = WriteChanges(reason);
+    }
+    if (failure != WriteFailure::None) {
+        trouble_ = failure == WriteFailure::Full   ? Trouble::StorageFull
+                   : failure == WriteFailure::Busy ? Trouble::StorageBusy
+                                                   : Trouble::StorageFailing;
         if (!commitFailing_)
-            Log::Error("Saving to {} failed ({}); the changes are kept and saved again next frame",
-                       databasePath_.string(), reason);
+            Log::Error(
+                "Saving to {} failed ({}); the file keeps the last saved progress, the changes are kept "
+                "in memory and saving is tried again",
+                databasePath_.string(), reason);
         commitFailing_ = true;
         return false;
     }
     if (commitFailing_) Log::Info("Saving to {} works again", databasePath_.string());
     commitFailing_ = false;
+    trouble_ = Trouble::None;
+    retryFrame_ = retryDelay_ = 0;
+    quietFrames_ = 0;
+    logHasCommits_ = true;
     preferences_.MarkCommitted();
     saveFiles_.MarkCommitted();
     ++commitCount_;
     return true;
 }
 
+bool StorageSystem::CommitForFrame() {
+    if (Commit()) return true;
+    // A full disk or a held lock rarely clears within a frame; trying every frame would only
+    // cost time and fill the log with retries.
+    retryDelay_ = retryDelay_ == 0 ? kFirstRetryFrames : std::min(retryDelay_ * 2, kMaxRetryFrames);
+    retryFrame_ = frame_ + retryDelay_;
+    return false;
+}
+
 void StorageSystem::EndOfFrame() {
-    Commit();
+    ++frame_;
+    if (!db_.IsOpen() || preferences_.HasChanges() || saveFiles_.HasChanges()) {
+        quietFrames_ = 0;
+        if (frame_ >= retryFrame_) CommitForFrame();
+        return;
+    }
+    // A quiet moment: fold the log into the file while nothing is being written.
+    if (logHasCommits_ && ++quietFrames_ >= kQuietFrames) {
+        quietFrames_ = 0;
+        if (db_.Checkpoint()) logHasCommits_ = false;
+    }
 }
 
 void StorageSystem::Quit() {
-    Commit();
+    if (!db_.IsOpen()) {
+        quitSaveFailed_ = trouble_ == Trouble::NotOpened;
+        Commit();
+        return;
+    }
+    db_.SetBusyTimeout(kQuitBusyTimeoutMs);
+    quitSaveFailed_ = !Commit();
 }
 
 }  // namespace engine

@@ -7,7 +7,17 @@
 // frame it was in, and the database always holds whole transactions.
 //
 // Before Open (and after Close) the stores work from memory alone, so code and tests that
-// never open a data folder can still read and write preferences.
+// never open a data folder can still read and write preferences. When Open fails (the file
+// is locked, a link, the disk full or read-only) the data folder is made read-only for the
+// run (DataFolder::SetReadOnly): the game plays from defaults, and writing anything else of
+// the player's against them would destroy the progress the database still holds.
+//
+// A commit that fails (disk full, the file locked by another process) leaves the database at
+// its last good transaction and the changes pending in memory. A frame never waits for a lock
+// (busy timeout 0 after Open); frame commits back off after a failure (kFirstRetryFrames,
+// doubling up to kMaxRetryFrames) while explicit flushes and the quit still try at once.
+// The write-ahead log is kept small: auto-checkpoints with a size limit, a checkpoint after
+// kQuietFrames without changes, and one when the disk is full, which frees its space.
 // Main thread only, like the rest of the frame.
 
 #include "platform/core/EngineSystem.h"
@@ -17,6 +27,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 
 namespace engine {
 
@@ -24,6 +35,22 @@ class StorageSystem : public EngineSystem {
 public:
     /// File name of the database inside the data folder.
     static constexpr const char* kDatabaseName = "ringshot.db";
+    /// Frames without changes after which the log is folded into the file.
+    static constexpr std::uint64_t kQuietFrames = 120;
+    /// Frames a failed frame commit waits before the next try, and the cap of its doubling.
+    static constexpr std::uint64_t kFirstRetryFrames = 30;
+    static constexpr std::uint64_t kMaxRetryFrames = 600;
+    /// How long the quit's commit waits for another connection's lock.
+    static constexpr int kQuitBusyTimeoutMs = 1000;
+
+    /// What keeps the player's progress from the disk right now.
+    enum class Trouble {
+        None,
+        StorageFull,     ///< commits fail: the disk is full
+        StorageBusy,     ///< commits fail: another process holds the database
+        StorageFailing,  ///< commits fail for another reason
+        NotOpened,       ///< the database could not be opened: nothing is saved this run
+    };
 
     /// The instance behind the Preferences and SaveFiles facades (lives for the whole run).
     static StorageSystem& Instance();
@@ -51,6 +78,11 @@ public:
     bool Commit();
     /// Transactions committed since start (each frame with changes adds one).
     std::uint64_t CommitCount() const { return commitCount_; }
+    /// What keeps the changes from the disk (None while saving works).
+    Trouble CurrentTrouble() const { return trouble_; }
+    /// Whether the quit's commit failed, or found no database to write to because Open had
+    /// failed: the progress of this run is not on disk.
+    bool QuitSaveFailed() const { return quitSaveFailed_; }
 
     PreferencesStore& preferences() { return preferences_; }
     SaveFileStore& saveFiles() { return saveFiles_; }
@@ -64,6 +96,10 @@ public:
 
 private:
     StorageDatabase::Result OpenAndLoad();
+    /// Begin, write every change, commit; rolls back and returns the kind on failure.
+    WriteFailure WriteChanges(std::string& reason);
+    /// Commit() with the frame's retry bookkeeping.
+    bool CommitForFrame();
 
     StorageDatabase db_;
     std::filesystem::path databasePath_;
@@ -71,6 +107,13 @@ private:
     SaveFileStore saveFiles_;
     std::uint64_t commitCount_ = 0;
     bool commitFailing_ = false;  // the failure was logged; stay quiet until a commit works
+    Trouble trouble_ = Trouble::None;
+    bool quitSaveFailed_ = false;
+    std::uint64_t frame_ = 0;        // EndOfFrame calls since Open
+    std::uint64_t retryFrame_ = 0;   // the first frame a failed frame commit tries again
+    std::uint64_t retryDelay_ = 0;   // frames of the last wait
+    std::uint64_t quietFrames_ = 0;  // frames without changes since the last commit
+    bool logHasCommits_ = false;     // commits since the last checkpoint
 };
 
 }  // namespace engine

@@ -1,0 +1,70 @@
+// A ring progress file that holds no record is kept for a look, not overwritten by the next
+// save; temporary files of writes a kill interrupted are cleaned at the next start.
+#include "platform/storage/FileStore.h"
+#include "ringsave/JsonSave.h"
+
+#include "platform/storage/TempDataFolder.h"
+#include "support/LogCapture.h"
+#include "support/TextShape.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+
+namespace engine::testing {
+namespace {
+
+using ZarvoGame::JsonSave;
+using ZarvoGame::ListClass;
+
+TEST(RingProgressSetAside, ABadFileIsSetAsideUnderTheCorruptNameAndTheNextSaveLeavesIt) {
+    TempDataFolder folder;
+    const std::string bad = R"({"listOfListLayers":[{"listOflistClassProperties":[{"brickCount":"ten"}]}]})";
+    TempDataFolder::WriteBytes(folder / "cell.json", bad);
+    LogCapture log;
+    EXPECT_FALSE(JsonSave::Read().has_value());
+    const std::vector<std::string> names = folder.Names();
+    ASSERT_EQ(names.size(), 1u);
+    EXPECT_TRUE(HasShape(names[0], "cell.json.corrupt-99999999-999999")) << names[0];
+    EXPECT_EQ(TempDataFolder::ReadBytes(folder / names[0]), bad);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].text.find(names[0]), std::string::npos) << log.Lines()[0].text;
+
+    ASSERT_TRUE(JsonSave::Save(ListClass{}));
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"cell.json", names[0]}));
+    EXPECT_EQ(TempDataFolder::ReadBytes(folder / names[0]), bad);
+}
+
+// The id of a writer that is gone. A child that has exited would do, but its id may be handed to a
+// new process at once on a busy machine; the kernel hands out only ids below pid_max.
+pid_t FinishedProcess() {
+    std::ifstream limit("/proc/sys/kernel/pid_max");
+    long pidMax = 0;
+    if (limit >> pidMax && pidMax > 1) return static_cast<pid_t>(pidMax);
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST(RingProgressSetAside, TemporaryFilesOfFinishedWritersAreRemovedAndOthersKept) {
+    TempDataFolder folder;
+    const std::string dead = std::to_string(FinishedProcess());
+    const std::string alive = std::to_string(::getppid());
+    for (const std::string& name :
+         {std::string("cell.json"), "cell.json.tmp-" + dead + "-0",
+          "editor_settings.json.tmp-" + dead + "-12", "cell.json.tmp-" + alive + "-3",
+          std::string("notes.tmp-old"), "cell.json.tmp-" + dead + "-x"})
+        TempDataFolder::WriteBytes(folder / name, "{}");
+    EXPECT_EQ(FileStore::RemoveLeftoverTemporaries(), 2);
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"cell.json", "cell.json.tmp-" + alive + "-3",
+                                                        "cell.json.tmp-" + dead + "-x", "notes.tmp-old"}));
+}
+
+}  // namespace
+}  // namespace engine::testing
