@@ -43,7 +43,8 @@ TEST_F(SplinePathTest, PassesThroughItsPointsAtAnEvenPace) {
         const SplineSample s = path->Sample(step * static_cast<float>(i));
         EXPECT_NEAR(glm::length(s.position - previous), step, step * 0.02f) << "step " << i;
         EXPECT_NEAR(glm::length(s.tangent), 1.0f, 1e-4f);
-        EXPECT_GT(glm::dot(s.tangent, glm::normalize(s.position - previous)), 0.99f) << "the tangent points ahead";
+        EXPECT_GT(glm::dot(s.tangent, glm::normalize(s.position - previous)), 0.99f)
+            << "the tangent points ahead";
         nearestToMiddle = std::min(nearestToMiddle, glm::length(s.position - glm::vec3(3, 0, 10)));
         previous = s.position;
     }
@@ -57,10 +58,10 @@ TEST_F(SplinePathTest, SamplesFollowTheObjectPoseAndAClosedPathWraps) {
     const float length = path->Length();
     const SplineSample start = path->Sample(0);
     EXPECT_NEAR(glm::length(start.position - glm::vec3(5, 1, 0)), 0.0f, 1e-4f);
-    EXPECT_NEAR(glm::length(path->Sample(length * 2.25f).position - path->Sample(length * 0.25f).position), 0.0f,
-                1e-3f);
-    EXPECT_NEAR(glm::length(path->Sample(-length * 0.75f).position - path->Sample(length * 0.25f).position), 0.0f,
-                1e-3f);
+    EXPECT_NEAR(glm::length(path->Sample(length * 2.25f).position - path->Sample(length * 0.25f).position),
+                0.0f, 1e-3f);
+    EXPECT_NEAR(glm::length(path->Sample(-length * 0.75f).position - path->Sample(length * 0.25f).position),
+                0.0f, 1e-3f);
     EXPECT_NEAR(start.tangent.y, 0.0f, 1e-4f);
     EXPECT_LT(start.tangent.z, -0.5f) << "local +x turned a quarter about y points along world -z";
 }
