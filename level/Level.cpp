@@ -1,9 +1,9 @@
 #include "level/Level.h"
 
 #include "level/LevelManager.h"
-#include "platform/content/TypeBuilder.h"
-#include "platform/content/TypeRegistry.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace Game::Scripts::LevelManagement {
 

@@ -3,9 +3,9 @@
 // announced on the level's channels.
 
 #include "level/LevelEvents.h"
-#include "platform/content/TypeRegistry.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace Game::Scripts::Play {
 class Player;

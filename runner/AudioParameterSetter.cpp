@@ -1,6 +1,6 @@
 #include "runner/AudioParameterSetter.h"
 
-#include "platform/content/TypeBuilder.h"
+#include "platform/core/TypeBuilder.h"
 #include "runner/ValueRange.h"
 
 namespace ZarvoGame::UIElements {

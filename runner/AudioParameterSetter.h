@@ -5,7 +5,7 @@
 #include "framework/variables/FloatReference.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/base/AnimationCurve.h"
-#include "platform/content/TypeRegistry.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 

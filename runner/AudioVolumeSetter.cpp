@@ -1,6 +1,6 @@
 #include "runner/AudioVolumeSetter.h"
 
-#include "platform/content/TypeBuilder.h"
+#include "platform/core/TypeBuilder.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 
 #include "editor/SaveData.h"
 #include "platform/base/Log.h"
-#include "platform/content/TypeBuilder.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/core/SceneObject.h"
 
 namespace Game::Scripts::Play {

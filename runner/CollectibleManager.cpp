@@ -2,7 +2,7 @@
 
 #include "platform/base/EnumReflection.h"
 #include "platform/base/Log.h"
-#include "platform/content/TypeBuilder.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/storage/Preferences.h"
 #include "utilities/ListExtensions.h"
 #include "utilities/TypeExtensions.h"

@@ -1,7 +1,7 @@
 #include "runner/DamageDealer.h"
 
 #include "platform/base/Log.h"
-#include "platform/content/TypeBuilder.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/core/SceneObject.h"
 
 namespace ZarvoGame::UIElements {

@@ -1,7 +1,7 @@
 #pragma once
 // Marks what hurts: a UnitHealth touched by this object (or a child of it) loses damageAmount.
 
-#include "platform/content/TypeRegistry.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/core/Behaviour.h"
 
 namespace ZarvoGame::UIElements {

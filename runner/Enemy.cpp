@@ -1,6 +1,6 @@
 #include "runner/Enemy.h"
 
-#include "platform/content/TypeBuilder.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace Game::Scripts::Play {
 

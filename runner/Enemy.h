@@ -1,7 +1,7 @@
 #pragma once
 // Carries an enemy's event channels.
 
-#include "platform/content/TypeRegistry.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/core/Behaviour.h"
 #include "runner/EnemyEvents.h"
 

@@ -2,7 +2,7 @@
 // An enemy's event channels, wired in content (the kit raises none of them).
 
 #include "framework/events/GameEvent.h"
-#include "platform/content/FieldCodec.h"
+#include "platform/core/FieldCodec.h"
 #include "platform/core/Ref.h"
 
 namespace Game::Scripts::Play {

@@ -1,6 +1,6 @@
 #include "runner/Fader.h"
 
-#include "platform/content/TypeBuilder.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/ParticleSystem.h"

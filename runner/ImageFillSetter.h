@@ -3,7 +3,7 @@
 // between a minimum and a maximum.
 
 #include "framework/variables/FloatReference.h"
-#include "platform/content/TypeRegistry.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Image.h"

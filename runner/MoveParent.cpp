@@ -2,7 +2,7 @@
 
 #include "framework/GameSettings.h"
 #include "platform/base/Log.h"
-#include "platform/content/TypeBuilder.h"
+#include "platform/core/TypeBuilder.h"
 #include "runner/RunnerLevel.h"
 
 #include <algorithm>

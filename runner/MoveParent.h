@@ -3,7 +3,7 @@
 // "Follower") playing and trails it by a fixed fraction of the gap every frame, copying its
 // rotation.
 
-#include "platform/content/TypeRegistry.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"

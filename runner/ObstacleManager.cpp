@@ -1,6 +1,6 @@
 #include "runner/ObstacleManager.h"
 
-#include "platform/content/TypeBuilder.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/core/SceneObject.h"
 
 namespace Game::Scripts::Play::Obstacles {

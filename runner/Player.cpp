@@ -4,7 +4,7 @@
 #include "level/LevelManager.h"
 #include "menus/FeedbackManager.h"
 #include "menus/InputManager.h"
-#include "platform/content/TypeBuilder.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/time/Time.h"

@@ -1,7 +1,7 @@
 #include "runner/RelativeFollower.h"
 
 #include "framework/GameSettings.h"
-#include "platform/content/TypeBuilder.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/core/SceneObject.h"
 
 namespace Game::Scripts::Play {

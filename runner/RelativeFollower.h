@@ -2,7 +2,7 @@
 // The point the path runner's character trails: horizontal swipes push it sideways within the
 // settings' clamp.
 
-#include "platform/content/TypeRegistry.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/core/Behaviour.h"
 
 #include <glm/glm.hpp>

@@ -1,6 +1,6 @@
 #include "runner/SwipeControl.h"
 
-#include "platform/content/TypeBuilder.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/input/Swipe.h"
 #include "runner/RunnerLevel.h"
 #include "utilities/UniversalInput.h"

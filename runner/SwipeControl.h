@@ -2,7 +2,7 @@
 // The runner's swipe source: while the level runs, the first finger's horizontal drag of each
 // frame (in screen widths) pushes the RelativeFollower.
 
-#include "platform/content/TypeRegistry.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "runner/RelativeFollower.h"

@@ -3,7 +3,7 @@
 #include "framework/GameSettings.h"
 #include "menus/InputManager.h"
 #include "platform/base/Log.h"
-#include "platform/content/TypeBuilder.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"

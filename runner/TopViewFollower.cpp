@@ -1,6 +1,6 @@
 #include "runner/TopViewFollower.h"
 
-#include "platform/content/TypeBuilder.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/core/SceneObject.h"
 #include "runner/Player.h"
 #include "runner/RunnerLevel.h"

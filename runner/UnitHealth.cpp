@@ -1,7 +1,7 @@
 #include "runner/UnitHealth.h"
 
 #include "platform/base/Log.h"
-#include "platform/content/TypeBuilder.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"

@@ -1,6 +1,6 @@
 #include "runner/UnitHealthVariable.h"
 
-#include "platform/content/TypeBuilder.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace ZarvoGame::UIElements {
 

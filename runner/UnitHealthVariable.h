@@ -3,7 +3,7 @@
 // values (a health bar through ImageFillSetter).
 
 #include "framework/variables/FloatVariable.h"
-#include "platform/content/TypeRegistry.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "runner/UnitHealth.h"

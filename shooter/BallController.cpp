@@ -3,7 +3,7 @@
 #include "hud/GamePanel.h"
 #include "menus/ScreenPanel.h"
 #include "platform/base/Log.h"
-#include "platform/content/TypeBuilder.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collision.h"
 #include "platform/storage/Preferences.h"

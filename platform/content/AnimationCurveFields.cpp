@@ -1,7 +1,7 @@
 // The content fields of the keyframed curve, kept beside the codecs so the curve's header
 // stays light.
 #include "platform/base/AnimationCurve.h"
-#include "platform/content/FieldCodec.h"
+#include "platform/core/FieldCodec.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 
 #include "platform/content/Callbacks.h"
 #include "platform/content/NoPayload.h"
-#include "platform/content/TypeRegistry.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/core/Behaviour.h"
 
 #include <glm/glm.hpp>

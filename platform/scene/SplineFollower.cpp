@@ -1,7 +1,7 @@
 #include "platform/scene/SplineFollower.h"
 
 #include "platform/base/Log.h"
-#include "platform/content/TypeBuilder.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/time/Time.h"

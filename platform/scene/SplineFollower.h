@@ -4,7 +4,7 @@
 
 #include "platform/content/Callbacks.h"
 #include "platform/content/NoPayload.h"
-#include "platform/content/TypeRegistry.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/SplinePath.h"

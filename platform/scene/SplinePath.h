@@ -3,7 +3,7 @@
 // (the ends continue straight), measured by arc length so that a distance along it maps to an
 // even pace. Points are local to the path's object; samples are in world space.
 
-#include "platform/content/TypeRegistry.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/core/Behaviour.h"
 
 #include <glm/glm.hpp>

@@ -8,6 +8,7 @@
 #include "runner/DamageDealer.h"
 #include "runner/ImageFillSetter.h"
 #include "runner/UnitHealth.h"
+#include "support/LogCapture.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>

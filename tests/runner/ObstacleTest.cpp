@@ -6,6 +6,7 @@
 #include "runner/Fader.h"
 #include "runner/Obstacle.h"
 #include "runner/ObstacleManager.h"
+#include "support/LogCapture.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 #include "platform/base/Log.h"
 #include "platform/scene/SplineFollower.h"
 #include "platform/scene/SplinePath.h"
+#include "support/LogCapture.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 #include "hud/GamePanel.h"
 #include "level/LevelManager.h"
+#include "screen/MenuManager.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/content/Instantiate.h"
@@ -13,6 +14,7 @@
 #include "shooter/CurrentLevelManager.h"
 #include "shooter/StoneController.h"
 #include "shooter/WallController.h"
+#include "support/LogCapture.h"
 #include "support/TempFolder.h"
 #include "support/TestWorld.h"
 
