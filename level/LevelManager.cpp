@@ -13,6 +13,7 @@ using ZarvoGame::Utilities::Extensions::ListExtensions;
 
 RS_DEFINE(LevelManager, "Game.Scripts.LevelManagement") {
     RegisterSingletonFields(type);
+    type.Field("catalogue", &LevelManager::catalogue).Field("keyPrefix", &LevelManager::keyPrefix);
     type.Method("LoadLevel", &LevelManager::LoadLevel)
         .Method("RestartCurrentLevel", &LevelManager::RestartCurrentLevel)
         .Method("LoadNextLevel", &LevelManager::LoadNextLevel)
@@ -22,15 +23,19 @@ RS_DEFINE(LevelManager, "Game.Scripts.LevelManagement") {
         .Method("FailCurrentLevel", &LevelManager::FailCurrentLevel);
 }
 
+LevelSettings* LevelManager::Catalogue() const {
+    return catalogue ? catalogue.Get() : LevelSettings::Current();
+}
+
 void LevelManager::Start() {
-    levelSettings_ = LevelSettings::Current();
+    levelSettings_ = Catalogue();
     if (!levelSettings_) {
         engine::Log::Error("LevelSettings could not be loaded; no level can start");
         return;
     }
     levelSettings_->SortLevelsIfRemoteConfigExist();
-    displayingLevelIdx_ = Preferences::GetInt(DisplayingLevelKey, 1);
-    LoadLevel(Preferences::GetInt(CurrentLevelIndexKey, 0));
+    displayingLevelIdx_ = Preferences::GetInt(Key(DisplayingLevelKey), 1);
+    LoadLevel(Preferences::GetInt(Key(CurrentLevelIndexKey), 0));
 }
 
 engine::ObjectTemplate* LevelManager::ChooseTemplate(int levelIdx) {
@@ -53,7 +58,7 @@ engine::ObjectTemplate* LevelManager::ChooseTemplate(int levelIdx) {
 }
 
 void LevelManager::LoadLevel(int levelIdx) {
-    if (!levelSettings_) levelSettings_ = LevelSettings::Current();
+    if (!levelSettings_) levelSettings_ = Catalogue();
     if (!levelSettings_) return;
     engine::ObjectTemplate* chosen = ChooseTemplate(levelIdx);
     if (Level* current = currentLevel_.Get()) engine::Object::DestroyImmediate(&current->GetSceneObject());
@@ -69,7 +74,7 @@ void LevelManager::LoadLevel(int levelIdx) {
     if (copy && !currentLevel_)
         engine::Log::Error("Level template \"{}\" has no Level on its root", chosen->Name());
     currentLevelIdx_ = levelIdx;
-    Preferences::SetInt(CurrentLevelIndexKey, levelIdx);
+    Preferences::SetInt(Key(CurrentLevelIndexKey), levelIdx);
     Preferences::Save();
 }
 
@@ -79,11 +84,11 @@ void LevelManager::RestartCurrentLevel() {
 }
 
 void LevelManager::LoadNextLevel() {
-    const int displaying = Preferences::GetInt(DisplayingLevelKey, 1) + 1;
+    const int displaying = Preferences::GetInt(Key(DisplayingLevelKey), 1) + 1;
     displayingLevelIdx_ = displaying;
-    Preferences::SetInt(DisplayingLevelKey, displaying);
-    const int next = Preferences::GetInt(CurrentLevelIndexKey, 0) + 1;
-    Preferences::SetInt(CurrentLevelIndexKey, next);
+    Preferences::SetInt(Key(DisplayingLevelKey), displaying);
+    const int next = Preferences::GetInt(Key(CurrentLevelIndexKey), 0) + 1;
+    Preferences::SetInt(Key(CurrentLevelIndexKey), next);
     Preferences::Save();
     LoadLevel(next);
 }

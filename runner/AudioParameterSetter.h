@@ -5,9 +5,9 @@
 #include "framework/variables/FloatReference.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/base/AnimationCurve.h"
-#include "platform/core/TypeRegistry.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/core/TypeRegistry.h"
 
 #include <string>
 

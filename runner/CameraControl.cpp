@@ -2,8 +2,8 @@
 
 #include "editor/SaveData.h"
 #include "platform/base/Log.h"
-#include "platform/core/TypeBuilder.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace Game::Scripts::Play {
 

@@ -1,8 +1,8 @@
 #include "runner/DamageDealer.h"
 
 #include "platform/base/Log.h"
-#include "platform/core/TypeBuilder.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace ZarvoGame::UIElements {
 

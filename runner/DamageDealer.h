@@ -1,8 +1,8 @@
 #pragma once
 // Marks what hurts: a UnitHealth touched by this object (or a child of it) loses damageAmount.
 
-#include "platform/core/TypeRegistry.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace ZarvoGame::UIElements {
 

@@ -1,8 +1,8 @@
 #pragma once
 // Carries an enemy's event channels.
 
-#include "platform/core/TypeRegistry.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/TypeRegistry.h"
 #include "runner/EnemyEvents.h"
 
 namespace Game::Scripts::Play {

@@ -1,7 +1,7 @@
 #include "runner/Fader.h"
 
-#include "platform/core/TypeBuilder.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/ParticleSystem.h"
 #include "platform/scene/TextLabel.h"

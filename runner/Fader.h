@@ -3,10 +3,10 @@
 // "FollowerCam") is inside it, and opaque again when it leaves; the idle player fades what its
 // ray meets the same way.
 
-#include "platform/core/TypeRegistry.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/scene/MeshRenderer.h"
 
 #include <vector>

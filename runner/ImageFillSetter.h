@@ -3,9 +3,9 @@
 // between a minimum and a maximum.
 
 #include "framework/variables/FloatReference.h"
-#include "platform/core/TypeRegistry.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/ui/Image.h"
 
 namespace ZarvoGame::UIElements {

@@ -3,10 +3,10 @@
 // "Follower") playing and trails it by a fixed fraction of the gap every frame, copying its
 // rotation.
 
-#include "platform/core/TypeRegistry.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/scene/SplineFollower.h"
 
 namespace Game::Scripts::Play {

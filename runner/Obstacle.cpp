@@ -1,8 +1,8 @@
 #include "runner/Obstacle.h"
 
 #include "platform/base/Log.h"
-#include "platform/core/TypeBuilder.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/time/Time.h"
 #include "platform/tween/Tweens.h"
 #include "utilities/VectorExtensions.h"

@@ -2,11 +2,11 @@
 // Makes an obstacle's model move along waypoints, turn endlessly, swing, or stand still, by
 // kind. The character reacts to obstacles through their "Obstacle" tag; this only animates.
 
-#include "platform/core/FieldCodec.h"
-#include "platform/core/TypeRegistry.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/FieldCodec.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/tween/Ease.h"
 
 #include <glm/glm.hpp>

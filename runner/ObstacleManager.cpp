@@ -1,7 +1,7 @@
 #include "runner/ObstacleManager.h"
 
-#include "platform/core/TypeBuilder.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace Game::Scripts::Play::Obstacles {
 

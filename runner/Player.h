@@ -3,10 +3,10 @@
 // critically damped follow) and leans its model into the swipe; touching an obstacle shakes
 // the camera and buzzes, touching the finish starts the level's closing stage.
 
-#include "platform/core/TypeRegistry.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
+#include "platform/core/TypeRegistry.h"
 #include "runner/PlayerEvents.h"
 
 #include <glm/glm.hpp>

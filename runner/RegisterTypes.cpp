@@ -3,6 +3,7 @@
 #include "runner/AudioParameterSetter.h"
 #include "runner/AudioVolumeSetter.h"
 #include "runner/CameraControl.h"
+#include "runner/CharacterFeedback.h"
 #include "runner/Collectible.h"
 #include "runner/CollectibleItem.h"
 #include "runner/CollectibleManager.h"
@@ -31,6 +32,7 @@ void RegisterTypes() {
     ZarvoGame::UIElements::AudioParameterSetter::StaticType();
     ZarvoGame::UIElements::AudioVolumeSetter::StaticType();
     Game::Scripts::Play::CameraControl::StaticType();
+    Game::Scripts::Play::CharacterFeedback::StaticType();
     ZarvoGame::UIElements::DamageDealer::StaticType();
     Game::Scripts::Play::Enemy::StaticType();
     Game::Scripts::Play::Fader::StaticType();

@@ -1,8 +1,8 @@
 #include "runner/RelativeFollower.h"
 
 #include "framework/GameSettings.h"
-#include "platform/core/TypeBuilder.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace Game::Scripts::Play {
 

@@ -2,8 +2,8 @@
 // The point the path runner's character trails: horizontal swipes push it sideways within the
 // settings' clamp.
 
-#include "platform/core/TypeRegistry.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/TypeRegistry.h"
 
 #include <glm/glm.hpp>
 

@@ -1,7 +1,7 @@
 #include "runner/TopViewFollower.h"
 
-#include "platform/core/TypeBuilder.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/TypeBuilder.h"
 #include "runner/Player.h"
 #include "runner/RunnerLevel.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 // A rig for a top-down camera: after every frame update it stands where its target stands.
 
-#include "platform/core/TypeRegistry.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace Game::Scripts::Play::ThirdPerson {
 

@@ -1,8 +1,8 @@
 #include "runner/UnitHealth.h"
 
 #include "platform/base/Log.h"
-#include "platform/core/TypeBuilder.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "runner/DamageDealer.h"

@@ -4,8 +4,8 @@
 
 #include "platform/content/Callbacks.h"
 #include "platform/content/NoPayload.h"
-#include "platform/core/TypeRegistry.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace ZarvoGame::UIElements {
 

@@ -3,9 +3,9 @@
 // values (a health bar through ImageFillSetter).
 
 #include "framework/variables/FloatVariable.h"
-#include "platform/core/TypeRegistry.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/core/TypeRegistry.h"
 #include "runner/UnitHealth.h"
 
 namespace ZarvoGame::UIElements {

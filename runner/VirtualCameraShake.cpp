@@ -1,8 +1,8 @@
 #include "runner/VirtualCameraShake.h"
 
 #include "platform/base/Log.h"
-#include "platform/core/TypeBuilder.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/time/Time.h"
 
 #include <algorithm>
