@@ -23,7 +23,10 @@ void AddRunnerStateSection() {
         nlohmann::json runner = nlohmann::json::object();
         const auto* rig = player->GetComponentInParent<Game::Scripts::Play::MoveParent>();
         const engine::SplineFollower* follower = rig ? rig->followingController() : nullptr;
-        runner["distance"] = follower ? follower->distance : 0.0f;
+        // How far the character got: the rig's place on the track (the follower runs ahead of
+        // it, and on after the level ends).
+        const engine::SplinePath* path = follower ? follower->path.Get() : nullptr;
+        runner["distance"] = path ? path->NearestDistance(rig->GetTransform().position()) : 0.0f;
         const auto* health = player->GetComponent<ZarvoGame::UIElements::UnitHealth>();
         runner["health"] = health ? health->HP : player->HP;
         using Game::Scripts::Play::Collectibles::CollectibleManager;
