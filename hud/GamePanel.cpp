@@ -3,7 +3,6 @@
 #include "level/LevelManager.h"
 #include "menus/FeedbackManager.h"
 #include "platform/base/Log.h"
-#include "platform/core/TypeBuilder.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/input/Input.h"

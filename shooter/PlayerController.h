@@ -7,7 +7,6 @@
 #include "hud/IGamePanelTurret.h"
 #include "platform/base/Event.h"
 #include "platform/content/ObjectTemplate.h"
-#include "platform/core/TypeRegistry.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"

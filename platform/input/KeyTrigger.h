@@ -3,7 +3,6 @@
 
 #include "platform/content/Callbacks.h"
 #include "platform/content/NoPayload.h"
-#include "platform/core/TypeRegistry.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/input/KeyCode.h"

@@ -1,6 +1,5 @@
 #include "hud/GamePanel.h"
 #include "level/LevelManager.h"
-#include "screen/MenuManager.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/content/Instantiate.h"
