@@ -4,9 +4,11 @@
 #include "level/LevelManager.h"
 #include "platform/base/EnumReflection.h"
 #include "platform/core/SceneObject.h"
+#include "platform/scene/Animator.h"
 #include "runner/CollectibleManager.h"
 #include "runner/MoveParent.h"
 #include "runner/Player.h"
+#include "runner/ThirdPersonMovement.h"
 #include "runner/UnitHealth.h"
 
 namespace ringshot {
@@ -34,6 +36,16 @@ void AddRunnerStateSection() {
         runner["coins"] = coins ? static_cast<int>(coins->GetCollectibleType1Amount()) : 0;
         runner["state"] = std::string(engine::EnumInfo<Level::State>::Name(level->state));
         return runner;
+    });
+    StateDump::Add("thirdPerson", []() -> nlohmann::json {
+        using Game::Scripts::Play::ThirdPerson::ThirdPersonMovement;
+        auto* hero = engine::SceneObject::FindObjectOfType<ThirdPersonMovement>();
+        if (!hero) return nullptr;
+        const glm::vec3 at = hero->GetTransform().position();
+        nlohmann::json state{{"position", {at.x, at.y, at.z}}, {"yaw", hero->GetTransform().eulerAngles().y}};
+        if (const engine::Animator* animator = hero->animator.Get())
+            state["velocityZ"] = animator->GetFloat(ThirdPersonMovement::kVelocityZ);
+        return state;
     });
 }
 

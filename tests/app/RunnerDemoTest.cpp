@@ -40,5 +40,19 @@ TEST(RunnerDemo, RunningIntoTheObstaclesEmptiesTheHealthAndShowsTheFailPanel) {
     EXPECT_EQ(run.state["panels"], json({"LevelFailedPanel"}));
 }
 
+TEST(ThirdPersonDemo, AJoystickDragWalksTheHeroThatWayAndTurnsIt) {
+    GameRun game;
+    // A finger down on the plaza, dragged right and up the screen and held there.
+    auto run = game.Run("10 drag 0.5 0.6 0.62 0.5 200\n", 120, "--headless --scene ThirdPersonDemo");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const json& hero = run.state["thirdPerson"];
+    ASSERT_TRUE(hero.is_object()) << run.state.dump();
+    EXPECT_GT(hero["position"][0].get<float>(), 1.0f) << "to the right";
+    EXPECT_GT(hero["position"][2].get<float>(), -5.0f) << "and away from the camera (it starts at -6)";
+    EXPECT_GT(hero["yaw"].get<float>(), 10.0f) << "facing the way it walks";
+    EXPECT_GT(hero["velocityZ"].get<float>(), 0.5f) << "the gait follows";
+    EXPECT_EQ(run.log.find("[warning]"), std::string::npos) << run.log;
+}
+
 }  // namespace
 }  // namespace ringshot::testing

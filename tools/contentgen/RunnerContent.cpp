@@ -338,23 +338,24 @@ Rig AddRig(ContentDocument& doc, Id root, Id level, Id path, const engine::Splin
     };
     const Id sparkle = burst("CollectSparkle", look::kGold, 4.0f, 0.2f, 1.0f, 40);
     const Id bits = burst("HitBits", kHazard, 5.0f, 0.25f, 1.0f, 40);
-    const Id confetti = doc.Component(doc.Object("Confetti", character), "ParticleSystem",
-                                      {{"duration", 1.2},
-                                       {"looping", false},
-                                       {"startLifetime", 1.6},
-                                       {"startSpeed", 7.0},
-                                       {"startSize", 0.25},
-                                       {"startColor", "#FF7BD5"},
-                                       {"playOnAwake", false},
-                                       {"simulationSpace", "World"},
-                                       {"gravityModifier", 0.5},
-                                       {"bursts", Calls({json{{"time", 0.0}, {"count", 80}}})},
-                                       {"shape", "Cone"},
-                                       {"shapeAngle", 35.0},
-                                       {"maxParticles", 120},
-                                       {"colorOverLifetime", true},
-                                       {"colorOverLifetimeStart", "#FFE45C"},
-                                       {"colorOverLifetimeEnd", "#5CE1FF"}});
+    const Id confetti = doc.Component(
+        doc.Object("Confetti", character), "ParticleSystem",
+        {{"duration", 1.2},
+         {"looping", false},
+         {"startLifetime", 1.6},
+         {"startSpeed", 7.0},
+         {"startSize", 0.4},
+         {"startColor", "#FF7BD5"},
+         {"playOnAwake", false},
+         {"simulationSpace", "World"},
+         {"gravityModifier", 0.5},
+         {"bursts", Calls({json{{"time", 0.0}, {"count", 90}}, json{{"time", 0.35}, {"count", 60}}})},
+         {"shape", "Cone"},
+         {"shapeAngle", 35.0},
+         {"maxParticles", 160},
+         {"colorOverLifetime", true},
+         {"colorOverLifetimeStart", "#FFE45C"},
+         {"colorOverLifetimeEnd", "#5CE1FF"}});
     feedback = doc.Component(character, "CharacterFeedback",
                              {{"model", C::Ref(model)},
                               {"collectEffect", C::Ref(sparkle)},
@@ -578,7 +579,7 @@ json RunnerLevel(const RunnerRecipe& recipe) {
                                     {{"priority", 0},
                                      {"follow", C::Ref(character)},
                                      {"lookAt", C::Ref(character)},
-                                     {"followOffset", Vec(2.5f, 3.2f, 6.5f)},
+                                     {"followOffset", Vec(0.0f, 3.6f, 9.0f)},
                                      {"offsetInTargetHeading", true}});
     const Id cameras = doc.Object("CameraControl", root);
     const Id control = doc.Component(cameras, "CameraControl",
@@ -730,12 +731,12 @@ void AddThirdPersonScene(ContentFiles& files) {
     const Id plaza = doc.Object("Plaza");
     doc.Set(plaza, "position", Vec(0, -0.25f, 0));
     doc.Component(plaza, "BoxCollider", {{"size", Vec(30, 0.5f, 30)}});
-    doc.Component(plaza, "MeshRenderer", look::Mesh("Cube", Vec(30, 0.5f, 30), "#E9E2FF", 0.9f));
+    doc.Component(plaza, "MeshRenderer", look::Mesh("Cube", Vec(30, 0.5f, 30), "#B7A6F2", 0.9f));
     for (int i = 0; i < 6; ++i) {
         const Id tile = doc.Object("Tile", plaza);
         const float x = -10.0f + 4.0f * static_cast<float>(i);
         doc.Set(tile, "position", Vec(x, 0.26f, 0));
-        doc.Component(tile, "MeshRenderer", look::Mesh("Cube", Vec(1.5f, 0.02f, 26), kRoadStripe, 0.9f));
+        doc.Component(tile, "MeshRenderer", look::Mesh("Cube", Vec(1.5f, 0.02f, 26), "#9C88E8", 0.9f));
     }
     const Id grass = doc.Object("Grass");
     doc.Set(grass, "position", Vec(0, -0.6f, 0));
