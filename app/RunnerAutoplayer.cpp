@@ -55,9 +55,11 @@ glm::vec3 CentreOf(const engine::Collider& collider) {
 bool RunnerAutoplayer::Active() {
     if (!player_.Get()) {
         Level* level = CurrentLevel();
+        level_ = level;
         player_ = level ? level->player() : nullptr;
         lastLateral_.clear();
         seen_.clear();
+        watched_.clear();
         fingerDown_ = false;  // a new level: the finger starts it again
     }
     return player_.Get() != nullptr;
@@ -85,7 +87,7 @@ void RunnerAutoplayer::Release() {
 
 void RunnerAutoplayer::Steer() {
     Game::Scripts::Play::Player* player = player_.Get();
-    Level* level = CurrentLevel();
+    Level* level = level_.Get();
     if (!player || !level) return;
     if (level->IsFinished()) {
         Release();
@@ -113,12 +115,30 @@ void RunnerAutoplayer::Steer() {
     const glm::vec3 forward = frameOf.forward();
     const glm::vec3 right = frameOf.right();
 
+    if (watched_.empty()) {
+        // Once per level: what there is to dodge and to pick up, by place along the track (coins
+        // then vanish one by one; moving hazards move sideways only).
+        for (engine::Collider* collider :
+             level->GetSceneObject().GetComponentsInChildren<engine::Collider>()) {
+            const engine::SceneObject& object = collider->GetSceneObject();
+            const bool hazard = object.CompareTag("Obstacle");
+            if (hazard || object.GetComponent<Game::Scripts::Play::Collectibles::Collectible>())
+                watched_.push_back(
+                    Watched{collider, hazard, path->NearestDistance(CentreOf(*collider)), Reach(*collider)});
+        }
+        std::sort(watched_.begin(), watched_.end(),
+                  [](const Watched& a, const Watched& b) { return a.distance < b.distance; });
+    }
+    // The rig trails the follower by the gap between them.
+    const float here = follower->distance - glm::length(follower->GetTransform().position() - origin);
     std::vector<glm::vec3> hazards, coins;
-    for (engine::Collider* collider : level->GetSceneObject().GetComponentsInChildren<engine::Collider>()) {
-        const engine::SceneObject& object = collider->GetSceneObject();
-        const bool hazard = object.CompareTag("Obstacle");
-        const bool coin = object.GetComponent<Game::Scripts::Play::Collectibles::Collectible>() != nullptr;
-        if (!hazard && !coin) continue;
+    const auto first = std::lower_bound(watched_.begin(), watched_.end(), here - 2.0f,
+                                        [](const Watched& w, float d) { return w.distance < d; });
+    for (auto it = first; it != watched_.end() && it->distance < here + kLookAhead + 2.0f; ++it) {
+        const Watched& watched = *it;
+        engine::Collider* collider = watched.collider.Get();
+        if (!collider) continue;
+        const bool hazard = watched.hazard;
         const glm::vec3 offset = CentreOf(*collider) - origin;
         const float ahead = glm::dot(offset, forward);
         if (ahead < -1.0f || ahead > kLookAhead) continue;
@@ -138,7 +158,7 @@ void RunnerAutoplayer::Steer() {
             }
             seen_.insert(id.index);
         }
-        (hazard ? hazards : coins).push_back(glm::vec3(lateral, ahead, Reach(*collider)));
+        (hazard ? hazards : coins).push_back(glm::vec3(lateral, ahead, watched.reach));
     }
     const float current = player->relativeFollower ? player->relativeFollower->localPosition().x : 0.0f;
     float best = current, bestCost = 1e9f;

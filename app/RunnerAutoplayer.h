@@ -5,6 +5,8 @@
 
 #include "platform/core/Ref.h"
 #include "platform/input/ScriptedInputSource.h"
+#include "platform/physics/Collider.h"
+#include "level/Level.h"
 #include "runner/Player.h"
 
 #include <glm/glm.hpp>
@@ -36,12 +38,20 @@ private:
 
     engine::ScriptedInputSource& input_;
     engine::Ref<Game::Scripts::Play::Player> player_;
+    engine::Ref<Game::Scripts::LevelManagement::Level> level_;  // the player's level
     bool fingerDown_ = false;
     glm::vec2 finger_{0.0f};
     float targetLane_ = 0.0f;
     // Each hazard's sideways place in the last frame, by object slot.
     std::unordered_map<std::uint32_t, float> lastLateral_;
     std::unordered_set<std::uint32_t> seen_;
+    struct Watched {
+        engine::Ref<engine::Collider> collider;
+        bool hazard;
+        float distance;  // along the track
+        float reach;
+    };
+    std::vector<Watched> watched_;
 };
 
 }  // namespace ringshot
