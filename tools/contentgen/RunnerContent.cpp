@@ -794,7 +794,15 @@ void AddThirdPersonScene(ContentFiles& files) {
     doc.Component(hero, "Rigidbody", {{"isKinematic", true}, {"useGravity", false}});
     doc.Component(hero, "CapsuleCollider", {{"radius", 0.45}, {"height", 1.7}, {"center", Vec(0, 0.85f, 0)}});
     const Id model = doc.Object("Model", hero);
-    const Id animator = doc.Component(model, "Animator", {{"unscaledTime", false}});
+    // The gait: the speed the movement feeds the animator leans the model forward and bobs it.
+    const Id animator = doc.Component(
+        model, "Animator",
+        {{"unscaledTime", false},
+         {"floatDrives", Calls({json{{"parameter", "VelocityZ"},
+                                     {"leanDegrees", Vec(12, 0, 0)},
+                                     {"bobHeight", 0.14},
+                                     {"bobFrequency", 3.2}},
+                                json{{"parameter", "VelocityX"}, {"leanDegrees", Vec(0, 0, -10)}}})}});
     const Id body = doc.Object("Body", model);
     doc.Component(
         body, "MeshRenderer",
