@@ -742,7 +742,7 @@ void AddThirdPersonScene(ContentFiles& files) {
     doc.Set(grass, "position", Vec(0, -0.6f, 0));
     doc.Component(grass, "MeshRenderer", look::Mesh("Cube", Vec(120, 0.2f, 120), kGround, 0.95f));
 
-    // Walls along the camera side fade when the camera's volume is inside them.
+    // Walls fade while the camera's trigger volume overlaps them.
     struct Wall {
         float x, z, w, d;
     };
@@ -755,9 +755,6 @@ void AddThirdPersonScene(ContentFiles& files) {
         doc.Component(wall, "BoxCollider", {{"size", Vec(w.w, 3, w.d)}});
         doc.Component(wall, "MeshRenderer",
                       look::Mesh("Cube", Vec(w.w, 3, w.d), n <= 4 ? "#B9A8F5" : "#FF9A3D", 0.6f));
-        const Id volume = doc.Object("FadeVolume", wall);
-        doc.Component(volume, "BoxCollider",
-                      {{"isTrigger", true}, {"size", Vec(w.w + 0.4f, 3.4f, w.d + 0.4f)}});
         doc.Component(wall, "Fader");
     }
     // A few obstacles: a spinning bar, a sliding crate, a swinging ball.
