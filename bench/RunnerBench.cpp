@@ -22,7 +22,7 @@ using Game::Scripts::LevelManagement::Level;
 using Game::Scripts::LevelManagement::LevelManager;
 using ringshot::HeadlessGame;
 
-double Seconds(Clock::duration d) {
+double ElapsedSeconds(Clock::duration d) {
     return std::chrono::duration<double>(d).count();
 }
 
@@ -112,9 +112,9 @@ void BM_RunnerLevelLoad(benchmark::State& state) {
         const auto copied = Clock::now();
         game.Step(1);  // the copy wakes
         const auto woke = Clock::now();
-        copy += Seconds(copied - start);
-        wake += Seconds(woke - copied);
-        worst = std::max(worst, Seconds(woke - start));
+        copy += ElapsedSeconds(copied - start);
+        wake += ElapsedSeconds(woke - copied);
+        worst = std::max(worst, ElapsedSeconds(woke - start));
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["copy_ms"] = 1e3 * copy / n;
