@@ -24,6 +24,7 @@ int Next(int value) {
 
 RS_DEFINE(LevelManager, "Game.Scripts.LevelManagement") {
     RegisterSingletonFields(type);
+    type.Field("catalogue", &LevelManager::catalogue).Field("keyPrefix", &LevelManager::keyPrefix);
     type.Method("LoadLevel", &LevelManager::LoadLevel)
         .Method("RestartCurrentLevel", &LevelManager::RestartCurrentLevel)
         .Method("LoadNextLevel", &LevelManager::LoadNextLevel)
@@ -33,15 +34,19 @@ RS_DEFINE(LevelManager, "Game.Scripts.LevelManagement") {
         .Method("FailCurrentLevel", &LevelManager::FailCurrentLevel);
 }
 
+LevelSettings* LevelManager::Catalogue() const {
+    return catalogue ? catalogue.Get() : LevelSettings::Current();
+}
+
 void LevelManager::Start() {
-    levelSettings_ = LevelSettings::Current();
+    levelSettings_ = Catalogue();
     if (!levelSettings_) {
         engine::Log::Error("LevelSettings could not be loaded; no level can start");
         return;
     }
     levelSettings_->SortLevelsIfRemoteConfigExist();
-    displayingLevelIdx_ = Preferences::GetInt(DisplayingLevelKey, 1);
-    LoadLevel(Preferences::GetInt(CurrentLevelIndexKey, 0));
+    displayingLevelIdx_ = Preferences::GetInt(Key(DisplayingLevelKey), 1);
+    LoadLevel(Preferences::GetInt(Key(CurrentLevelIndexKey), 0));
 }
 
 engine::ObjectTemplate* LevelManager::ChooseTemplate(int levelIdx) {
@@ -64,7 +69,7 @@ engine::ObjectTemplate* LevelManager::ChooseTemplate(int levelIdx) {
 }
 
 void LevelManager::LoadLevel(int levelIdx) {
-    if (!levelSettings_) levelSettings_ = LevelSettings::Current();
+    if (!levelSettings_) levelSettings_ = Catalogue();
     if (!levelSettings_) return;
     engine::ObjectTemplate* chosen = ChooseTemplate(levelIdx);
     if (Level* current = currentLevel_.Get()) engine::Object::DestroyImmediate(&current->GetSceneObject());
@@ -83,10 +88,10 @@ void LevelManager::LoadLevel(int levelIdx) {
     if (winKept_) {
         // Another level than the next one follows the win (a replay, the editor's pick): the
         // number shown goes back to what it was, as if the win had not been stored yet.
-        Preferences::SetInt(DisplayingLevelKey, displayingBeforeWin_);
+        Preferences::SetInt(Key(DisplayingLevelKey), displayingBeforeWin_);
         winKept_ = false;
     }
-    Preferences::SetInt(CurrentLevelIndexKey, levelIdx);
+    Preferences::SetInt(Key(CurrentLevelIndexKey), levelIdx);
     Preferences::Save();
 }
 
@@ -98,24 +103,24 @@ void LevelManager::RestartCurrentLevel() {
 void LevelManager::LoadNextLevel() {
     KeepWin();
     winKept_ = false;
-    displayingLevelIdx_ = Preferences::GetInt(DisplayingLevelKey, 1);
-    LoadLevel(Preferences::GetInt(CurrentLevelIndexKey, 0));
+    displayingLevelIdx_ = Preferences::GetInt(Key(DisplayingLevelKey), 1);
+    LoadLevel(Preferences::GetInt(Key(CurrentLevelIndexKey), 0));
 }
 
 void LevelManager::KeepWin() {
     if (winKept_) return;
     winKept_ = true;
-    displayingBeforeWin_ = Preferences::GetInt(DisplayingLevelKey, 1);
-    Preferences::SetInt(DisplayingLevelKey, Next(displayingBeforeWin_));
-    Preferences::SetInt(CurrentLevelIndexKey, Next(Preferences::GetInt(CurrentLevelIndexKey, 0)));
+    displayingBeforeWin_ = Preferences::GetInt(Key(DisplayingLevelKey), 1);
+    Preferences::SetInt(Key(DisplayingLevelKey), Next(displayingBeforeWin_));
+    Preferences::SetInt(Key(CurrentLevelIndexKey), Next(Preferences::GetInt(Key(CurrentLevelIndexKey), 0)));
     Preferences::Save();
 }
 
 void LevelManager::ForgetStoredWin() {
     if (!winKept_) return;
     winKept_ = false;
-    Preferences::DeleteKey(CurrentLevelIndexKey);
-    Preferences::DeleteKey(DisplayingLevelKey);
+    Preferences::DeleteKey(Key(CurrentLevelIndexKey));
+    Preferences::DeleteKey(Key(DisplayingLevelKey));
 }
 
 void LevelManager::StartCurrentLevelBeforeSuccess() {

@@ -23,6 +23,12 @@ public:
     /// run-time state and not a content field.
     engine::Ref<ZarvoGame::CurrentLevelManager> currentLevelManager;
 
+    /// A scene with a catalogue of its own (the runner demo) names it here; empty: LevelSettings.
+    engine::Ref<LevelSettings> catalogue;
+    /// Put before the two preference keys, so that such a scene keeps its own progress and
+    /// leaves the brick shooter's level index and number alone; empty for the game's own.
+    std::string keyPrefix;
+
     bool IsLevelRandomly() const { return isLevelRandomly_; }
     Level* CurrentLevel() const { return currentLevel_.Get(); }
     int CurrentLevelIdx() const { return currentLevelIdx_; }
@@ -52,6 +58,8 @@ private:
     /// Stores the next level's index and number the moment a level is won, so a game closed
     /// on the success panel, or killed before the next level loads, starts at the next level.
     void KeepWin();
+    std::string Key(const char* key) const { return keyPrefix + key; }
+    LevelSettings* Catalogue() const;
 
     bool isLevelRandomly_ = false;
     engine::Ref<Level> currentLevel_;
