@@ -338,6 +338,12 @@ void GamePanel::ClearPreferences() {
     Game::Scripts::LevelManagement::LevelManager::Instance()->SuccessCurrentLevel();
 }
 
+void GamePanel::ResetProgress() {
+    levelIsFinish = true;  // nothing is earned or bought until the new level starts
+    Preferences::DeleteAll();
+    Preferences::Save();
+}
+
 // ---- Buffs -------------------------------------------------------------------------------
 
 void GamePanel::BuffOpener(bool isOpen) {

@@ -136,6 +136,9 @@ public:
     void LevelStart();
     /// The reset button: wipes every preference and ends the level.
     void ClearPreferences();
+    /// The confirmed reset of the settings: wipes every preference like ClearPreferences, but
+    /// leaves the level alone; the caller starts over from the first level.
+    void ResetProgress();
 
     // Buffs.
     /// Opens the chooser (shows the values, stops the turret, pauses) or closes it.

@@ -6,6 +6,8 @@
 #include "platform/storage/Preferences.h"
 #include "utilities/ListExtensions.h"
 
+#include <utility>
+
 namespace Game::Scripts::LevelManagement {
 
 using engine::Preferences;
@@ -30,7 +32,29 @@ void LevelManager::Start() {
     }
     levelSettings_->SortLevelsIfRemoteConfigExist();
     displayingLevelIdx_ = Preferences::GetInt(DisplayingLevelKey, 1);
+    resumeRandomTemplate_ = true;
     LoadLevel(Preferences::GetInt(CurrentLevelIndexKey, 0));
+}
+
+engine::ObjectTemplate* LevelManager::ResumedTemplate(const TemplateList& pool) const {
+    const std::string name = Preferences::GetString(RandomLevelTemplateKey);
+    if (name.empty()) return nullptr;
+    for (const auto& tpl : pool)
+        if (tpl && tpl->Name() == name) return tpl.Get();
+    return nullptr;
+}
+
+void LevelManager::RememberTemplate() {
+    if (isLevelRandomly_ && currentTemplate_)
+        Preferences::SetString(RandomLevelTemplateKey, currentTemplate_->Name());
+    else if (Preferences::HasKey(RandomLevelTemplateKey))
+        Preferences::DeleteKey(RandomLevelTemplateKey);
+}
+
+void LevelManager::ForgetTemplate() {
+    if (!Preferences::HasKey(RandomLevelTemplateKey)) return;
+    Preferences::DeleteKey(RandomLevelTemplateKey);
+    Preferences::Save();
 }
 
 engine::ObjectTemplate* LevelManager::ChooseTemplate(int levelIdx) {
@@ -44,6 +68,9 @@ engine::ObjectTemplate* LevelManager::ChooseTemplate(int levelIdx) {
     const TemplateList& pool =
         settings.randomLevelTemplates.empty() ? settings.allLevelTemplates : settings.randomLevelTemplates;
     if (pool.empty()) return nullptr;
+    const bool resume = std::exchange(resumeRandomTemplate_, false);
+    if (resume)
+        if (engine::ObjectTemplate* resumed = ResumedTemplate(pool)) return resumed;
     // Avoid repeating the level just played while the pool offers another one.
     TemplateList others;
     for (const auto& tpl : pool)
@@ -56,6 +83,7 @@ void LevelManager::LoadLevel(int levelIdx) {
     if (!levelSettings_) levelSettings_ = LevelSettings::Current();
     if (!levelSettings_) return;
     engine::ObjectTemplate* chosen = ChooseTemplate(levelIdx);
+    resumeRandomTemplate_ = false;
     if (Level* current = currentLevel_.Get()) engine::Object::DestroyImmediate(&current->GetSceneObject());
     ZarvoGame::Managers::InputManager::Instance()->didFirstTouch = false;
     if (!chosen) chosen = ListExtensions::RandomElement(levelSettings_->allLevelTemplates).Get();
@@ -70,6 +98,7 @@ void LevelManager::LoadLevel(int levelIdx) {
         engine::Log::Error("Level template \"{}\" has no Level on its root", chosen->Name());
     currentLevelIdx_ = levelIdx;
     Preferences::SetInt(CurrentLevelIndexKey, levelIdx);
+    RememberTemplate();
     Preferences::Save();
 }
 
@@ -86,6 +115,12 @@ void LevelManager::LoadNextLevel() {
     Preferences::SetInt(CurrentLevelIndexKey, next);
     Preferences::Save();
     LoadLevel(next);
+}
+
+void LevelManager::StartOver() {
+    StopAllRoutines();
+    displayingLevelIdx_ = Preferences::GetInt(DisplayingLevelKey, 1);
+    LoadLevel(Preferences::GetInt(CurrentLevelIndexKey, 0));
 }
 
 void LevelManager::StartCurrentLevelBeforeSuccess() {
@@ -106,6 +141,7 @@ void LevelManager::SuccessCurrentLevel() {
     Level* level = currentLevel_.Get();
     if (!level || level->state == Level::State::Succeed) return;
     level->state = Level::State::Succeed;
+    ForgetTemplate();
     LevelEvents::Raise(level->levelEvents.onLevelSuccess);
 }
 
@@ -113,6 +149,7 @@ void LevelManager::FailCurrentLevel() {
     Level* level = currentLevel_.Get();
     if (!level || level->state == Level::State::Failed) return;
     level->state = Level::State::Failed;
+    ForgetTemplate();
     LevelEvents::Raise(level->levelEvents.onLevelFail);
 }
 
@@ -121,6 +158,7 @@ engine::Routine LevelManager::FinishLevelAfter(float delay, Level::State newStat
     Level* level = currentLevel_.Get();
     if (!level) co_return;
     level->state = newState;
+    if (newState == Level::State::Succeed || newState == Level::State::Failed) ForgetTemplate();
     if (newState == Level::State::Succeed) LevelEvents::Raise(level->levelEvents.onLevelSuccess);
     if (newState == Level::State::Failed) LevelEvents::Raise(level->levelEvents.onLevelFail);
 }

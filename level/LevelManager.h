@@ -17,6 +17,9 @@ class LevelManager : public ZarvoGame::Utilities::Singleton<LevelManager> {
 public:
     static constexpr const char* CurrentLevelIndexKey = "CurrentLevelIndex";
     static constexpr const char* DisplayingLevelKey = "DisplayingLevel";
+    /// The template drawn for a level past the ordered list (a string), so that a quit mid-level
+    /// comes back to the same map and its ring file applies; cleared when the level ends.
+    static constexpr const char* RandomLevelTemplateKey = "RandomLevelTemplate";
 
     /// Set by the brick shooter's ring bookkeeping of the loaded level, for the shooter to find
     /// it. The level flow sits below the shooter and knows the type by name only, so this is
@@ -36,6 +39,9 @@ public:
     void LoadLevel(int levelIdx);
     void RestartCurrentLevel();
     void LoadNextLevel();
+    /// Loads the level the store names, as the start-up does: after a reset has emptied the
+    /// store, the first level numbered 1.
+    void StartOver();
     void StartCurrentLevelBeforeSuccess();
     void StartCurrentLevelBeforeFail();
     void SuccessCurrentLevel();
@@ -46,6 +52,12 @@ public:
 
 private:
     engine::ObjectTemplate* ChooseTemplate(int levelIdx);
+    /// The random pool's template stored for the level being resumed, if it is still there.
+    engine::ObjectTemplate* ResumedTemplate(const TemplateList& pool) const;
+    /// Writes or clears the stored random template for the level just loaded.
+    void RememberTemplate();
+    /// An ended level is not resumed: the next load of its index draws anew.
+    static void ForgetTemplate();
 
     bool isLevelRandomly_ = false;
     engine::Ref<Level> currentLevel_;
@@ -53,6 +65,8 @@ private:
     int currentLevelIdx_ = 0;
     int displayingLevelIdx_ = 0;
     engine::Ref<LevelSettings> levelSettings_;
+    /// Only the start-up load resumes a stored random template; every later load draws anew.
+    bool resumeRandomTemplate_ = false;
 };
 
 }  // namespace Game::Scripts::LevelManagement

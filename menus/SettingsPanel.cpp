@@ -14,16 +14,21 @@ RS_DEFINE(SettingsPanel, "Game.Scripts.UI") {
     type.Field("hapticButtonImage", &SettingsPanel::hapticButtonImage)
         .Field("soundButtonImage", &SettingsPanel::soundButtonImage)
         .Field("animator", &SettingsPanel::animator)
+        .Field("resetConfirm", &SettingsPanel::resetConfirm)
         .Method("CloseButtonTapped", &SettingsPanel::CloseButtonTapped)
         .Method("IsFinishAnimation", &SettingsPanel::IsFinishAnimation)
         .Method("HapticButtonTapped", &SettingsPanel::HapticButtonTapped)
-        .Method("SoundButtonTapped", &SettingsPanel::SoundButtonTapped);
+        .Method("SoundButtonTapped", &SettingsPanel::SoundButtonTapped)
+        .Method("ResetButtonTapped", &SettingsPanel::ResetButtonTapped)
+        .Method("ResetCancelButtonTapped", &SettingsPanel::ResetCancelButtonTapped)
+        .Method("ResetConfirmButtonTapped", &SettingsPanel::ResetConfirmButtonTapped);
 }
 
 void SettingsPanel::Display() {
     if (engine::Animator* a = animator.Get()) a->SetTrigger("Open");
     UpdateHapticButton();
     UpdateSoundButton();
+    ShowResetConfirm(false);
     Panel::Display();
 }
 
@@ -51,6 +56,26 @@ void SettingsPanel::SoundButtonTapped() {
     persist->SetSoundsEnabled(!persist->SoundsEnabled());
     UpdateSoundButton();
     FeedbackManager::Instance()->PlaySound();
+}
+
+void SettingsPanel::ResetButtonTapped() {
+    ShowResetConfirm(true);
+    FeedbackManager::Instance()->PlaySound();
+}
+
+void SettingsPanel::ResetCancelButtonTapped() {
+    ShowResetConfirm(false);
+    FeedbackManager::Instance()->PlaySound();
+}
+
+void SettingsPanel::ResetConfirmButtonTapped() {
+    ShowResetConfirm(false);
+    FeedbackManager::Instance()->PlaySound();
+    if (ISettingsPanel* l = listener.Get()) l->SettingsPanelResetButtonTapped(*this);
+}
+
+void SettingsPanel::ShowResetConfirm(bool shown) {
+    if (engine::SceneObject* question = resetConfirm.Get()) question->SetActive(shown);
 }
 
 void SettingsPanel::UpdateHapticButton() {

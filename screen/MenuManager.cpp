@@ -2,6 +2,7 @@
 
 #include "framework/GameManager.h"
 #include "level/LevelManager.h"
+#include "menus/PersistManager.h"
 #include "menus/ScreenPanel.h"
 #include "platform/time/Time.h"
 
@@ -119,6 +120,15 @@ void MenuManager::SettingsPanelCloseButtonTapped(UI::SettingsPanel&) {
     Level* level = LevelManager::Instance()->CurrentLevel();
     if (level && (level->state == Level::State::NotLoaded || level->state == Level::State::Loaded))
         Show(tutorialPanel, true);
+}
+
+void MenuManager::SettingsPanelResetButtonTapped(UI::SettingsPanel&) {
+    ReleaseSettings();
+    Show(settingsPanel, false);
+    if (UI::GamePanel* panel = gamePanel.Get()) panel->ResetProgress();
+    // The switches read on again, as their keys are gone.
+    PersistManager::Instance()->Start();
+    LevelManager::Instance()->StartOver();
 }
 
 void MenuManager::LevelFailedPanelTryAgainButtonTapped(UI::LevelFailedPanel&) {

@@ -311,7 +311,7 @@ Id AddHud(ContentDocument& doc, UiBuilder& ui, Id canvas) {
     return panel;
 }
 
-Id AddSettingsPanel(ContentDocument& doc, UiBuilder& ui, Id canvas, Id gamePanel) {
+Id AddSettingsPanel(ContentDocument& doc, UiBuilder& ui, Id canvas) {
     using C = ContentDocument;
     const Id root = PanelRoot(doc, ui, canvas, "SettingsPanel", true);
     const Id panel = doc.Component(root, "SettingsPanel");
@@ -337,7 +337,17 @@ Id AddSettingsPanel(ContentDocument& doc, UiBuilder& ui, Id canvas, Id gamePanel
               Calls({C::Call(panel, "CloseButtonTapped")}));
     // Small and out of the way: it wipes every saved value and starts over.
     ui.Button(card, "ResetButton", Place::At(0.5f, 0, 0, 85, 300, 84), palette::kRed, "RESET GAME",
-              Calls({C::Call(gamePanel, "ClearPreferences")}), 38);
+              Calls({C::Call(panel, "ResetButtonTapped")}), 38);
+    // The reset asks first, over the whole settings panel.
+    const Id question = ui.Image(root, "ResetConfirm", Place::Fill(), kShade);
+    doc.Set(question, "active", false);
+    const Id box = ui.Image(question, "Card", Place::At(0.5f, 0.5f, 0, 0, 820, 560), kCard, "", 64);
+    ui.Text(box, "Question", Place::At(0.5f, 1, 0, -150, 740, 180), "Reset all progress?", 76, kInk);
+    ui.Button(box, "ResetCancelButton", Place::At(0.5f, 0, -195, 130, 330, 140), palette::kBlue, "Cancel",
+              Calls({C::Call(panel, "ResetCancelButtonTapped")}), 60);
+    ui.Button(box, "ResetConfirmButton", Place::At(0.5f, 0, 195, 130, 330, 140), palette::kRed, "Reset",
+              Calls({C::Call(panel, "ResetConfirmButtonTapped")}), 60);
+    doc.SetField(panel, "resetConfirm", C::Ref(question));
     return panel;
 }
 
@@ -407,7 +417,7 @@ void AddGameScene(ContentFiles& files) {
     doc.SetField(menuManager, "gamePanel", C::Ref(gamePanel));
     doc.SetField(menuManager, "levelSucceededPanel", C::Ref(AddSucceededPanel(doc, ui, canvas)));
     doc.SetField(menuManager, "levelFailedPanel", C::Ref(AddFailedPanel(doc, ui, canvas)));
-    doc.SetField(menuManager, "settingsPanel", C::Ref(AddSettingsPanel(doc, ui, canvas, gamePanel)));
+    doc.SetField(menuManager, "settingsPanel", C::Ref(AddSettingsPanel(doc, ui, canvas)));
     doc.SetField(menuManager, "editorPanel", C::Ref(AddEditorPanel(doc, ui, canvas, virtualCamera)));
     files["Scenes/Game.json"] = Format(doc.ToJson());
 }

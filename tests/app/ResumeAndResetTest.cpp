@@ -1,0 +1,87 @@
+// A returning player's progress through the command line: the settings' reset starts over as a
+// first launch does, and a random level left mid-way comes back as the same map.
+#include "app/GameRun.h"
+
+#include <gtest/gtest.h>
+
+namespace ringshot::testing {
+namespace {
+
+using nlohmann::json;
+
+std::vector<std::string> AnalyticsEvents(const GameRun& game) {
+    std::vector<std::string> events;
+    std::istringstream in(game.DataFile("analytics.jsonl"));
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty())
+            events.push_back(json::parse(line)["event"].get<std::string>() + " " +
+                             std::to_string(json::parse(line)["level"].get<int>()));
+    return events;
+}
+
+TEST(ResumeAndReset, TheConfirmedResetStartsOverOnLevelOneWithTheTutorialAndReportsNoCompletion) {
+    GameRun game;
+    // A returning player on the third level with money and an upgrade.
+    game.SeedPreferences({{"CurrentLevelIndex", 2},
+                          {"DisplayingLevel", 3},
+                          {"Tutorial", 1},
+                          {"MoneyCount", 5000},
+                          {"UpgradoOne", 200}});
+    const std::string open = "30 tap 0.5 0.58\n200 press SettingsButton\n210 press ResetButton\n";
+
+    // Cancel puts the question away and keeps everything.
+    auto kept = game.Run(open + "220 press ResetCancelButton\n", 240);
+    ASSERT_EQ(kept.exitCode, 0) << kept.output;
+    EXPECT_EQ(kept.state["level"]["template"], "Level 3");
+    EXPECT_EQ(kept.state["panels"], json({"GamePanel", "SettingsPanel"}));
+    EXPECT_EQ(kept.state["prefs"]["UpgradoOne"], 200);
+    EXPECT_TRUE(kept.state["tutorialDone"].get<bool>());
+
+    auto reset = game.Run(open + "220 press ResetConfirmButton\n", 300);
+    ASSERT_EQ(reset.exitCode, 0) << reset.output;
+    EXPECT_EQ(reset.state["level"]["template"], "Level 1");
+    EXPECT_EQ(reset.state["level"]["displaying"], 1);
+    EXPECT_EQ(reset.state["level"]["state"], "Loaded");
+    EXPECT_EQ(reset.state["panels"], json({"GamePanel", "TutorialPanel"})) << "no success panel";
+    EXPECT_FALSE(reset.state["tutorialDone"].get<bool>());
+    EXPECT_EQ(reset.state["money"], 0);
+    EXPECT_EQ(reset.state["prices"], json({100, 1000, 1000}));
+    EXPECT_EQ(reset.state["timeScale"], 1.0);
+    EXPECT_EQ(reset.state["prefs"]["CurrentLevelIndex"], 0);
+    EXPECT_FALSE(reset.state["prefs"].contains("DisplayingLevel"));
+    EXPECT_EQ(AnalyticsEvents(game),
+              (std::vector<std::string>{"level_started 3", "level_started 3", "level_started 1"}));
+
+    // The next launch is on the first level too.
+    auto relaunched = game.Run("", 10);
+    EXPECT_EQ(relaunched.state["level"]["template"], "Level 1");
+    EXPECT_EQ(relaunched.state["level"]["displaying"], 1);
+}
+
+TEST(ResumeAndReset, AQuitMidRandomLevelRelaunchesOnTheSameTemplateWithTheSameBricksLeft) {
+    GameRun game;
+    // Past the twelve authored levels every level is drawn from the bonus pool.
+    game.SeedPreferences({{"CurrentLevelIndex", 14}, {"DisplayingLevel", 15}, {"Tutorial", 1}});
+    std::string taps;
+    for (int frame = 30; frame <= 300; frame += 8) taps += std::to_string(frame) + " tap 0.5 0.58\n";
+    auto played = game.Run(taps, 330);
+    ASSERT_EQ(played.exitCode, 0) << played.output;
+    ASSERT_TRUE(played.state["level"]["random"].get<bool>());
+    const json drawn = played.state["level"]["template"];
+    EXPECT_EQ(played.state["prefs"]["RandomLevelTemplate"], drawn);
+    const int bricksLeft = played.state["bricksLeft"].get<int>();
+    ASSERT_GT(bricksLeft, 0);
+
+    // Another seed would draw another map; the stored one wins. Eight frames: the first volley
+    // of the relaunched turret is still in the air.
+    for (int seed : {1, 2, 3}) {
+        game.SetSeed(seed);
+        auto relaunched = game.Run("", 8);
+        ASSERT_EQ(relaunched.exitCode, 0) << relaunched.output;
+        EXPECT_EQ(relaunched.state["level"]["template"], drawn) << "seed " << seed;
+        EXPECT_EQ(relaunched.state["bricksLeft"], bricksLeft) << "seed " << seed;
+    }
+}
+
+}  // namespace
+}  // namespace ringshot::testing
