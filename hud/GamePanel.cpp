@@ -227,6 +227,7 @@ void GamePanel::ShowLook(const UpgradeSlot& slot, bool buyable) {
 void GamePanel::IncreaseMoney(int money) {
     if (levelIsFinish) return;
     moneyCount = SaturatingAdd(moneyCount, money);
+    levelEarnings_ = SaturatingAdd(levelEarnings_, money);
     ShowMoney();
     CheckAllButtons();
     Preferences::SetInt(moneyString, moneyCount);
@@ -314,6 +315,7 @@ void GamePanel::ResetPreferences() {
 }
 
 void GamePanel::LevelStart() {
+    levelEarnings_ = 0;
     if (!TutorialDone()) {
         SetActive(tutorialObject, true);
         StartTutorialRoutines();

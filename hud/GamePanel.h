@@ -134,6 +134,8 @@ public:
     void ResetPreferences();
     /// Called by the turret's level start: tutorial, prices, purse and buttons from the store.
     void LevelStart();
+    /// What the strikes of the level being played have paid so far (purchases not taken off).
+    int LevelEarnings() const { return levelEarnings_; }
     /// The reset button: wipes every preference and ends the level.
     void ClearPreferences();
     /// The confirmed reset of the settings: wipes every preference like ClearPreferences, but
@@ -210,6 +212,7 @@ private:
     static IGamePanelTurret* Turret();
 
     std::vector<engine::RoutineId> tutorialRoutines_;
+    int levelEarnings_ = 0;
 };
 
 }  // namespace Game::Scripts::UI

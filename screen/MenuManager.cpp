@@ -95,6 +95,8 @@ void MenuManager::OnLevelStart() {
 
 void MenuManager::OnLevelSuccess() {
     HideAllPanels();
+    if (UI::LevelSucceededPanel* succeeded = levelSucceededPanel.Get())
+        if (UI::GamePanel* panel = gamePanel.Get()) succeeded->ShowReward(panel->LevelEarnings());
     Show(levelSucceededPanel, true);
 }
 

@@ -85,3 +85,42 @@ TEST(ResumeAndReset, AQuitMidRandomLevelRelaunchesOnTheSameTemplateWithTheSameBr
 
 }  // namespace
 }  // namespace ringshot::testing
+
+namespace ringshot::testing {
+namespace {
+
+// Where the win panel's NEXT button sits, from the top-left.
+constexpr const char* kNext = "0.5 0.672";
+
+TEST(WinPanel, NextAnswersOnlyToTouchesThatBeganOnceThePanelHadShownForAMoment) {
+    struct Case {
+        const char* what;
+        std::string script;
+        int displaying;  // after the run: 2 when NEXT was pressed
+    };
+    const Case cases[] = {
+        {"a finger held from before the win, lifted over NEXT later",
+         std::string("2 hold ") + kNext + " 120\n", 1},
+        {"taps on NEXT within the first 0.8 s",
+         std::string("10 tap ") + kNext + "\n20 tap " + kNext + "\n40 tap " + kNext + "\n", 1},
+        {"a tap on NEXT after the panel has shown", std::string("70 tap ") + kNext + "\n", 2},
+    };
+    for (const Case& c : cases) {
+        GameRun game;
+        game.Run("", 6);  // the quit writes every brick of the first level
+        std::string cell = game.DataFile("cell.json");
+        for (std::size_t at; (at = cell.find("\"brickControl\":false")) != std::string::npos;)
+            cell.replace(at, std::string("\"brickControl\":false").size(), "\"brickControl\":true");
+        game.WriteDataFile("cell.json", cell);  // so the next launch is won in its first frames
+
+        auto run = game.Run(c.script, 150);
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_EQ(run.state["level"]["displaying"], c.displaying) << c.what;
+        if (c.displaying == 1) {
+            EXPECT_EQ(run.state["panels"], json({"LevelSucceededPanel"})) << c.what;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace ringshot::testing

@@ -355,16 +355,41 @@ Id AddSucceededPanel(ContentDocument& doc, UiBuilder& ui, Id canvas) {
     using C = ContentDocument;
     const Id root = PanelRoot(doc, ui, canvas, "LevelSucceededPanel", true);
     const Id panel = doc.Component(root, "LevelSucceededPanel");
-    const Id card = Card(ui, root, "GREAT!", 820);
-    for (int i = -1; i <= 1; ++i)
-        ui.Image(card, "Star",
-                 Place::At(0.5f, 0.5f, 200.0f * i, 90.0f - (i == 0 ? -30.0f : 0.0f), i == 0 ? 210 : 170,
-                           i == 0 ? 210 : 170),
-                 palette::kGold, "star", 0, false);
-    ui.Text(card, "LevelText", Place::At(0.5f, 0.5f, 0, -110, 760, 90), "LEVEL COMPLETE", 60, kInk);
+    const Id card = Card(ui, root, "GREAT!", 920);
+    json stars = json::array();
+    for (int i : {-1, 0, 1}) {
+        const Id star = ui.Image(card, "Star",
+                                 Place::At(0.5f, 0.5f, 200.0f * i, 150.0f - (i == 0 ? -30.0f : 0.0f),
+                                           i == 0 ? 210 : 170, i == 0 ? 210 : 170),
+                                 palette::kGold, "star", 0, false);
+        stars.push_back(C::Ref(star));
+    }
+    doc.SetField(panel, "stars", stars);
+    ui.Text(card, "LevelText", Place::At(0.5f, 0.5f, 0, -10, 760, 80), "LEVEL COMPLETE", 54, kInk);
     doc.SetField(panel, "levelText", C::Ref(ui.lastComponent()));
-    ui.Button(card, "NextButton", Place::At(0.5f, 0, 0, 130, 560, 160), palette::kGreen, "NEXT",
-              Calls({C::Call(panel, "NextButtonTapped")}), 76);
+    const Id reward =
+        ui.Image(card, "Reward", Place::At(0.5f, 0.5f, 0, -125, 420, 110), "#FFF4D6", "", 55, false);
+    ui.Image(reward, "Coin", Place::At(0, 0.5f, 62, 0, 76, 76), palette::kGold, "", 38, false);
+    ui.Text(reward, "Amount", Place::At(0.5f, 0.5f, 30, 0, 300, 100), "$0", 72, palette::kOrange);
+    doc.SetField(panel, "rewardText", C::Ref(ui.lastComponent()));
+    const Id next = ui.Button(card, "NextButton", Place::At(0.5f, 0, 0, 130, 560, 160), palette::kGreen,
+                              "NEXT", Calls({C::Call(panel, "NextButtonTapped")}), 76);
+    doc.SetField(panel, "nextButton", C::Ref(next));
+    // Confetti over the card, from above it; the panel lets it fall once. It takes no touches.
+    const char* const colors[] = {palette::kGold, palette::kGreen,  palette::kBlue,
+                                  palette::kRed,  palette::kPurple, palette::kOrange};
+    json confetti = json::array();
+    constexpr int kPieces = 30;
+    for (int i = 0; i < kPieces; ++i) {
+        const float x = -500.0f + 1000.0f * static_cast<float>(i) / (kPieces - 1) + (i % 3 - 1) * 18.0f;
+        const float y = 520.0f + static_cast<float>((i * 37) % 5) * 70.0f;
+        const bool strip = i % 2 == 0;
+        const Id piece =
+            ui.Image(root, "Confetti", Place::At(0.5f, 0.5f, x, y, strip ? 22 : 30, strip ? 48 : 30),
+                     colors[i % 6], "", strip ? 4 : 15, false);
+        confetti.push_back(C::Ref(piece));
+    }
+    doc.SetField(panel, "confetti", confetti);
     return panel;
 }
 
