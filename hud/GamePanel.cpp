@@ -183,6 +183,10 @@ void GamePanel::OnDisable() {
 }
 
 void GamePanel::Update() {
+    if (LevelProgressBar* bar = levelProgressBar.Get())
+        if (IGamePanelTurret* turret = Turret())
+            if (const std::optional<float> share = turret->BrokenShare())
+                bar->EaseProgressTowards(*share, engine::Time::deltaTime());
     if (TutorialDone()) return;
     PlaceTutorial();
     if (PrimaryPointerWentDown()) {

@@ -124,3 +124,33 @@ TEST(WinPanel, NextAnswersOnlyToTouchesThatBeganOnceThePanelHadShownForAMoment) 
 
 }  // namespace
 }  // namespace ringshot::testing
+
+namespace ringshot::testing {
+namespace {
+
+TEST(LevelProgress, TheBarFollowsTheShareOfBricksBrokenWithinItsRange) {
+    GameRun game;
+    auto fresh = game.Run("", 6);  // the quit writes every brick of the first level
+    EXPECT_FLOAT_EQ(fresh.state["levelProgress"].get<float>(), 0.06f) << "nothing broken yet";
+    // Break the first half of the bricks in the file: the relaunched level starts with them gone.
+    std::string cell = game.DataFile("cell.json");
+    std::size_t bricks = 0;
+    for (std::size_t at = 0; (at = cell.find("\"brickControl\":false", at)) != std::string::npos; ++at)
+        ++bricks;
+    ASSERT_GT(bricks, 4u);
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < bricks / 2; ++i) {
+        at = cell.find("\"brickControl\":false", at);
+        cell.replace(at, std::string("\"brickControl\":false").size(), "\"brickControl\":true");
+    }
+    game.WriteDataFile("cell.json", cell);
+
+    auto resumed = game.Run("", 60);  // no tap: the tutorial holds the turret
+    ASSERT_EQ(resumed.exitCode, 0) << resumed.output;
+    const float share = resumed.state["brokenShare"].get<float>();
+    EXPECT_NEAR(share, static_cast<float>(bricks / 2) / static_cast<float>(bricks), 0.001f);
+    EXPECT_NEAR(resumed.state["levelProgress"].get<float>(), share, 0.01f) << "eased there within a second";
+}
+
+}  // namespace
+}  // namespace ringshot::testing
