@@ -17,6 +17,9 @@ constexpr float kRigPitch = 60.0f;
 constexpr float kRigBaseDistance = 5.0f;
 constexpr float kRigDistancePerRing = 3.0f;
 constexpr float kFieldOfView = 52.0f;
+// Kept clear of bricks: down to below the purse, and up from the bottom to above the buttons.
+constexpr float kHudTopUnits = 430.0f + 62.0f + 24.0f;
+constexpr float kHudBottomUnits = 235.0f + 135.0f + 24.0f;
 
 json RigPosition() {
     const float distance = kRigBaseDistance + kRigDistancePerRing;
@@ -101,7 +104,7 @@ void AddManagers(ContentDocument& doc, Id& menuManager) {
 /// The brick shooter's camera: the rig looks down at the origin and backs away along that line
 /// for every cleared ring; the main camera takes the rig's pose through a virtual camera that
 /// follows it exactly. Returns the rig's virtual camera.
-Id AddCamera(ContentDocument& doc) {
+Id AddCamera(ContentDocument& doc, Id& rigController) {
     // First in the scene, so the rig finds it as the main camera when it wakes. The brain moves
     // the mount; the camera sits on a child, so a shake of its local position shows on top of
     // what the brain sets and ends back at rest.
@@ -117,10 +120,16 @@ Id AddCamera(ContentDocument& doc) {
     const Id rig = doc.Object("CameraRig");
     doc.Set(rig, "position", RigPosition());
     doc.Set(rig, "rotation", {kRigPitch, 0, 0});
-    doc.Component(rig, "CameraController",
-                  {{"crossCount", kRigBaseDistance},
-                   {"crossCountMultiplier", kRigDistancePerRing},
-                   {"fFollowSpeed", 5.0}});
+    rigController = doc.Component(rig, "CameraController",
+                                  {{"crossCount", kRigBaseDistance},
+                                   {"crossCountMultiplier", kRigDistancePerRing},
+                                   {"fFollowSpeed", 5.0},
+                                   // The HUD's clear bands: the purse's lower edge and the upgrade buttons'
+                                   // top, each with a small gap, in the canvas's reference units.
+                                   {"frameRings", true},
+                                   {"hudTopUnits", kHudTopUnits},
+                                   {"hudBottomUnits", kHudBottomUnits},
+                                   {"sideUnits", 24.0}});
     // The rig's view as a virtual camera, so other cameras can take over and hand back. No
     // offset and no turn of its own: the main camera ends up exactly at the rig's pose.
     const Id view = doc.Object("Virtual Camera", rig);
@@ -428,12 +437,15 @@ void AddGameScene(ContentFiles& files) {
     UiBuilder ui(doc);
     Id menuManager = 0;
     AddManagers(doc, menuManager);
-    const Id virtualCamera = AddCamera(doc);
+    Id rigController = 0;
+    const Id virtualCamera = AddCamera(doc, rigController);
     const Id events = doc.Object("EventSystem");
     doc.Component(events, "UiEventDispatcher");
     const Id canvas = doc.Object("Canvas");
     doc.Component(canvas, "RectTransform");
     doc.Component(canvas, "Canvas", {{"referenceResolution", {1080, 1920}}});
+    doc.Component(canvas, "CanvasFit");
+    doc.SetField(rigController, "hudCanvas", C::Ref(canvas));
     // Panels later in the list draw on top. The "tap to play" hint goes under the HUD: a
     // returning player's turret fires before the first touch, and a buff chooser opened then
     // must not have the hint across it.
