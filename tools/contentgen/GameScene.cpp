@@ -173,6 +173,7 @@ constexpr UpgradeLook kUpgrades[] = {
 /// bought greys out through its disabled tint (the sprite stays the chunky button).
 void AddUpgradeButtons(ContentDocument& doc, UiBuilder& ui, Id hud, Id panel) {
     using C = ContentDocument;
+    json levels = json::array();
     for (int i = 0; i < 3; ++i) {
         const UpgradeLook& u = kUpgrades[i];
         const Id object =
@@ -190,9 +191,15 @@ void AddUpgradeButtons(ContentDocument& doc, UiBuilder& ui, Id hud, Id panel) {
         ui.Text(price, "Price", Place::Fill(), "$0", 48, kWhite);
         doc.SetField(panel, u.buttonField, C::Ref(button));
         doc.SetField(panel, u.captionField, C::Ref(ui.lastComponent()));
+        // The upgrade's level on a small tag at the top corner.
+        const Id level =
+            ui.Image(object, "LevelTag", Place::At(1, 1, -44, -2, 104, 50), "#2D1F5AD9", "", 25, false);
+        ui.Text(level, "Level", Place::Fill(), "Lv 1", 36, palette::kGold);
+        levels.push_back(C::Ref(ui.lastComponent()));
         doc.SetField(panel, u.enabledField, "button");
         doc.SetField(panel, u.disabledField, "button");
     }
+    doc.SetField(panel, "upgradeLevelTexts", levels);
 }
 
 /// The buff chooser, hidden until a buff block breaks: three big picks over a dimmed field.
@@ -307,6 +314,18 @@ Id AddHud(ContentDocument& doc, UiBuilder& ui, Id canvas) {
     doc.SetField(panel, "editorButton", C::Ref(editor));
 
     AddPurse(doc, ui, hud, panel);
+    // Boost feedback: a toast naming the pick under the purse, and the income boost's timer
+    // beside the purse while it lasts.
+    const Id toast =
+        ui.Image(hud, "BoostToast", Place::At(0.5f, 1, 0, -590, 720, 110), palette::kPurple, "", 55, false);
+    doc.Set(toast, "active", false);
+    ui.Text(toast, "Name", Place::Fill(), "BOOST", 60, kWhite);
+    doc.SetField(panel, "boostToastText", C::Ref(ui.lastComponent()));
+    const Id timer =
+        ui.Image(hud, "BoostTimer", Place::At(0.5f, 1, 330, -430, 220, 96), palette::kGold, "", 48, false);
+    doc.Set(timer, "active", false);
+    ui.Text(timer, "Time", Place::Fill(), "x2 10s", 48, kInk);
+    doc.SetField(panel, "boostTimerText", C::Ref(ui.lastComponent()));
     AddUpgradeButtons(doc, ui, hud, panel);
     AddTurretTutorial(doc, ui, hud, panel);
     // Last, so it draws over the rest of the HUD.
