@@ -4,6 +4,7 @@
 #include "menus/PersistManager.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/TypeBuilder.h"
+#include "platform/ui/Text.h"
 
 namespace Game::Scripts::UI {
 
@@ -91,6 +92,10 @@ void SettingsPanel::ShowOffMark(engine::Image* buttonImage, bool off) {
     if (!buttonImage) return;
     const auto& children = buttonImage->GetSceneObject().children();
     if (!children.empty()) children.front()->SetActive(off);
+    // The icon fades with it, so "off" reads at a glance and not only by the mark.
+    for (const auto& child : children)
+        if (child->Name() == "Icon")
+            if (auto* icon = child->GetComponent<engine::Text>()) icon->color.a = off ? 0.45f : 1.0f;
 }
 
 }  // namespace Game::Scripts::UI

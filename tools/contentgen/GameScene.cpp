@@ -59,8 +59,10 @@ Id SwitchButton(ContentDocument& doc, UiBuilder& ui, Id parent, const std::strin
     const Id image = ui.lastImage();
     doc.Component(button, "Button",
                   {{"onClick", std::move(onClick)}, {"targetGraphic", ContentDocument::Ref(image)}});
+    // Off: the circle dims and a red bar strikes the icon through (the panel dims the icon too).
     const Id off =
-        ui.Image(button, "OffMark", Place::At(0.5f, 0.5f, 0, 0, 230, 230), palette::kRed, "cross", 0, false);
+        ui.Image(button, "OffMark", Place::At(0.5f, 0.5f, 0, 0, 250, 250), "#1C1233B3", "", 125, false);
+    ui.Image(off, "Strike", Place::At(0.5f, 0.5f, 0, 0, 230, 230), palette::kRed, "strike", 0, false);
     doc.Set(off, "active", false);
     ui.Text(button, "Icon", Place::Fill(), icon, 84, kWhite);
     ui.Text(button, "Caption", Place::At(0.5f, 0, 0, -80, 380, 90), caption, 54, kInk);
