@@ -6,12 +6,22 @@
 #include "platform/storage/Preferences.h"
 #include "utilities/ListExtensions.h"
 
+#include <limits>
 #include <utility>
 
 namespace Game::Scripts::LevelManagement {
 
 using engine::Preferences;
 using ZarvoGame::Utilities::Extensions::ListExtensions;
+
+namespace {
+
+/// The next level index or number; a crafted value at the top of the range stays there.
+int Next(int value) {
+    return value < std::numeric_limits<int>::max() ? value + 1 : value;
+}
+
+}  // namespace
 
 RS_DEFINE(LevelManager, "Game.Scripts.LevelManagement") {
     RegisterSingletonFields(type);
@@ -97,6 +107,12 @@ void LevelManager::LoadLevel(int levelIdx) {
     if (copy && !currentLevel_)
         engine::Log::Error("Level template \"{}\" has no Level on its root", chosen->Name());
     currentLevelIdx_ = levelIdx;
+    if (winKept_) {
+        // Another level than the next one follows the win (a replay, the editor's pick): the
+        // number shown goes back to what it was, as if the win had not been stored yet.
+        Preferences::SetInt(DisplayingLevelKey, displayingBeforeWin_);
+        winKept_ = false;
+    }
     Preferences::SetInt(CurrentLevelIndexKey, levelIdx);
     RememberTemplate();
     Preferences::Save();
@@ -108,13 +124,26 @@ void LevelManager::RestartCurrentLevel() {
 }
 
 void LevelManager::LoadNextLevel() {
-    const int displaying = Preferences::GetInt(DisplayingLevelKey, 1) + 1;
-    displayingLevelIdx_ = displaying;
-    Preferences::SetInt(DisplayingLevelKey, displaying);
-    const int next = Preferences::GetInt(CurrentLevelIndexKey, 0) + 1;
-    Preferences::SetInt(CurrentLevelIndexKey, next);
+    KeepWin();
+    winKept_ = false;
+    displayingLevelIdx_ = Preferences::GetInt(DisplayingLevelKey, 1);
+    LoadLevel(Preferences::GetInt(CurrentLevelIndexKey, 0));
+}
+
+void LevelManager::KeepWin() {
+    if (winKept_) return;
+    winKept_ = true;
+    displayingBeforeWin_ = Preferences::GetInt(DisplayingLevelKey, 1);
+    Preferences::SetInt(DisplayingLevelKey, Next(displayingBeforeWin_));
+    Preferences::SetInt(CurrentLevelIndexKey, Next(Preferences::GetInt(CurrentLevelIndexKey, 0)));
     Preferences::Save();
-    LoadLevel(next);
+}
+
+void LevelManager::ForgetStoredWin() {
+    if (!winKept_) return;
+    winKept_ = false;
+    Preferences::DeleteKey(CurrentLevelIndexKey);
+    Preferences::DeleteKey(DisplayingLevelKey);
 }
 
 void LevelManager::StartOver() {
@@ -142,6 +171,7 @@ void LevelManager::SuccessCurrentLevel() {
     if (!level || level->state == Level::State::Succeed) return;
     level->state = Level::State::Succeed;
     ForgetTemplate();
+    KeepWin();
     LevelEvents::Raise(level->levelEvents.onLevelSuccess);
 }
 
@@ -159,6 +189,7 @@ engine::Routine LevelManager::FinishLevelAfter(float delay, Level::State newStat
     if (!level) co_return;
     level->state = newState;
     if (newState == Level::State::Succeed || newState == Level::State::Failed) ForgetTemplate();
+    if (newState == Level::State::Succeed) KeepWin();
     if (newState == Level::State::Succeed) LevelEvents::Raise(level->levelEvents.onLevelSuccess);
     if (newState == Level::State::Failed) LevelEvents::Raise(level->levelEvents.onLevelFail);
 }

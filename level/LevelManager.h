@@ -46,6 +46,9 @@ public:
     void StartCurrentLevelBeforeFail();
     void SuccessCurrentLevel();
     void FailCurrentLevel();
+    /// Takes back what the last win stored, for a reset of all progress that ends the level
+    /// with a win: nothing of the player's is left behind.
+    void ForgetStoredWin();
     /// A routine for the caller to run on the manager: after `delay` seconds, sets the state
     /// and raises success or failure for those two states.
     engine::Routine FinishLevelAfter(float delay, Level::State newState);
@@ -58,6 +61,9 @@ private:
     void RememberTemplate();
     /// An ended level is not resumed: the next load of its index draws anew.
     static void ForgetTemplate();
+    /// Stores the next level's index and number the moment a level is won, so a game closed
+    /// on the success panel, or killed before the next level loads, starts at the next level.
+    void KeepWin();
 
     bool isLevelRandomly_ = false;
     engine::Ref<Level> currentLevel_;
@@ -67,6 +73,10 @@ private:
     engine::Ref<LevelSettings> levelSettings_;
     /// Only the start-up load resumes a stored random template; every later load draws anew.
     bool resumeRandomTemplate_ = false;
+    /// The won level's successor is stored; the number shown before it, to put back when
+    /// another level than that successor loads.
+    bool winKept_ = false;
+    int displayingBeforeWin_ = 1;
 };
 
 }  // namespace Game::Scripts::LevelManagement

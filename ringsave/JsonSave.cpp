@@ -1,6 +1,7 @@
 #include "ringsave/JsonSave.h"
 
 #include "platform/base/Log.h"
+#include "platform/storage/BoundedJson.h"
 #include "platform/storage/FileStore.h"
 
 #include <nlohmann/json.hpp>
@@ -81,7 +82,15 @@ std::string JsonSave::ToJson(const ListClass& cell) {
 }
 
 std::optional<ListClass> JsonSave::FromJson(const std::string& text) {
-    const json root = json::parse(text, nullptr, /*allow_exceptions=*/false);
+    std::string refusal;
+    return Parse(text, refusal);
+}
+
+std::optional<ListClass> JsonSave::Parse(const std::string& text, std::string& refusal) {
+    json root;
+    std::string error;
+    const engine::JsonRead read = engine::ParseBoundedJson(text, root, error);
+    if (read == engine::JsonRead::TooLarge || read == engine::JsonRead::TooDeep) refusal = error;
     if (!root.is_object()) return std::nullopt;  // also what a parse failure yields
     ListClass cell;
     auto it = root.find("listOfListLayers");
@@ -103,8 +112,12 @@ std::optional<ListClass> JsonSave::Read() {
     if (!engine::FileStore::Exists(FileName)) return std::nullopt;
     const std::optional<std::string> text = engine::FileStore::ReadAllText(FileName);
     if (!text) return std::nullopt;  // the file store has logged why
-    std::optional<ListClass> cell = FromJson(*text);
-    if (!cell) engine::Log::Warning("{} does not hold a ring progress record; nothing is restored", FileName);
+    std::string refusal;
+    std::optional<ListClass> cell = Parse(*text, refusal);
+    if (!refusal.empty())
+        engine::Log::Warning("{} is refused ({}); nothing is restored", FileName, refusal);
+    else if (!cell)
+        engine::Log::Warning("{} does not hold a ring progress record; nothing is restored", FileName);
     return cell;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/services/RemoteConfig.h"
 
 #include "platform/base/Log.h"
+#include "platform/storage/BoundedJson.h"
 #include "platform/storage/DataFolder.h"
 
 #include <nlohmann/json.hpp>
@@ -25,10 +26,14 @@ void RemoteConfig::LoadFile(const std::string& file) {
     std::stringstream buffer;
     buffer << in.rdbuf();
     nlohmann::json document;
-    try {
-        document = nlohmann::json::parse(buffer.str());
-    } catch (const nlohmann::json::parse_error& e) {
-        engine::Log::Warning("Remote configuration {} is not valid JSON and was ignored: {}", file, e.what());
+    std::string error;
+    const engine::JsonRead read = engine::ParseBoundedJson(buffer.str(), document, error);
+    if (read == engine::JsonRead::NotJson) {
+        engine::Log::Warning("Remote configuration {} is not valid JSON and was ignored: {}", file, error);
+        return;
+    }
+    if (read != engine::JsonRead::Parsed) {
+        engine::Log::Warning("Remote configuration {} was ignored: {}", file, error);
         return;
     }
     if (!document.is_object()) {
