@@ -45,9 +45,11 @@ Options:
                            FRAME key KEY       press a key (a letter, digit, Space, Return, Escape, ...)
                            FRAME drag X Y X2 Y2 N  swipe from X Y to X2 Y2 over N frames
                            FRAME quit          quit normally
+                           FRAME resize W H    resize the window (the screen, headless) to W by H
                          X and Y run 0..1 from the top-left of the screen; '#' starts a comment
   --dump-state FILE      at exit, write the game state as JSON to FILE
   --screenshot FILE      save a PNG of the last rendered frame at exit (window mode)
+  --window-size WxH      open the window W by H screen points (default 540x960)
   --set-editor-pin       read the tuning editor's PIN (4 to 12 digits) from standard input,
                          store its digest in editor_settings.json in the data folder and exit
 )";
@@ -88,6 +90,18 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
                 return std::nullopt;
             }
             options.seed = seed;
+        } else if (arg == "--window-size") {
+            auto v = value("a size such as 540x960");
+            if (!v) return std::nullopt;
+            int width = 0, height = 0;
+            const std::size_t x = v->find('x');
+            if (x == std::string::npos || !ParseNumber(v->substr(0, x), width) ||
+                !ParseNumber(v->substr(x + 1), height) || width < 64 || height < 64 || width > 8192 ||
+                height > 8192) {
+                error = "--window-size needs WIDTHxHEIGHT, each 64 to 8192, not \"" + *v + "\"";
+                return std::nullopt;
+            }
+            options.windowSize = std::make_pair(width, height);
         } else {
             std::optional<std::string>* target = nullptr;
             if (arg == "--data-dir")

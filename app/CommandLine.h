@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ringshot {
@@ -22,6 +23,8 @@ struct Options {
     std::optional<std::string> script;
     std::optional<std::string> dumpState;
     std::optional<std::string> screenshot;
+    // The window's first size in screen points, to see the game at other aspect ratios.
+    std::optional<std::pair<int, int>> windowSize;
 };
 
 /// Parses argv; on a bad argument returns nothing and sets `error`.

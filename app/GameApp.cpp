@@ -34,6 +34,7 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <tuple>
 
 namespace ringshot {
 namespace {
@@ -119,7 +120,10 @@ int GameApp::Run() {
         std::unique_ptr<engine::SdlControllerRumble> rumble;
         if (!options_.headless) {
             std::string error;
-            window = WindowSystem::Open(input, error);
+            engine::WindowSettings windowSettings;
+            if (options_.windowSize)
+                std::tie(windowSettings.width, windowSettings.height) = *options_.windowSize;
+            window = WindowSystem::Open(input, error, windowSettings);
             if (!window) {
                 std::cerr << "ringshot: cannot open the game window: " << error << "\n"
                           << "ringshot: use --headless to run without a display\n";
@@ -140,6 +144,7 @@ int GameApp::Run() {
         engine::InputSystem inputSystem(input);
         app.AddSystem(&inputSystem);
         InputScriptRunner scriptRunner(script, input);
+        if (window) scriptRunner.SetResizeHandler([&window](int w, int h) { window->Resize(w, h); });
         app.AddSystem(&scriptRunner);
         Autoplayer autoplayer(input);
         if (options_.autoplay) app.AddSystem(&autoplayer);

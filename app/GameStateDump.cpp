@@ -76,6 +76,18 @@ void AddShooterSections() {
         if (auto* level = Bookkeeping()) return level->currentLayerCount;
         return nullptr;
     });
+    // The HUD's level indicator and what it follows.
+    StateDump::Add("levelProgress", []() -> nlohmann::json {
+        auto* hud = Hud();
+        auto* bar = hud ? hud->levelProgressBar.Get() : nullptr;
+        if (engine::Slider* slider = bar ? bar->slider.Get() : nullptr) return slider->value();
+        return nullptr;
+    });
+    StateDump::Add("brokenShare", []() -> nlohmann::json {
+        if (auto* turret = Turret())
+            if (const std::optional<float> share = turret->BrokenShare()) return *share;
+        return nullptr;
+    });
     StateDump::Add("tutorialDone", [] {
         return engine::Preferences::GetInt(Game::Scripts::UI::GamePanel::tutorialString, 0) != 0;
     });

@@ -5,6 +5,7 @@
 #include "platform/base/EnumReflection.h"
 #include "platform/base/Log.h"
 #include "platform/core/Application.h"
+#include "platform/scene/Camera.h"
 #include "platform/time/Time.h"
 #include "platform/ui/UiEventDispatcher.h"
 
@@ -60,6 +61,10 @@ std::optional<std::vector<ScriptEvent>> ParseInputScript(const std::string& text
                  inUnit(e.x2) && inUnit(e.y2) && e.frames > 0;
         } else if (ok && verb == "quit") {
             e.kind = ScriptEvent::Kind::Quit;
+        } else if (ok && verb == "resize") {
+            e.kind = ScriptEvent::Kind::Resize;
+            ok = (words >> e.width >> e.height) && e.width >= 64 && e.height >= 64 && e.width <= 8192 &&
+                 e.height <= 8192;
         } else {
             ok = false;
         }
@@ -76,6 +81,10 @@ std::optional<std::vector<ScriptEvent>> ParseInputScript(const std::string& text
 }
 
 InputScriptRunner::InputScriptRunner(std::vector<ScriptEvent> events, engine::ScriptedInputSource& input) {
+    resize_ = [&input](int width, int height) {
+        input.ResizeScreen(engine::Time::frameCount(), width, height);
+        engine::Camera::SetScreenSize(width, height);
+    };
     for (const ScriptEvent& e : events) {
         const float y = 1.0f - e.y;  // scripts count from the top, the input model from the bottom
         switch (e.kind) {
@@ -93,6 +102,7 @@ InputScriptRunner::InputScriptRunner(std::vector<ScriptEvent> events, engine::Sc
                 break;
             case ScriptEvent::Kind::Press:
             case ScriptEvent::Kind::Quit:
+            case ScriptEvent::Kind::Resize:
                 actions_.emplace(e.frame, e);
                 break;
         }
@@ -106,6 +116,10 @@ void InputScriptRunner::PollInput() {
         const ScriptEvent& e = it->second;
         if (e.kind == ScriptEvent::Kind::Quit) {
             engine::Application::Quit();
+            continue;
+        }
+        if (e.kind == ScriptEvent::Kind::Resize) {
+            if (resize_) resize_(e.width, e.height);
             continue;
         }
         engine::SceneObject* target = engine::SceneObject::Find(e.name);

@@ -1,6 +1,7 @@
 #pragma once
 // Scripted input for headless runs and tests, one event a line:
-//   FRAME tap X Y | FRAME hold X Y N | FRAME press NAME | FRAME key KEY | FRAME quit
+//   FRAME tap X Y | FRAME hold X Y N | FRAME press NAME | FRAME key KEY | FRAME quit |
+//   FRAME resize W H
 //   FRAME drag X Y X2 Y2 N  (a finger down at X Y moved to X2 Y2 over N frames, then lifted: a swipe)
 // X, Y run 0..1 from the top-left of the screen; '#' starts a comment.
 
@@ -8,6 +9,7 @@
 #include "platform/input/KeyCode.h"
 #include "platform/input/ScriptedInputSource.h"
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -16,7 +18,7 @@
 namespace ringshot {
 
 struct ScriptEvent {
-    enum class Kind { Tap, Hold, Press, Key, Quit, Drag };
+    enum class Kind { Tap, Hold, Press, Key, Quit, Drag, Resize };
     int frame = 0;
     Kind kind = Kind::Tap;
     float x = 0.0f, y = 0.0f;
@@ -24,6 +26,7 @@ struct ScriptEvent {
     int frames = 0;
     std::string name;
     engine::KeyCode key = engine::KeyCode::None;
+    int width = 0, height = 0;  // resize, in pixels
 };
 
 /// Parses a script; on a malformed line returns nothing and names the line in `error`.
@@ -34,11 +37,17 @@ class InputScriptRunner : public engine::EngineSystem {
 public:
     InputScriptRunner(std::vector<ScriptEvent> events, engine::ScriptedInputSource& input);
     void PollInput() override;
+    /// Who carries out a resize line: the window when there is one; by default the scripted
+    /// screen changes size.
+    void SetResizeHandler(std::function<void(int width, int height)> handler) {
+        resize_ = std::move(handler);
+    }
     /// After the input system, so a pressed button sees this frame's state.
     int SystemOrder() const override { return -900; }
 
 private:
     std::multimap<int, ScriptEvent> actions_;  // press and quit, by frame
+    std::function<void(int, int)> resize_;
 };
 
 }  // namespace ringshot

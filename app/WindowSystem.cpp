@@ -37,9 +37,10 @@ int QueryGraphicsMemoryMB() {
 
 }  // namespace
 
-std::unique_ptr<WindowSystem> WindowSystem::Open(engine::InputSource& input, std::string& error) {
+std::unique_ptr<WindowSystem> WindowSystem::Open(engine::InputSource& input, std::string& error,
+                                                 const engine::WindowSettings& settings) {
     std::unique_ptr<WindowSystem> system(new WindowSystem(input));
-    system->window_ = engine::Window::Open(engine::WindowSettings{}, &error);
+    system->window_ = engine::Window::Open(settings, &error);
     if (!system->window_) return nullptr;
     system->renderer_ = engine::Renderer::Create(*system->window_, engine::RendererSettings{}, &error);
     if (!system->renderer_) return nullptr;
@@ -49,6 +50,7 @@ std::unique_ptr<WindowSystem> WindowSystem::Open(engine::InputSource& input, std
     const glm::ivec2 size = system->window_->DrawableSize();
     system->input_.Push(engine::RawInputEvent::ScreenResize(size.x, size.y));
     engine::Camera::SetScreenSize(size.x, size.y);
+    system->reportedSize_ = size;
     return system;
 }
 
@@ -66,6 +68,18 @@ void WindowSystem::PollInput() {
         translator_.Translate(event, windowSize.x, windowSize.y, drawable.x, drawable.y);
     });
     if (window_->QuitRequested()) engine::Application::Quit();
+    // The translator reports a size change with the size from before this frame's events; the
+    // size the window has now comes after it, so the layout follows every change for good.
+    const glm::ivec2 now = window_->DrawableSize();
+    if (now != reportedSize_ && now.x > 0 && now.y > 0) {
+        input_.Push(engine::RawInputEvent::ScreenResize(now.x, now.y));
+        engine::Camera::SetScreenSize(now.x, now.y);
+        reportedSize_ = now;
+    }
+}
+
+void WindowSystem::Resize(int width, int height) {
+    window_->SetSize(width, height);
 }
 
 void WindowSystem::Render() {

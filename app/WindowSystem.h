@@ -18,7 +18,10 @@ class WindowSystem : public engine::EngineSystem {
 public:
     /// Opens the window and its renderer; null with a message when there is no display.
     /// Input events go to `input`.
-    static std::unique_ptr<WindowSystem> Open(engine::InputSource& input, std::string& error);
+    static std::unique_ptr<WindowSystem> Open(engine::InputSource& input, std::string& error,
+                                              const engine::WindowSettings& settings = {});
+    /// Resizes the window (a script's resize line); the layout follows at the next frames.
+    void Resize(int width, int height);
     ~WindowSystem() override;
 
     void PollInput() override;
@@ -37,6 +40,8 @@ private:
     SdlEventTranslator translator_;
     engine::RenderFrame frame_;
     bool drewFrame_ = false;
+    /// The drawable size the input model was last told.
+    glm::ivec2 reportedSize_{0, 0};
 };
 
 }  // namespace ringshot

@@ -157,6 +157,9 @@ RS_DEFINE(GamePanel, "Game.Scripts.UI") {
         .Field("buffInfinityBallSpeed", &GamePanel::buffInfinityBallSpeed)
         .Field("buttonTest", &GamePanel::buttonTest)
         .Field("testDeviceIds", &GamePanel::testDeviceIds)
+        .Field("upgradeLevelTexts", &GamePanel::upgradeLevelTexts)
+        .Field("boostToastText", &GamePanel::boostToastText)
+        .Field("boostTimerText", &GamePanel::boostTimerText)
         .Method("IncreaseMoney", &GamePanel::IncreaseMoney)
         .Method("UgradeOne", &GamePanel::UgradeOne)
         .Method("UpgradeTwo", &GamePanel::UpgradeTwo)
@@ -203,6 +206,11 @@ void GamePanel::OnDisable() {
 }
 
 void GamePanel::Update() {
+    UpdateBoostFeedback();
+    if (LevelProgressBar* bar = levelProgressBar.Get())
+        if (IGamePanelTurret* turret = Turret())
+            if (const std::optional<float> share = turret->BrokenShare())
+                bar->EaseProgressTowards(*share, engine::Time::deltaTime());
     if (TutorialDone()) return;
     PlaceTutorial();
     if (PrimaryPointerWentDown()) {
@@ -242,11 +250,61 @@ void GamePanel::ShowPrice(const UpgradeSlot& slot, int price) {
 void GamePanel::ShowLook(const UpgradeSlot& slot, bool buyable) {
     SetInteractable(slot.button, buyable);
     SetSprite(slot.button, buyable ? slot.enabledSprite : slot.disabledSprite);
+    // The price dims with the greyed button, so what cannot be bought reads at a glance.
+    if (engine::Text* caption = slot.caption.Get()) caption->color.a = buyable ? 1.0f : 0.45f;
+}
+
+int GamePanel::UpgradeLevel(int price, int startPrice, float crossCount) {
+    if (price <= startPrice || startPrice <= 0 || !(crossCount > 1.0f)) return 1;
+    const double steps =
+        std::log(static_cast<double>(price) / startPrice) / std::log(static_cast<double>(crossCount));
+    return 1 + static_cast<int>(std::lround(steps));
+}
+
+void GamePanel::ShowUpgradeLevels() {
+    const int levels[] = {UpgradeLevel(upgradeOneCount, upgradeStartOneCount, upgradeOneCrossCount),
+                          UpgradeLevel(upgradeTwoCount, upgradeStartTwoCount, upgradeTwoCrossCount),
+                          UpgradeLevel(upgradeThreeCount, upgradeStartThreeCount, upgradeThreeCrossCount)};
+    for (std::size_t i = 0; i < upgradeLevelTexts.size() && i < 3; ++i)
+        SetText(upgradeLevelTexts[i], "Lv " + std::to_string(levels[i]));
+}
+
+void GamePanel::Pop(const engine::Ref<engine::Button>& button) {
+    engine::Button* b = button.Get();
+    if (!b) return;
+    engine::Transform& t = b->GetTransform();
+    t.SetLocalScale(glm::vec3(1.18f, 1.18f, 1.0f));
+    engine::Tweens::Scale(&t, glm::vec3(1.0f), 0.25f).SetEase(engine::Ease::OutBack).SetUpdate(true);
+}
+
+void GamePanel::ShowBoost(const std::string& name, float seconds) {
+    SetText(boostToastText, name);
+    if (engine::Text* toast = boostToastText.Get())
+        if (engine::SceneObject* box = toast->GetSceneObject().parentObject()) box->SetActive(true);
+    toastUntil_ = engine::Time::realtimeSinceStartup() + 1.6;
+    if (seconds > 0.0f) boostUntil_ = engine::Time::time() + seconds;
+    UpdateBoostFeedback();
+}
+
+void GamePanel::UpdateBoostFeedback() {
+    if (engine::Text* toast = boostToastText.Get())
+        if (engine::SceneObject* box = toast->GetSceneObject().parentObject();
+            box && box->activeSelf() && engine::Time::realtimeSinceStartup() >= toastUntil_)
+            box->SetActive(false);
+    if (engine::Text* timer = boostTimerText.Get()) {
+        engine::SceneObject* badge = timer->GetSceneObject().parentObject();
+        const float left = boostUntil_ - engine::Time::time();
+        const bool lasting = left > 0.0f;
+        if (badge && badge->activeSelf() != lasting) badge->SetActive(lasting);
+        if (lasting)
+            timer->SetText(fmt::format("x{} {}s", buffIncomeMultiplier, static_cast<int>(std::ceil(left))));
+    }
 }
 
 void GamePanel::IncreaseMoney(int money) {
     if (levelIsFinish) return;
     moneyCount = SaturatingAdd(moneyCount, money);
+    levelEarnings_ = SaturatingAdd(levelEarnings_, money);
     ShowMoney();
     CheckAllButtons();
     Preferences::SetInt(moneyString, moneyCount);
@@ -269,16 +327,22 @@ bool GamePanel::Purchase(UpgradeSlot slot, bool checkAllFirst) {
 
 void GamePanel::UgradeOne() {
     if (!Purchase(SlotOne(), false)) return;
+    Pop(upgradeOneButton);
+    ShowUpgradeLevels();
     if (IGamePanelTurret* turret = Turret()) turret->UpgradeOne();
 }
 
 void GamePanel::UpgradeTwo() {
     if (!Purchase(SlotTwo(), false)) return;
+    Pop(upgradeTwoButton);
+    ShowUpgradeLevels();
     if (IGamePanelTurret* turret = Turret()) turret->UpgradeTwo();
 }
 
 void GamePanel::UpgradeThree() {
     if (!Purchase(SlotThree(), true)) return;
+    Pop(upgradeThreeButton);
+    ShowUpgradeLevels();
     if (IGamePanelTurret* turret = Turret()) turret->UpgradeThree();
 }
 
@@ -337,6 +401,7 @@ void GamePanel::ResetPreferences() {
 }
 
 void GamePanel::LevelStart() {
+    levelEarnings_ = 0;
     if (!TutorialDone()) {
         SetActive(tutorialObject, true);
         StartTutorialRoutines();
@@ -353,6 +418,7 @@ void GamePanel::LevelStart() {
     }
     levelIsFinish = false;
     CheckAllButtons();
+    ShowUpgradeLevels();
 }
 
 void GamePanel::ClearPreferences() {
@@ -362,6 +428,12 @@ void GamePanel::ClearPreferences() {
         Game::Scripts::LevelManagement::LevelManager::Instance();
     levels->SuccessCurrentLevel();
     levels->ForgetStoredWin();
+}
+
+void GamePanel::ResetProgress() {
+    levelIsFinish = true;  // nothing is earned or bought until the new level starts
+    Preferences::DeleteAll();
+    Preferences::Save();
 }
 
 // ---- Buffs -------------------------------------------------------------------------------
@@ -388,12 +460,15 @@ void GamePanel::PickBuff(engine::Ref<ZarvoGame::EventBroadcastSystem::Events::Ga
 
 void GamePanel::BuffOne() {
     PickBuff(BuffOneEvent);
+    ShowBoost(fmt::format("MORE COINS x{}", buffIncomeMultiplier), static_cast<float>(buffIncomeTime));
 }
 void GamePanel::BuffTwo() {
     PickBuff(BuffTwoEvent);
+    ShowBoost("+1 SHOOTER", 0.0f);
 }
 void GamePanel::BuffThree() {
     PickBuff(BuffThreeEvent);
+    ShowBoost(fmt::format("FAST BALLS x{}", buffInfinityBallSpeed), 0.0f);
 }
 
 void GamePanel::OnBuffTwoIsTriggered() {

@@ -101,6 +101,12 @@ public:
     bool buttonTest = false;
     /// Unique identifiers of the test devices that show the marker.
     std::vector<std::string> testDeviceIds;
+    /// "Lv N" under each upgrade button, in the order one, two, three.
+    std::vector<engine::Ref<engine::Text>> upgradeLevelTexts;
+    /// Names a boost for a moment when it is picked (its parent object is the toast).
+    engine::Ref<engine::Text> boostToastText;
+    /// Counts down the income boost while it lasts (its parent object is the badge).
+    engine::Ref<engine::Text> boostTimerText;
 
     /// Runs the test-device check after the panel start.
     void Start() override;
@@ -134,8 +140,15 @@ public:
     void ResetPreferences();
     /// Called by the turret's level start: tutorial, prices, purse and buttons from the store.
     void LevelStart();
+    /// The level an upgrade has reached, from how often its price has grown (1 before any).
+    static int UpgradeLevel(int price, int startPrice, float crossCount);
+    /// What the strikes of the level being played have paid so far (purchases not taken off).
+    int LevelEarnings() const { return levelEarnings_; }
     /// The reset button: wipes every preference and ends the level.
     void ClearPreferences();
+    /// The confirmed reset of the settings: wipes every preference like ClearPreferences, but
+    /// leaves the level alone; the caller starts over from the first level.
+    void ResetProgress();
 
     // Buffs.
     /// Opens the chooser (shows the values, stops the turret, pauses) or closes it.
@@ -207,6 +220,15 @@ private:
     static IGamePanelTurret* Turret();
 
     std::vector<engine::RoutineId> tutorialRoutines_;
+    /// Purchase feedback: the button pops, its level shows.
+    void ShowUpgradeLevels();
+    static void Pop(const engine::Ref<engine::Button>& button);
+    /// Boost feedback: the toast, and the income boost's badge.
+    void ShowBoost(const std::string& name, float seconds);
+    void UpdateBoostFeedback();
+    double toastUntil_ = 0.0;
+    float boostUntil_ = 0.0f;
+    int levelEarnings_ = 0;
 };
 
 }  // namespace Game::Scripts::UI

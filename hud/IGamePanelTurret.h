@@ -27,6 +27,8 @@ public:
     virtual void SetStopped(bool stopped) = 0;
     /// Where the turret shows on the screen, in pixels; empty while there is no camera to show it.
     virtual std::optional<glm::vec2> ScreenPosition() const = 0;
+    /// The share of the level's bricks broken so far, 0..1; empty when the level has none.
+    virtual std::optional<float> BrokenShare() const { return std::nullopt; }
 
 private:
     // A plain function pointer is initialised before any code runs, so a provider that runs

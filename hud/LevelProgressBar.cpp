@@ -3,6 +3,7 @@
 #include "platform/core/TypeBuilder.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Game::Scripts::UI {
 
@@ -21,6 +22,17 @@ void LevelProgressBar::UpdateLevelIndex(int displayingLevelIndex) {
 
 void LevelProgressBar::UpdateProgressBar(float newProgress) {
     if (engine::Slider* s = slider.Get()) s->SetValue(std::clamp(newProgress, 0.06f, 0.94f));
+}
+
+void LevelProgressBar::EaseProgressTowards(float target, float deltaTime) {
+    engine::Slider* s = slider.Get();
+    if (!s) return;
+    // About a third of a second to close most of the gap; the slider is where it starts, so a
+    // level load that sets it back to the start is never undone.
+    const float part = 1.0f - std::exp(-8.0f * std::max(deltaTime, 0.0f));
+    const float from = s->value();
+    const float to = std::clamp(target, 0.06f, 0.94f);
+    UpdateProgressBar(std::abs(to - from) < 0.0005f ? to : from + (to - from) * part);
 }
 
 }  // namespace Game::Scripts::UI

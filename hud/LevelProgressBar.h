@@ -18,6 +18,9 @@ public:
     void UpdateLevelIndex(int displayingLevelIndex);
     /// Shows the progress, kept between 0.06 and 0.94 so the bar never looks empty or full.
     void UpdateProgressBar(float newProgress);
+    /// Moves the slider part of the way from where it stands towards `target` (kept within the
+    /// same range), so the bar fills smoothly as bricks break.
+    void EaseProgressTowards(float target, float deltaTime);
 };
 
 }  // namespace Game::Scripts::UI

@@ -7,6 +7,7 @@
 #include "utilities/ListExtensions.h"
 
 #include <limits>
+#include <utility>
 
 namespace Game::Scripts::LevelManagement {
 
@@ -46,7 +47,29 @@ void LevelManager::Start() {
     }
     levelSettings_->SortLevelsIfRemoteConfigExist();
     displayingLevelIdx_ = Preferences::GetInt(Key(DisplayingLevelKey), 1);
+    resumeRandomTemplate_ = true;
     LoadLevel(Preferences::GetInt(Key(CurrentLevelIndexKey), 0));
+}
+
+engine::ObjectTemplate* LevelManager::ResumedTemplate(const TemplateList& pool) const {
+    const std::string name = Preferences::GetString(Key(RandomLevelTemplateKey));
+    if (name.empty()) return nullptr;
+    for (const auto& tpl : pool)
+        if (tpl && tpl->Name() == name) return tpl.Get();
+    return nullptr;
+}
+
+void LevelManager::RememberTemplate() {
+    if (isLevelRandomly_ && currentTemplate_)
+        Preferences::SetString(Key(RandomLevelTemplateKey), currentTemplate_->Name());
+    else if (Preferences::HasKey(Key(RandomLevelTemplateKey)))
+        Preferences::DeleteKey(Key(RandomLevelTemplateKey));
+}
+
+void LevelManager::ForgetTemplate() {
+    if (!Preferences::HasKey(RandomLevelTemplateKey)) return;
+    Preferences::DeleteKey(RandomLevelTemplateKey);
+    Preferences::Save();
 }
 
 engine::ObjectTemplate* LevelManager::ChooseTemplate(int levelIdx) {
@@ -60,6 +83,9 @@ engine::ObjectTemplate* LevelManager::ChooseTemplate(int levelIdx) {
     const TemplateList& pool =
         settings.randomLevelTemplates.empty() ? settings.allLevelTemplates : settings.randomLevelTemplates;
     if (pool.empty()) return nullptr;
+    const bool resume = std::exchange(resumeRandomTemplate_, false);
+    if (resume)
+        if (engine::ObjectTemplate* resumed = ResumedTemplate(pool)) return resumed;
     // Avoid repeating the level just played while the pool offers another one.
     TemplateList others;
     for (const auto& tpl : pool)
@@ -72,6 +98,7 @@ void LevelManager::LoadLevel(int levelIdx) {
     if (!levelSettings_) levelSettings_ = Catalogue();
     if (!levelSettings_) return;
     engine::ObjectTemplate* chosen = ChooseTemplate(levelIdx);
+    resumeRandomTemplate_ = false;
     if (Level* current = currentLevel_.Get()) engine::Object::DestroyImmediate(&current->GetSceneObject());
     ZarvoGame::Managers::InputManager::Instance()->didFirstTouch = false;
     if (!chosen) chosen = ListExtensions::RandomElement(levelSettings_->allLevelTemplates).Get();
@@ -92,6 +119,7 @@ void LevelManager::LoadLevel(int levelIdx) {
         winKept_ = false;
     }
     Preferences::SetInt(Key(CurrentLevelIndexKey), levelIdx);
+    RememberTemplate();
     Preferences::Save();
 }
 
@@ -123,6 +151,12 @@ void LevelManager::ForgetStoredWin() {
     Preferences::DeleteKey(Key(DisplayingLevelKey));
 }
 
+void LevelManager::StartOver() {
+    StopAllRoutines();
+    displayingLevelIdx_ = Preferences::GetInt(Key(DisplayingLevelKey), 1);
+    LoadLevel(Preferences::GetInt(Key(CurrentLevelIndexKey), 0));
+}
+
 void LevelManager::StartCurrentLevelBeforeSuccess() {
     Level* level = currentLevel_.Get();
     if (!level || level->state == Level::State::BeforeSuccess || !level->hasLevelBeforeSuccess) return;
@@ -141,6 +175,7 @@ void LevelManager::SuccessCurrentLevel() {
     Level* level = currentLevel_.Get();
     if (!level || level->state == Level::State::Succeed) return;
     level->state = Level::State::Succeed;
+    ForgetTemplate();
     KeepWin();
     LevelEvents::Raise(level->levelEvents.onLevelSuccess);
 }
@@ -149,6 +184,7 @@ void LevelManager::FailCurrentLevel() {
     Level* level = currentLevel_.Get();
     if (!level || level->state == Level::State::Failed) return;
     level->state = Level::State::Failed;
+    ForgetTemplate();
     LevelEvents::Raise(level->levelEvents.onLevelFail);
 }
 
@@ -157,6 +193,7 @@ engine::Routine LevelManager::FinishLevelAfter(float delay, Level::State newStat
     Level* level = currentLevel_.Get();
     if (!level) co_return;
     level->state = newState;
+    if (newState == Level::State::Succeed || newState == Level::State::Failed) ForgetTemplate();
     if (newState == Level::State::Succeed) KeepWin();
     if (newState == Level::State::Succeed) LevelEvents::Raise(level->levelEvents.onLevelSuccess);
     if (newState == Level::State::Failed) LevelEvents::Raise(level->levelEvents.onLevelFail);

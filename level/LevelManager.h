@@ -17,6 +17,9 @@ class LevelManager : public ZarvoGame::Utilities::Singleton<LevelManager> {
 public:
     static constexpr const char* CurrentLevelIndexKey = "CurrentLevelIndex";
     static constexpr const char* DisplayingLevelKey = "DisplayingLevel";
+    /// The template drawn for a level past the ordered list (a string), so that a quit mid-level
+    /// comes back to the same map and its ring file applies; cleared when the level ends.
+    static constexpr const char* RandomLevelTemplateKey = "RandomLevelTemplate";
 
     /// Set by the brick shooter's ring bookkeeping of the loaded level, for the shooter to find
     /// it. The level flow sits below the shooter and knows the type by name only, so this is
@@ -42,6 +45,9 @@ public:
     void LoadLevel(int levelIdx);
     void RestartCurrentLevel();
     void LoadNextLevel();
+    /// Loads the level the store names, as the start-up does: after a reset has emptied the
+    /// store, the first level numbered 1.
+    void StartOver();
     void StartCurrentLevelBeforeSuccess();
     void StartCurrentLevelBeforeFail();
     void SuccessCurrentLevel();
@@ -55,6 +61,12 @@ public:
 
 private:
     engine::ObjectTemplate* ChooseTemplate(int levelIdx);
+    /// The random pool's template stored for the level being resumed, if it is still there.
+    engine::ObjectTemplate* ResumedTemplate(const TemplateList& pool) const;
+    /// Writes or clears the stored random template for the level just loaded.
+    void RememberTemplate();
+    /// An ended level is not resumed: the next load of its index draws anew.
+    static void ForgetTemplate();
     /// Stores the next level's index and number the moment a level is won, so a game closed
     /// on the success panel, or killed before the next level loads, starts at the next level.
     void KeepWin();
@@ -67,6 +79,8 @@ private:
     int currentLevelIdx_ = 0;
     int displayingLevelIdx_ = 0;
     engine::Ref<LevelSettings> levelSettings_;
+    /// Only the start-up load resumes a stored random template; every later load draws anew.
+    bool resumeRandomTemplate_ = false;
     /// The won level's successor is stored; the number shown before it, to put back when
     /// another level than that successor loads.
     bool winKept_ = false;

@@ -13,6 +13,9 @@ class ISettingsPanel {
 public:
     virtual ~ISettingsPanel() = default;
     virtual void SettingsPanelCloseButtonTapped(SettingsPanel& settingsPanel) = 0;
+    /// The reset, confirmed: wipe the progress and start over. Optional for listeners that
+    /// have no game to reset.
+    virtual void SettingsPanelResetButtonTapped(SettingsPanel&) {}
 };
 
 class ILevelFailedPanel {

@@ -1,5 +1,6 @@
 #include "menus/RegisterTypes.h"
 
+#include "menus/CanvasFit.h"
 #include "menus/FeedbackManager.h"
 #include "menus/InputManager.h"
 #include "menus/LanguageManager.h"
@@ -17,6 +18,7 @@
 namespace ringshot::menus {
 
 void RegisterTypes() {
+    Game::Scripts::UI::CanvasFit::StaticType();
     ZarvoGame::Managers::FeedbackManager::StaticType();
     ZarvoGame::Managers::InputManager::StaticType();
     ZarvoGame::Managers::LanguageManager::StaticType();

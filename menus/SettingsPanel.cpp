@@ -4,6 +4,7 @@
 #include "menus/PersistManager.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/TypeBuilder.h"
+#include "platform/ui/Text.h"
 
 namespace Game::Scripts::UI {
 
@@ -14,16 +15,21 @@ RS_DEFINE(SettingsPanel, "Game.Scripts.UI") {
     type.Field("hapticButtonImage", &SettingsPanel::hapticButtonImage)
         .Field("soundButtonImage", &SettingsPanel::soundButtonImage)
         .Field("animator", &SettingsPanel::animator)
+        .Field("resetConfirm", &SettingsPanel::resetConfirm)
         .Method("CloseButtonTapped", &SettingsPanel::CloseButtonTapped)
         .Method("IsFinishAnimation", &SettingsPanel::IsFinishAnimation)
         .Method("HapticButtonTapped", &SettingsPanel::HapticButtonTapped)
-        .Method("SoundButtonTapped", &SettingsPanel::SoundButtonTapped);
+        .Method("SoundButtonTapped", &SettingsPanel::SoundButtonTapped)
+        .Method("ResetButtonTapped", &SettingsPanel::ResetButtonTapped)
+        .Method("ResetCancelButtonTapped", &SettingsPanel::ResetCancelButtonTapped)
+        .Method("ResetConfirmButtonTapped", &SettingsPanel::ResetConfirmButtonTapped);
 }
 
 void SettingsPanel::Display() {
     if (engine::Animator* a = animator.Get()) a->SetTrigger("Open");
     UpdateHapticButton();
     UpdateSoundButton();
+    ShowResetConfirm(false);
     Panel::Display();
 }
 
@@ -53,6 +59,26 @@ void SettingsPanel::SoundButtonTapped() {
     FeedbackManager::Instance()->PlaySound();
 }
 
+void SettingsPanel::ResetButtonTapped() {
+    ShowResetConfirm(true);
+    FeedbackManager::Instance()->PlaySound();
+}
+
+void SettingsPanel::ResetCancelButtonTapped() {
+    ShowResetConfirm(false);
+    FeedbackManager::Instance()->PlaySound();
+}
+
+void SettingsPanel::ResetConfirmButtonTapped() {
+    ShowResetConfirm(false);
+    FeedbackManager::Instance()->PlaySound();
+    if (ISettingsPanel* l = listener.Get()) l->SettingsPanelResetButtonTapped(*this);
+}
+
+void SettingsPanel::ShowResetConfirm(bool shown) {
+    if (engine::SceneObject* question = resetConfirm.Get()) question->SetActive(shown);
+}
+
 void SettingsPanel::UpdateHapticButton() {
     ShowOffMark(hapticButtonImage.Get(), !PersistManager::Instance()->HapticsEnabled());
 }
@@ -66,6 +92,10 @@ void SettingsPanel::ShowOffMark(engine::Image* buttonImage, bool off) {
     if (!buttonImage) return;
     const auto& children = buttonImage->GetSceneObject().children();
     if (!children.empty()) children.front()->SetActive(off);
+    // The icon fades with it, so "off" reads at a glance and not only by the mark.
+    for (const auto& child : children)
+        if (child->Name() == "Icon")
+            if (auto* icon = child->GetComponent<engine::Text>()) icon->color.a = off ? 0.45f : 1.0f;
 }
 
 }  // namespace Game::Scripts::UI

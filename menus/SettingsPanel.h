@@ -16,6 +16,8 @@ public:
     engine::Ref<engine::Image> soundButtonImage;
     engine::Ref<engine::Animator> animator;
     engine::Ref<ISettingsPanel> listener;
+    /// The "Reset all progress?" question over the panel, hidden until the reset button asks it.
+    engine::Ref<engine::SceneObject> resetConfirm;
 
     void Display() override;
     void CloseButtonTapped();
@@ -23,10 +25,15 @@ public:
     void IsFinishAnimation();
     void HapticButtonTapped();
     void SoundButtonTapped();
+    /// The reset button only asks; the question's Reset button resets, Cancel puts it away.
+    void ResetButtonTapped();
+    void ResetCancelButtonTapped();
+    void ResetConfirmButtonTapped();
 
 private:
     void UpdateHapticButton();
     void UpdateSoundButton();
+    void ShowResetConfirm(bool shown);
     static void ShowOffMark(engine::Image* buttonImage, bool off);
 };
 

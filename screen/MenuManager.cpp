@@ -2,6 +2,7 @@
 
 #include "framework/GameManager.h"
 #include "level/LevelManager.h"
+#include "menus/PersistManager.h"
 #include "menus/ScreenPanel.h"
 #include "platform/time/Time.h"
 
@@ -94,6 +95,8 @@ void MenuManager::OnLevelStart() {
 
 void MenuManager::OnLevelSuccess() {
     HideAllPanels();
+    if (UI::LevelSucceededPanel* succeeded = levelSucceededPanel.Get())
+        if (UI::GamePanel* panel = gamePanel.Get()) succeeded->ShowReward(panel->LevelEarnings());
     Show(levelSucceededPanel, true);
 }
 
@@ -119,6 +122,15 @@ void MenuManager::SettingsPanelCloseButtonTapped(UI::SettingsPanel&) {
     Level* level = LevelManager::Instance()->CurrentLevel();
     if (level && (level->state == Level::State::NotLoaded || level->state == Level::State::Loaded))
         Show(tutorialPanel, true);
+}
+
+void MenuManager::SettingsPanelResetButtonTapped(UI::SettingsPanel&) {
+    ReleaseSettings();
+    Show(settingsPanel, false);
+    if (UI::GamePanel* panel = gamePanel.Get()) panel->ResetProgress();
+    // The switches read on again, as their keys are gone.
+    PersistManager::Instance()->Start();
+    LevelManager::Instance()->StartOver();
 }
 
 void MenuManager::LevelFailedPanelTryAgainButtonTapped(UI::LevelFailedPanel&) {

@@ -46,6 +46,9 @@ public:
     void GamePanelSettingsButtonTapped(Game::Scripts::UI::GamePanel& panel) override;
     void GamePanelEditorButtonTapped(Game::Scripts::UI::GamePanel& panel) override;
     void SettingsPanelCloseButtonTapped(Game::Scripts::UI::SettingsPanel& panel) override;
+    /// Wipes the progress and starts again at Level 1 as a first launch does: tutorial, no
+    /// success panel, no completion reported.
+    void SettingsPanelResetButtonTapped(Game::Scripts::UI::SettingsPanel& panel) override;
     void LevelFailedPanelTryAgainButtonTapped(Game::Scripts::UI::LevelFailedPanel& panel) override;
     void LevelSucceededPanelNextButtonTapped(Game::Scripts::UI::LevelSucceededPanel& panel) override;
     void EditorPanelLoadLevelButtonTapped(Game::Scripts::UI::EditorPanel& panel, int levelIdx) override;

@@ -475,6 +475,17 @@ void PlayerController::SetStopped(bool stopped) {
     isStop = stopped;
 }
 
+std::optional<float> PlayerController::BrokenShare() const {
+    auto* levels = Game::Scripts::LevelManagement::LevelManager::Instance();
+    const CurrentLevelManager* level = levels ? levels->currentLevelManager.Get() : nullptr;
+    if (!level) return std::nullopt;
+    std::size_t total = 0;
+    for (const Layers& ring : level->maps.listOfLayers) total += ring.listOfLayerBricks.size();
+    if (total == 0) return std::nullopt;
+    const float left = static_cast<float>(level->listOfWallControllers.size()) / static_cast<float>(total);
+    return std::clamp(1.0f - left, 0.0f, 1.0f);
+}
+
 std::optional<glm::vec2> PlayerController::ScreenPosition() const {
     CameraController* rig = CameraController::Instance();
     const engine::Camera* camera = rig ? rig->camera.Get() : nullptr;

@@ -92,6 +92,7 @@ public:
     void SetStopped(bool stopped) override;
     /// Where the turret shows through the camera rig's camera, for the HUD's tutorial.
     std::optional<glm::vec2> ScreenPosition() const override;
+    std::optional<float> BrokenShare() const override;
     /// Writes the first-run cooldown and shooter count when they are not stored yet.
     void ResetPreferences();
     /// Restores the cooldown, the open shooters and the everlasting balls from the store.

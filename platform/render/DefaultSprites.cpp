@@ -86,6 +86,13 @@ SpriteCanvas Cross() {
 }
 
 // A chunky button: white face over a darker lip, meant to be tinted and nine-sliced.
+// One bold diagonal bar, for striking an icon through.
+SpriteCanvas Strike() {
+    SpriteCanvas c(kCell, kCell);
+    c.Fill(S::Capsule({26, 26}, {102, 102}, 9), kWhite);
+    return c;
+}
+
 SpriteCanvas Button() {
     SpriteCanvas c(kCell, kCell);
     c.Fill(S::RoundedBox(kCentre + glm::vec2(0, 3), {62, 59}, 30), Hex(0xB4B4B4));
@@ -128,6 +135,7 @@ void DefaultSprites::PaintInto(SpriteAtlas& atlas) {
     atlas.Add("gear", Gear());
     atlas.Add("check", Check());
     atlas.Add("cross", Cross());
+    atlas.Add("strike", Strike());
     atlas.Add("button", Button(), 44.0f);
     atlas.Add("star", Star());
     atlas.Add("circle", Circle());

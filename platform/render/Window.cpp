@@ -94,6 +94,10 @@ glm::ivec2 Window::DrawableSize() const {
     return size;
 }
 
+void Window::SetSize(int width, int height) {
+    SDL_SetWindowSize(window_, width, height);
+}
+
 glm::ivec2 Window::WindowSize() const {
     glm::ivec2 size{0, 0};
     SDL_GetWindowSize(window_, &size.x, &size.y);

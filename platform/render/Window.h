@@ -45,6 +45,8 @@ public:
     glm::ivec2 DrawableSize() const;
     /// Size of the window in screen points.
     glm::ivec2 WindowSize() const;
+    /// Asks for a new size in screen points; the size-changed event follows.
+    void SetSize(int width, int height);
     /// Whether vsync could be switched on.
     bool VsyncEnabled() const { return vsync_; }
     /// The GL renderer string, e.g. "llvmpipe (LLVM 15.0.6, 256 bits)".

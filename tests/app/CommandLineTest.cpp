@@ -97,3 +97,30 @@ TEST(InputScript, ADragNeedsTwoPointsOnTheScreenAndAFrameCount) {
 
 }  // namespace
 }  // namespace ringshot
+
+namespace ringshot {
+namespace {
+
+TEST(CommandLine, TheWindowSizeAndTheScriptsResizeLinesAreReadAndBadOnesRefused) {
+    std::string error;
+    auto options = ParseCommandLine({"--window-size", "450x975"}, error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->windowSize, std::make_pair(450, 975));
+    for (const char* bad : {"450", "450x", "x975", "10x975", "450x975x2", "wide"}) {
+        EXPECT_FALSE(ParseCommandLine({"--window-size", bad}, error)) << bad;
+        EXPECT_EQ(error,
+                  std::string("--window-size needs WIDTHxHEIGHT, each 64 to 8192, not \"") + bad + "\"");
+    }
+    EXPECT_NE(UsageText().find("--window-size"), std::string::npos);
+
+    auto events = ParseInputScript("60 resize 800 600\n", error);
+    ASSERT_TRUE(events) << error;
+    EXPECT_EQ((*events)[0].kind, ScriptEvent::Kind::Resize);
+    EXPECT_EQ((*events)[0].width, 800);
+    EXPECT_EQ((*events)[0].height, 600);
+    EXPECT_FALSE(ParseInputScript("60 resize 800\n", error));
+    EXPECT_FALSE(ParseInputScript("60 resize 20 600\n", error));
+}
+
+}  // namespace
+}  // namespace ringshot

@@ -36,7 +36,7 @@ public:
         const std::string command = std::string(RINGSHOT_BINARY) + " " + extraArgs + " --frames " +
                                     std::to_string(frames) + " --data-dir '" + data_.str() + "' --script '" +
                                     scriptFile + "' --dump-state '" + dumpFile + "' --log '" + logFile +
-                                    "' --seed 7 2>&1";
+                                    "' --seed " + std::to_string(seed_) + " 2>&1";
         GameRunResult result;
         if (FILE* pipe = popen(command.c_str(), "r")) {
             char buffer[4096];
@@ -58,6 +58,8 @@ public:
         for (const auto& [key, value] : floats) engine::Preferences::SetFloat(key, value);
         storage.Close();
     }
+    /// The random source's seed of the following runs (7 unless set).
+    void SetSeed(int seed) { seed_ = seed; }
     void WriteDataFile(const std::string& name, const std::string& text) const { data_.Write(name, text); }
     std::string DataFile(const std::string& name) const { return ReadText((data_.path() / name).string()); }
     const engine::testing::TempFolder& data() const { return data_; }
@@ -73,6 +75,7 @@ public:
 private:
     engine::testing::TempFolder data_, work_;
     int scriptCount_ = 0;
+    int seed_ = 7;
 };
 
 }  // namespace ringshot::testing

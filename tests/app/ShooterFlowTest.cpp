@@ -187,7 +187,7 @@ namespace {
 TEST(ShooterFlow, TheResetButtonInTheSettingsStartsOverAndTheNextLevelPlays) {
     GameRun game;
     auto reset = game.Run(
-        "30 tap 0.5 0.58\n200 press SettingsButton\n210 press ResetButton\n300 press NextButton\n"
+        "30 tap 0.5 0.58\n200 press SettingsButton\n210 press ResetButton\n220 press ResetConfirmButton\n"
         "340 tap 0.5 0.58\n400 press SettingsButton\n",
         420);
     ASSERT_EQ(reset.exitCode, 0) << reset.output;

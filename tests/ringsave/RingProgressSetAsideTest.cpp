@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include <sys/wait.h>
@@ -62,8 +63,10 @@ TEST(RingProgressSetAside, TemporaryFilesOfFinishedWritersAreRemovedAndOthersKep
           std::string("notes.tmp-old"), "cell.json.tmp-" + dead + "-x"})
         TempDataFolder::WriteBytes(folder / name, "{}");
     EXPECT_EQ(FileStore::RemoveLeftoverTemporaries(), 2);
-    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"cell.json", "cell.json.tmp-" + alive + "-3",
-                                                        "cell.json.tmp-" + dead + "-x", "notes.tmp-old"}));
+    std::vector<std::string> kept{"cell.json", "cell.json.tmp-" + alive + "-3",
+                                  "cell.json.tmp-" + dead + "-x", "notes.tmp-old"};
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(folder.Names(), kept);
 }
 
 }  // namespace

@@ -17,6 +17,9 @@ constexpr float kRigPitch = 60.0f;
 constexpr float kRigBaseDistance = 5.0f;
 constexpr float kRigDistancePerRing = 3.0f;
 constexpr float kFieldOfView = 52.0f;
+// Kept clear of bricks: down to below the purse, and up from the bottom to above the buttons.
+constexpr float kHudTopUnits = 430.0f + 62.0f + 24.0f;
+constexpr float kHudBottomUnits = 235.0f + 135.0f + 24.0f;
 
 json RigPosition() {
     const float distance = kRigBaseDistance + kRigDistancePerRing;
@@ -56,8 +59,10 @@ Id SwitchButton(ContentDocument& doc, UiBuilder& ui, Id parent, const std::strin
     const Id image = ui.lastImage();
     doc.Component(button, "Button",
                   {{"onClick", std::move(onClick)}, {"targetGraphic", ContentDocument::Ref(image)}});
+    // Off: the circle dims and a red bar strikes the icon through (the panel dims the icon too).
     const Id off =
-        ui.Image(button, "OffMark", Place::At(0.5f, 0.5f, 0, 0, 230, 230), palette::kRed, "cross", 0, false);
+        ui.Image(button, "OffMark", Place::At(0.5f, 0.5f, 0, 0, 250, 250), "#1C1233B3", "", 125, false);
+    ui.Image(off, "Strike", Place::At(0.5f, 0.5f, 0, 0, 230, 230), palette::kRed, "strike", 0, false);
     doc.Set(off, "active", false);
     ui.Text(button, "Icon", Place::Fill(), icon, 84, kWhite);
     ui.Text(button, "Caption", Place::At(0.5f, 0, 0, -80, 380, 90), caption, 54, kInk);
@@ -101,7 +106,7 @@ void AddManagers(ContentDocument& doc, Id& menuManager) {
 /// The brick shooter's camera: the rig looks down at the origin and backs away along that line
 /// for every cleared ring; the main camera takes the rig's pose through a virtual camera that
 /// follows it exactly. Returns the rig's virtual camera.
-Id AddCamera(ContentDocument& doc) {
+Id AddCamera(ContentDocument& doc, Id& rigController) {
     // First in the scene, so the rig finds it as the main camera when it wakes. The brain moves
     // the mount; the camera sits on a child, so a shake of its local position shows on top of
     // what the brain sets and ends back at rest.
@@ -117,10 +122,16 @@ Id AddCamera(ContentDocument& doc) {
     const Id rig = doc.Object("CameraRig");
     doc.Set(rig, "position", RigPosition());
     doc.Set(rig, "rotation", {kRigPitch, 0, 0});
-    doc.Component(rig, "CameraController",
-                  {{"crossCount", kRigBaseDistance},
-                   {"crossCountMultiplier", kRigDistancePerRing},
-                   {"fFollowSpeed", 5.0}});
+    rigController = doc.Component(rig, "CameraController",
+                                  {{"crossCount", kRigBaseDistance},
+                                   {"crossCountMultiplier", kRigDistancePerRing},
+                                   {"fFollowSpeed", 5.0},
+                                   // The HUD's clear bands: the purse's lower edge and the upgrade buttons'
+                                   // top, each with a small gap, in the canvas's reference units.
+                                   {"frameRings", true},
+                                   {"hudTopUnits", kHudTopUnits},
+                                   {"hudBottomUnits", kHudBottomUnits},
+                                   {"sideUnits", 24.0}});
     // The rig's view as a virtual camera, so other cameras can take over and hand back. No
     // offset and no turn of its own: the main camera ends up exactly at the rig's pose.
     const Id view = doc.Object("Virtual Camera", rig);
@@ -164,6 +175,7 @@ constexpr UpgradeLook kUpgrades[] = {
 /// bought greys out through its disabled tint (the sprite stays the chunky button).
 void AddUpgradeButtons(ContentDocument& doc, UiBuilder& ui, Id hud, Id panel) {
     using C = ContentDocument;
+    json levels = json::array();
     for (int i = 0; i < 3; ++i) {
         const UpgradeLook& u = kUpgrades[i];
         const Id object =
@@ -181,9 +193,15 @@ void AddUpgradeButtons(ContentDocument& doc, UiBuilder& ui, Id hud, Id panel) {
         ui.Text(price, "Price", Place::Fill(), "$0", 48, kWhite);
         doc.SetField(panel, u.buttonField, C::Ref(button));
         doc.SetField(panel, u.captionField, C::Ref(ui.lastComponent()));
+        // The upgrade's level on a small tag at the top corner.
+        const Id level =
+            ui.Image(object, "LevelTag", Place::At(1, 1, -44, -2, 104, 50), "#2D1F5AD9", "", 25, false);
+        ui.Text(level, "Level", Place::Fill(), "Lv 1", 36, palette::kGold);
+        levels.push_back(C::Ref(ui.lastComponent()));
         doc.SetField(panel, u.enabledField, "button");
         doc.SetField(panel, u.disabledField, "button");
     }
+    doc.SetField(panel, "upgradeLevelTexts", levels);
 }
 
 /// The buff chooser, hidden until a buff block breaks: three big picks over a dimmed field.
@@ -298,6 +316,18 @@ Id AddHud(ContentDocument& doc, UiBuilder& ui, Id canvas) {
     doc.SetField(panel, "editorButton", C::Ref(editor));
 
     AddPurse(doc, ui, hud, panel);
+    // Boost feedback: a toast naming the pick under the purse, and the income boost's timer
+    // beside the purse while it lasts.
+    const Id toast =
+        ui.Image(hud, "BoostToast", Place::At(0.5f, 1, 0, -590, 720, 110), palette::kPurple, "", 55, false);
+    doc.Set(toast, "active", false);
+    ui.Text(toast, "Name", Place::Fill(), "BOOST", 60, kWhite);
+    doc.SetField(panel, "boostToastText", C::Ref(ui.lastComponent()));
+    const Id timer =
+        ui.Image(hud, "BoostTimer", Place::At(0.5f, 1, 330, -430, 220, 96), palette::kGold, "", 48, false);
+    doc.Set(timer, "active", false);
+    ui.Text(timer, "Time", Place::Fill(), "x2 10s", 48, kInk);
+    doc.SetField(panel, "boostTimerText", C::Ref(ui.lastComponent()));
     AddUpgradeButtons(doc, ui, hud, panel);
     AddTurretTutorial(doc, ui, hud, panel);
     // Last, so it draws over the rest of the HUD.
@@ -311,7 +341,7 @@ Id AddHud(ContentDocument& doc, UiBuilder& ui, Id canvas) {
     return panel;
 }
 
-Id AddSettingsPanel(ContentDocument& doc, UiBuilder& ui, Id canvas, Id gamePanel) {
+Id AddSettingsPanel(ContentDocument& doc, UiBuilder& ui, Id canvas) {
     using C = ContentDocument;
     const Id root = PanelRoot(doc, ui, canvas, "SettingsPanel", true);
     const Id panel = doc.Component(root, "SettingsPanel");
@@ -337,7 +367,17 @@ Id AddSettingsPanel(ContentDocument& doc, UiBuilder& ui, Id canvas, Id gamePanel
               Calls({C::Call(panel, "CloseButtonTapped")}));
     // Small and out of the way: it wipes every saved value and starts over.
     ui.Button(card, "ResetButton", Place::At(0.5f, 0, 0, 85, 300, 84), palette::kRed, "RESET GAME",
-              Calls({C::Call(gamePanel, "ClearPreferences")}), 38);
+              Calls({C::Call(panel, "ResetButtonTapped")}), 38);
+    // The reset asks first, over the whole settings panel.
+    const Id question = ui.Image(root, "ResetConfirm", Place::Fill(), kShade);
+    doc.Set(question, "active", false);
+    const Id box = ui.Image(question, "Card", Place::At(0.5f, 0.5f, 0, 0, 820, 560), kCard, "", 64);
+    ui.Text(box, "Question", Place::At(0.5f, 1, 0, -150, 740, 180), "Reset all progress?", 76, kInk);
+    ui.Button(box, "ResetCancelButton", Place::At(0.5f, 0, -195, 130, 330, 140), palette::kBlue, "Cancel",
+              Calls({C::Call(panel, "ResetCancelButtonTapped")}), 60);
+    ui.Button(box, "ResetConfirmButton", Place::At(0.5f, 0, 195, 130, 330, 140), palette::kRed, "Reset",
+              Calls({C::Call(panel, "ResetConfirmButtonTapped")}), 60);
+    doc.SetField(panel, "resetConfirm", C::Ref(question));
     return panel;
 }
 
@@ -345,16 +385,41 @@ Id AddSucceededPanel(ContentDocument& doc, UiBuilder& ui, Id canvas) {
     using C = ContentDocument;
     const Id root = PanelRoot(doc, ui, canvas, "LevelSucceededPanel", true);
     const Id panel = doc.Component(root, "LevelSucceededPanel");
-    const Id card = Card(ui, root, "GREAT!", 820);
-    for (int i = -1; i <= 1; ++i)
-        ui.Image(card, "Star",
-                 Place::At(0.5f, 0.5f, 200.0f * i, 90.0f - (i == 0 ? -30.0f : 0.0f), i == 0 ? 210 : 170,
-                           i == 0 ? 210 : 170),
-                 palette::kGold, "star", 0, false);
-    ui.Text(card, "LevelText", Place::At(0.5f, 0.5f, 0, -110, 760, 90), "LEVEL COMPLETE", 60, kInk);
+    const Id card = Card(ui, root, "GREAT!", 920);
+    json stars = json::array();
+    for (int i : {-1, 0, 1}) {
+        const Id star = ui.Image(card, "Star",
+                                 Place::At(0.5f, 0.5f, 200.0f * i, 150.0f - (i == 0 ? -30.0f : 0.0f),
+                                           i == 0 ? 210 : 170, i == 0 ? 210 : 170),
+                                 palette::kGold, "star", 0, false);
+        stars.push_back(C::Ref(star));
+    }
+    doc.SetField(panel, "stars", stars);
+    ui.Text(card, "LevelText", Place::At(0.5f, 0.5f, 0, -10, 760, 80), "LEVEL COMPLETE", 54, kInk);
     doc.SetField(panel, "levelText", C::Ref(ui.lastComponent()));
-    ui.Button(card, "NextButton", Place::At(0.5f, 0, 0, 130, 560, 160), palette::kGreen, "NEXT",
-              Calls({C::Call(panel, "NextButtonTapped")}), 76);
+    const Id reward =
+        ui.Image(card, "Reward", Place::At(0.5f, 0.5f, 0, -125, 420, 110), "#FFF4D6", "", 55, false);
+    ui.Image(reward, "Coin", Place::At(0, 0.5f, 62, 0, 76, 76), palette::kGold, "", 38, false);
+    ui.Text(reward, "Amount", Place::At(0.5f, 0.5f, 30, 0, 300, 100), "$0", 72, palette::kOrange);
+    doc.SetField(panel, "rewardText", C::Ref(ui.lastComponent()));
+    const Id next = ui.Button(card, "NextButton", Place::At(0.5f, 0, 0, 130, 560, 160), palette::kGreen,
+                              "NEXT", Calls({C::Call(panel, "NextButtonTapped")}), 76);
+    doc.SetField(panel, "nextButton", C::Ref(next));
+    // Confetti over the card, from above it; the panel lets it fall once. It takes no touches.
+    const char* const colors[] = {palette::kGold, palette::kGreen,  palette::kBlue,
+                                  palette::kRed,  palette::kPurple, palette::kOrange};
+    json confetti = json::array();
+    constexpr int kPieces = 30;
+    for (int i = 0; i < kPieces; ++i) {
+        const float x = -500.0f + 1000.0f * static_cast<float>(i) / (kPieces - 1) + (i % 3 - 1) * 18.0f;
+        const float y = 520.0f + static_cast<float>((i * 37) % 5) * 70.0f;
+        const bool strip = i % 2 == 0;
+        const Id piece =
+            ui.Image(root, "Confetti", Place::At(0.5f, 0.5f, x, y, strip ? 22 : 30, strip ? 48 : 30),
+                     colors[i % 6], "", strip ? 4 : 15, false);
+        confetti.push_back(C::Ref(piece));
+    }
+    doc.SetField(panel, "confetti", confetti);
     return panel;
 }
 
@@ -401,12 +466,15 @@ void AddGameScene(ContentFiles& files) {
     UiBuilder ui(doc);
     Id menuManager = 0;
     AddManagers(doc, menuManager);
-    const Id virtualCamera = AddCamera(doc);
+    Id rigController = 0;
+    const Id virtualCamera = AddCamera(doc, rigController);
     const Id events = doc.Object("EventSystem");
     doc.Component(events, "UiEventDispatcher");
     const Id canvas = doc.Object("Canvas");
     doc.Component(canvas, "RectTransform");
     doc.Component(canvas, "Canvas", {{"referenceResolution", {1080, 1920}}});
+    doc.Component(canvas, "CanvasFit");
+    doc.SetField(rigController, "hudCanvas", C::Ref(canvas));
     // Panels later in the list draw on top. The "tap to play" hint goes under the HUD: a
     // returning player's turret fires before the first touch, and a buff chooser opened then
     // must not have the hint across it.
@@ -415,7 +483,7 @@ void AddGameScene(ContentFiles& files) {
     doc.SetField(menuManager, "gamePanel", C::Ref(gamePanel));
     doc.SetField(menuManager, "levelSucceededPanel", C::Ref(AddSucceededPanel(doc, ui, canvas)));
     doc.SetField(menuManager, "levelFailedPanel", C::Ref(AddFailedPanel(doc, ui, canvas)));
-    doc.SetField(menuManager, "settingsPanel", C::Ref(AddSettingsPanel(doc, ui, canvas, gamePanel)));
+    doc.SetField(menuManager, "settingsPanel", C::Ref(AddSettingsPanel(doc, ui, canvas)));
     doc.SetField(menuManager, "editorPanel", C::Ref(AddEditorPanel(doc, ui, canvas, virtualCamera)));
     files["Scenes/Game.json"] = Format(doc.ToJson());
 }
