@@ -38,9 +38,13 @@ Options:
                            FRAME press NAME    click the UI button whose object is named NAME
                            FRAME key KEY       press a key (a letter, digit, Space, Return, Escape, ...)
                            FRAME quit          quit normally
+                           FRAME focus-lost    the window loses the focus (focus-gained: gets it back)
+                           FRAME pause         the application goes to the background (resume: back)
                          X and Y run 0..1 from the top-left of the screen; '#' starts a comment
   --dump-state FILE      at exit, write the game state as JSON to FILE
   --screenshot FILE      save a PNG of the last rendered frame at exit (window mode)
+  --clock-offset SECONDS shift the wall clock (offline time, save stamps) by SECONDS, as if that
+                         much time had passed since the real now (negative: the clock set back)
   --set-editor-pin       read the tuning editor's PIN (4 to 12 digits) from standard input,
                          store its digest in editor_settings.json in the data folder and exit
 )";
@@ -81,6 +85,16 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
                 return std::nullopt;
             }
             options.seed = seed;
+        } else if (arg == "--clock-offset") {
+            if (i + 1 >= args.size()) {
+                error = "--clock-offset needs a number of seconds";
+                return std::nullopt;
+            }
+            const std::string& v = args[++i];
+            if (!ParseNumber(v, options.clockOffsetSeconds)) {
+                error = "--clock-offset needs a whole number of seconds, not \"" + v + "\"";
+                return std::nullopt;
+            }
         } else {
             std::optional<std::string>* target = nullptr;
             if (arg == "--data-dir")

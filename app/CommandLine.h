@@ -22,6 +22,8 @@ struct Options {
     std::optional<std::string> script;
     std::optional<std::string> dumpState;
     std::optional<std::string> screenshot;
+    // The wall clock (offline time, save stamps) runs this many seconds ahead (behind when negative).
+    long long clockOffsetSeconds = 0;
 };
 
 /// Parses argv; on a bad argument returns nothing and sets `error`.

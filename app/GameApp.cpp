@@ -20,6 +20,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/LogConsole.h"
 #include "platform/base/Random.h"
+#include "platform/base/WallClock.h"
 #include "platform/services/RemoteConfig.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/DataFolderLock.h"
@@ -72,6 +73,7 @@ int GameApp::Run() {
         return 3;
     }
     if (options_.seed) engine::Random::Seed(*options_.seed);
+    engine::WallClock::SetOffset(std::chrono::seconds(options_.clockOffsetSeconds));
     if (options_.remoteConfig)
         Vantrock::RemoteConfig::LoadFile(*options_.remoteConfig);
     else

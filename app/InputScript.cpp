@@ -54,6 +54,14 @@ std::optional<std::vector<ScriptEvent>> ParseInputScript(const std::string& text
             }
         } else if (ok && verb == "quit") {
             e.kind = ScriptEvent::Kind::Quit;
+        } else if (ok && verb == "focus-lost") {
+            e.kind = ScriptEvent::Kind::FocusLost;
+        } else if (ok && verb == "focus-gained") {
+            e.kind = ScriptEvent::Kind::FocusGained;
+        } else if (ok && verb == "pause") {
+            e.kind = ScriptEvent::Kind::Pause;
+        } else if (ok && verb == "resume") {
+            e.kind = ScriptEvent::Kind::Resume;
         } else {
             ok = false;
         }
@@ -83,6 +91,10 @@ InputScriptRunner::InputScriptRunner(std::vector<ScriptEvent> events, engine::Sc
                 break;
             case ScriptEvent::Kind::Press:
             case ScriptEvent::Kind::Quit:
+            case ScriptEvent::Kind::FocusLost:
+            case ScriptEvent::Kind::FocusGained:
+            case ScriptEvent::Kind::Pause:
+            case ScriptEvent::Kind::Resume:
                 actions_.emplace(e.frame, e);
                 break;
         }
@@ -96,6 +108,14 @@ void InputScriptRunner::PollInput() {
         const ScriptEvent& e = it->second;
         if (e.kind == ScriptEvent::Kind::Quit) {
             engine::Application::Quit();
+            continue;
+        }
+        if (e.kind == ScriptEvent::Kind::FocusLost || e.kind == ScriptEvent::Kind::FocusGained) {
+            engine::Application::NotifyFocus(e.kind == ScriptEvent::Kind::FocusGained);
+            continue;
+        }
+        if (e.kind == ScriptEvent::Kind::Pause || e.kind == ScriptEvent::Kind::Resume) {
+            engine::Application::NotifyPause(e.kind == ScriptEvent::Kind::Pause);
             continue;
         }
         engine::SceneObject* target = engine::SceneObject::Find(e.name);

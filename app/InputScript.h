@@ -1,6 +1,8 @@
 #pragma once
 // Scripted input for headless runs and tests, one event a line:
 //   FRAME tap X Y | FRAME hold X Y N | FRAME press NAME | FRAME key KEY | FRAME quit
+//   FRAME focus-lost | FRAME focus-gained | FRAME pause | FRAME resume  (the application's
+//   focus and background moments, as a window or a phone raises them)
 // X, Y run 0..1 from the top-left of the screen; '#' starts a comment.
 
 #include "platform/core/EngineSystem.h"
@@ -15,7 +17,7 @@
 namespace ringshot {
 
 struct ScriptEvent {
-    enum class Kind { Tap, Hold, Press, Key, Quit };
+    enum class Kind { Tap, Hold, Press, Key, Quit, FocusLost, FocusGained, Pause, Resume };
     int frame = 0;
     Kind kind = Kind::Tap;
     float x = 0.0f, y = 0.0f;
@@ -36,7 +38,7 @@ public:
     int SystemOrder() const override { return -900; }
 
 private:
-    std::multimap<int, ScriptEvent> actions_;  // press and quit, by frame
+    std::multimap<int, ScriptEvent> actions_;  // press, quit and application moments, by frame
 };
 
 }  // namespace ringshot
