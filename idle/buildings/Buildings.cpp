@@ -2,6 +2,7 @@
 #include "idle/buildings/ConstructionBuilding.h"
 #include "idle/buildings/CrafterBuilding.h"
 #include "idle/buildings/ProducerBuilding.h"
+#include "idle/ui/ConstructionUI.h"
 #include "idle/buildings/storages/InputStorage.h"
 #include "idle/buildings/storages/OutputStorage.h"
 #include "idle/configs/IdleInventory.h"

@@ -267,7 +267,8 @@ void IdleInventory::LoadState() {
         state.offlineSeconds = 0;
         return;
     }
-    const auto away = std::chrono::duration_cast<std::chrono::seconds>(engine::WallClock::Now() - *saved).count();
+    // Both moments at the stamp's 100 ns resolution, so a stamp read back at once is 0 s away.
+    const long long away = (TicksOf(engine::WallClock::Now()) - TicksOf(*saved)) / 10000000LL;
     state.offlineSeconds = static_cast<std::int32_t>(
         std::clamp<long long>(away, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }

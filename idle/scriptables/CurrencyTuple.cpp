@@ -32,9 +32,9 @@ std::string CurrencyTuple::FormatFloat(float value) {
         TrimZeros(text);
         return text;
     }
-    std::string mantissa(scientific, e);
+    std::string mantissa(static_cast<const char*>(scientific), e);
     TrimZeros(mantissa);
-    char exp[8];
+    char exp[16];
     std::snprintf(exp, sizeof exp, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
     return mantissa + exp;
 }
