@@ -25,7 +25,8 @@ constexpr std::uint64_t kTicksMask = (1ULL << 62) - 1;
 
 template <typename T>
 bool Contains(const std::vector<engine::Ref<T>>& list, const T* item) {
-    return std::any_of(list.begin(), list.end(), [&](const engine::Ref<T>& entry) { return entry.Get() == item; });
+    return std::any_of(list.begin(), list.end(),
+                       [&](const engine::Ref<T>& entry) { return entry.Get() == item; });
 }
 
 std::int64_t TicksOf(engine::WallClock::TimePoint moment) {
@@ -92,8 +93,9 @@ bool IdleInventory::IsRequirementMet(const Requirement& requirement) const {
             return !upgrade || Contains(state.unlockedUpgrades, upgrade);
         }
     }
-    throw std::out_of_range("requirementType: " + std::to_string(static_cast<int>(requirement.requirementType)) +
-                            " is not a requirement type");
+    throw std::out_of_range(
+        "requirementType: " + std::to_string(static_cast<int>(requirement.requirementType)) +
+        " is not a requirement type");
 }
 
 bool IdleInventory::IsUnlocked(const std::vector<RequirementGroup>& requirementGroups) const {
@@ -102,7 +104,8 @@ bool IdleInventory::IsUnlocked(const std::vector<RequirementGroup>& requirementG
         const RequirementGroup& group = requirementGroups[i];
         if (i == 0) result = group.groupOperand == RequirementOperand::And;
         bool value = true;
-        for (const Requirement& requirement : group.requirements) value = IsRequirementMet(requirement) && value;
+        for (const Requirement& requirement : group.requirements)
+            value = IsRequirementMet(requirement) && value;
         if (group.groupOperand == RequirementOperand::Or)
             result = result || value;
         else if (group.groupOperand == RequirementOperand::And)
@@ -215,7 +218,8 @@ void IdleInventory::BuyProducer(Producer* producer) {
 }
 
 void IdleInventory::BuyUpgrade(Upgrade* upgrade) {
-    if (!upgrade || !IsUpgradeAvailable(upgrade) || !Deduct(upgrade->cost.currency.Get(), upgrade->cost.amount))
+    if (!upgrade || !IsUpgradeAvailable(upgrade) ||
+        !Deduct(upgrade->cost.currency.Get(), upgrade->cost.amount))
         return;
     state.unlockedUpgrades.emplace_back(upgrade);
     UpdateUnlocks();
@@ -262,15 +266,16 @@ void IdleInventory::LoadState() {
     const auto saved = UnpackTime(state.offlineTimeString);
     if (!saved) {
         // A stamp that is no date gives no offline time; the economy itself goes on.
-        engine::Log::Warning("Save file \"{}\": the save time \"{}\" is not a date; no offline time is counted",
-                             saveFile, state.offlineTimeString);
+        engine::Log::Warning(
+            "Save file \"{}\": the save time \"{}\" is not a date; no offline time is counted", saveFile,
+            state.offlineTimeString);
         state.offlineSeconds = 0;
         return;
     }
     // Both moments at the stamp's 100 ns resolution, so a stamp read back at once is 0 s away.
     const long long away = (TicksOf(engine::WallClock::Now()) - TicksOf(*saved)) / 10000000LL;
-    state.offlineSeconds = static_cast<std::int32_t>(
-        std::clamp<long long>(away, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+    state.offlineSeconds = static_cast<std::int32_t>(std::clamp<long long>(
+        away, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
 void IdleInventory::SaveState() {

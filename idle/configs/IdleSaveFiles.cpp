@@ -20,7 +20,8 @@ void IdleSaveFiles::SetAside(std::string_view key, std::string_view file, const 
     const std::string aside = AsideFile(file);
     engine::SaveFiles::SaveJson(key, value, aside);
     engine::Log::Warning(
-        "Save file \"{}\", key \"{}\" cannot be read; it is set aside in \"{}\" and the empty default is used",
+        "Save file \"{}\", key \"{}\" cannot be read; it is set aside in \"{}\" and the empty default is "
+        "used",
         file, key, aside);
 }
 

@@ -36,7 +36,8 @@ void IdlePlayer::Awake() {
 }
 
 void IdlePlayer::OnDestroy() {
-    if (Buildings::Storages::PlayerStorage* stack = storage.Get()) stack->onOfflineStorageLoaded.Remove(loadedToken_);
+    if (Buildings::Storages::PlayerStorage* stack = storage.Get())
+        stack->onOfflineStorageLoaded.Remove(loadedToken_);
 }
 
 void IdlePlayer::LateUpdate() {
@@ -61,7 +62,8 @@ void IdlePlayer::OnOfflineStorageLoaded() {
 
 void SceneryFader::Awake() {
     if (!renderers.empty()) return;
-    for (engine::MeshRenderer* renderer : GetSceneObject().GetComponentsInChildren<engine::MeshRenderer>(true))
+    for (engine::MeshRenderer* renderer :
+         GetSceneObject().GetComponentsInChildren<engine::MeshRenderer>(true))
         renderers.emplace_back(renderer);
 }
 
@@ -71,12 +73,11 @@ void SceneryFader::FadeTo(float alpha) {
         if (!renderer) continue;
         engine::Tweens::KillTweensOf(renderer);
         engine::Ref<engine::MeshRenderer> target = renderer;
-        engine::Tweens::Fade(
-            [target] { return target.Get() ? target->color : engine::Color(); },
-            [target](const engine::Color& c) {
-                if (auto* r = target.Get()) r->color = c;
-            },
-            alpha, kFadeSeconds)
+        engine::Tweens::Fade([target] { return target.Get() ? target->color : engine::Color(); },
+                             [target](const engine::Color& c) {
+                                 if (auto* r = target.Get()) r->color = c;
+                             },
+                             alpha, kFadeSeconds)
             .SetTarget(renderer);
     }
 }

@@ -90,9 +90,11 @@ void PlaceSlot::UpdateContainer() {
     const Scriptables::Producer* producer = data.producer.Get();
     if (!nextVisibleObject_.Get() && producer && producer->objectTemplate.Get()) {
         const engine::Transform& at = GetTransform();
-        engine::SceneObject* made = engine::Instantiate(*producer->objectTemplate.Get(), at.position(), at.rotation());
+        engine::SceneObject* made =
+            engine::Instantiate(*producer->objectTemplate.Get(), at.position(), at.rotation());
         if (made) {
-            if (engine::SceneObject* shown = container.Get()) made->GetTransform().SetParent(&shown->GetTransform(), true);
+            if (engine::SceneObject* shown = container.Get())
+                made->GetTransform().SetParent(&shown->GetTransform(), true);
             nextVisibleObject_ = made;
         }
     }
@@ -160,7 +162,8 @@ void PlaceSlot::Tick() {
     if (item) {
         data.paidAmount += 1.0f;
         UpdateUI();
-        if (Buildings::ConstructionBuilding* site = constructionBuilding.Get()) site->TakeItemAndDestroy(item);
+        if (Buildings::ConstructionBuilding* site = constructionBuilding.Get())
+            site->TakeItemAndDestroy(item);
     }
     if (data.RemainingAmount() > 0.0f) return;
     if (engine::SceneObject* building = nextVisibleObject_.Get())

@@ -21,7 +21,8 @@ RS_DEFINE(AlertUI, "ZarvoGame.IdleSystem.UIElements") {
 }
 
 RS_DEFINE(ConstructionUI, "ZarvoGame.IdleSystem.UIElements") {
-    type.Field("spriteRenderer", &ConstructionUI::spriteRenderer).Field("infoText", &ConstructionUI::infoText);
+    type.Field("spriteRenderer", &ConstructionUI::spriteRenderer)
+        .Field("infoText", &ConstructionUI::infoText);
 }
 
 RS_DEFINE(ProcessUI, "ZarvoGame.IdleSystem.UIElements") {
@@ -58,7 +59,10 @@ void AlertUI::Show() {
     engine::Tweens::KillTweensOf(shown);
     shown->SetLocalScale(glm::vec3(0.0f));
     engine::Sequence sequence = engine::Tweens::NewSequence();
-    sequence.Append(engine::Tweens::LocalMove(shown, offset, showDuration).SetRelative().SetEase(engine::Ease::OutBack))
+    sequence
+        .Append(engine::Tweens::LocalMove(shown, offset, showDuration)
+                    .SetRelative()
+                    .SetEase(engine::Ease::OutBack))
         .Join(engine::Tweens::Scale(shown, orjScale_, showDuration))
         .SetLink(this);
 }
@@ -75,7 +79,10 @@ void AlertUI::Hide() {
     shown->SetLocalScale(orjScale_);
     engine::Ref<engine::Transform> target = shown;
     engine::Sequence sequence = engine::Tweens::NewSequence();
-    sequence.Append(engine::Tweens::LocalMove(shown, -offset, hideDuration).SetRelative().SetEase(engine::Ease::OutBack))
+    sequence
+        .Append(engine::Tweens::LocalMove(shown, -offset, hideDuration)
+                    .SetRelative()
+                    .SetEase(engine::Ease::OutBack))
         .Join(engine::Tweens::Scale(shown, 0.0f, hideDuration))
         .SetLink(this)
         .OnComplete([target] {

@@ -11,12 +11,12 @@
 #include "idle/objects/ResourceItem.h"
 #include "platform/base/WallClock.h"
 #include "platform/content/AssetDatabase.h"
+#include "platform/content/Instantiate.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/storage/SaveFiles.h"
 #include "platform/storage/StorageSystem.h"
 #include "support/TempFolder.h"
 #include "support/TestWorld.h"
-#include "platform/content/Instantiate.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +65,8 @@ protected:
         Currency* currency = Add<Currency>(path);
         auto tpl = ObjectTemplate::CreateEmpty(path + "Item");
         tpl->root()->AddComponent<ResourceItem>()->currency = currency;
-        currency->resourceItem = static_cast<ObjectTemplate*>(AssetDatabase::Add(path + "Item", std::move(tpl)));
+        currency->resourceItem =
+            static_cast<ObjectTemplate*>(AssetDatabase::Add(path + "Item", std::move(tpl)));
         return currency;
     }
     Producer* MakeProducer(const std::string& path, Currency* yields, float amount, float perTime = 1.0f) {

@@ -40,7 +40,8 @@ TEST_F(IdleInventoryTest, GroupsFoldLeftToRightEachJoiningByItsOwnOperand) {
         {{Group(RequirementOperand::Or, {b}), Group(RequirementOperand::Or, {a})}, true},
         {{Group(RequirementOperand::And, {})}, true},
     };
-    for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(inv->IsUnlocked(cases[i].groups), cases[i].met) << i;
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(inv->IsUnlocked(cases[i].groups), cases[i].met) << i;
 }
 
 TEST_F(IdleInventoryTest, RequirementsByKind) {

@@ -30,7 +30,8 @@ TEST_F(IdlePersistenceTest, SaveTimeIsAPackedLocalDateValue) {
     const std::string text = IdleInventory::PackTime(moment);
     // bit 63 set (a local time), bits 0-61 the UTC ticks since 0001-01-01
     const auto ticks = 621355968000000000LL + 1767225600LL * 10000000LL;
-    EXPECT_EQ(text, std::to_string(static_cast<long long>(static_cast<unsigned long long>(ticks) | (1ULL << 63))));
+    EXPECT_EQ(text,
+              std::to_string(static_cast<long long>(static_cast<unsigned long long>(ticks) | (1ULL << 63))));
     EXPECT_EQ(text.front(), '-');
     EXPECT_EQ(IdleInventory::UnpackTime(text), moment);
     EXPECT_FALSE(IdleInventory::UnpackTime("soon").has_value());
@@ -46,7 +47,7 @@ TEST_F(IdlePersistenceTest, OfflineSecondsAreWholeSecondsSinceTheLastSave) {
     } cases[] = {
         {2h + 30min + 30s + 400ms, 9030, 5},  // capped by the storage's 5
         {-10min, -600, 0},                    // a clock set back: no offline items
-        {35s, 35, 4},  // 3.5 owed: counts 0, 1, 2 and 3 are below it
+        {35s, 35, 4},                         // 3.5 owed: counts 0, 1, 2 and 3 are below it
     };
     for (const auto& c : cases) {
         Inventory()->SaveState();
@@ -106,7 +107,8 @@ TEST_F(IdlePersistenceTest, AnUnreadableSaveIsSetAsideOnceAndTheEconomyKeepsUnlo
     // A stamp that is no date counts no offline time, and the passes go on as well.
     Restart();
     inv = nullptr;
-    SaveFiles::SaveJson("IdleInventory", nlohmann::json{{"offlineTimeString", "yesterday"}, {"offlineSeconds", 77}},
+    SaveFiles::SaveJson("IdleInventory",
+                        nlohmann::json{{"offlineTimeString", "yesterday"}, {"offlineSeconds", 77}},
                         "IdleInventoryData");
     inv = Inventory();
     inv->itemRefs.availableProducers = {free};

@@ -20,14 +20,18 @@ TEST_F(StorageTest, ItemsFillARowThenTheNextRowAlongZThenTheNextLayerUp) {
     const struct {
         int index;
         glm::vec3 slot;
-    } cases[] = {{0, a}, {2, a + glm::vec3(1.0f, 0, 0)}, {3, a + glm::vec3(0, 0, 1)}, {5, a + glm::vec3(1.0f, 0, 1)},
+    } cases[] = {{0, a},
+                 {2, a + glm::vec3(1.0f, 0, 0)},
+                 {3, a + glm::vec3(0, 0, 1)},
+                 {5, a + glm::vec3(1.0f, 0, 1)},
                  {6, a + glm::vec3(0, 0.4f, 0)}};
     for (const auto& c : cases) {
         const glm::vec3 slot = storage->GetItemByIndex(c.index)->smoothFollowPosition;
         EXPECT_NEAR(glm::distance(slot, c.slot), 0.0f, 1e-5f) << c.index;
     }
     world->StepSeconds(1.0);  // the items glide into their slots
-    EXPECT_NEAR(glm::distance(storage->GetItemByIndex(6)->GetTransform().position(), cases[4].slot), 0.0f, 0.02f);
+    EXPECT_NEAR(glm::distance(storage->GetItemByIndex(6)->GetTransform().position(), cases[4].slot), 0.0f,
+                0.02f);
 }
 
 TEST_F(StorageTest, AFullStorageRefusesAndStopsCreating) {

@@ -198,7 +198,8 @@ void StorageBuilding::AlignItemsInStorage(bool isContinues) {
         const int row = (index / x) % y;
         const int layer = index / (x * y);
         slot = anchor + glm::vec3(storageOffsetMultiplier.x * static_cast<float>(column),
-                                  storageOffsetMultiplier.y * static_cast<float>(layer), static_cast<float>(row));
+                                  storageOffsetMultiplier.y * static_cast<float>(layer),
+                                  static_cast<float>(row));
         ResourceItem* item = items[i].Get();
         if (!item) continue;
         item->SetSmoothFollowPosition(slot);

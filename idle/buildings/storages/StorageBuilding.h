@@ -29,7 +29,9 @@ struct GridSize {
     std::int32_t x = 1;
     std::int32_t y = 1;
 
-    static void Describe(engine::RecordFields<GridSize>& r) { r.Field("x", &GridSize::x).Field("y", &GridSize::y); }
+    static void Describe(engine::RecordFields<GridSize>& r) {
+        r.Field("x", &GridSize::x).Field("y", &GridSize::y);
+    }
 };
 
 class StorageBuilding : public Building {

@@ -136,7 +136,8 @@ bool PlayerStorage::AddItem(ResourceItem* item) {
         isAddingItem_ = false;
         return false;
     }
-    if (IdleInventory* inventory = IdleInventory::Instance()) inventory->AddAmount(item->currency.Get(), 1.0f);
+    if (IdleInventory* inventory = IdleInventory::Instance())
+        inventory->AddAmount(item->currency.Get(), 1.0f);
     const IdlePlayer* player = idlePlayer_.Get();
     if (player && player->type == IdlePlayer::Type::User) PlayFeedbacks();
     isAddingItem_ = false;
@@ -146,7 +147,8 @@ bool PlayerStorage::AddItem(ResourceItem* item) {
 ResourceItem* PlayerStorage::TakeLastItem(const Scriptables::Currency* currency) {
     ResourceItem* item = StorageBuilding::TakeLastItem(currency);
     if (!item) return nullptr;
-    if (IdleInventory* inventory = IdleInventory::Instance()) inventory->RemoveAmount(item->currency.Get(), 1.0f);
+    if (IdleInventory* inventory = IdleInventory::Instance())
+        inventory->RemoveAmount(item->currency.Get(), 1.0f);
     const IdlePlayer* player = idlePlayer_.Get();
     if (player && player->type == IdlePlayer::Type::User) PlayFeedbacks();
     return item;
