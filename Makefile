@@ -4,14 +4,22 @@ ASAN_BUILD ?= build/asan
 JOBS       ?= $(shell nproc)
 CMAKE_GEN  := -G Ninja
 
-.PHONY: play test deps build build-asan clean
+.PHONY: play test lint format deps build build-asan clean
 
 play: build
 	$(BUILD)/app/ringshot $(ARGS)
 
-test: build build-asan
+test: lint build build-asan
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# Unformatted files and folders that include each other in a circle fail the test run.
+lint: deps
+	@bash scripts/check-format.sh
+	@python3 scripts/check-layers.py
+
+format: deps
+	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 deps:
 	@bash scripts/install-deps.sh

@@ -10,22 +10,23 @@
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SdlControllerRumble.h"
+#include "platform/base/Log.h"
+#include "platform/base/LogConsole.h"
+#include "platform/base/Random.h"
+#include "platform/base/WallClock.h"
 #include "platform/content/AssetDatabase.h"
 #include "platform/content/JsonSceneLoader.h"
 #include "platform/core/Application.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/ScriptedInputSource.h"
+#include "platform/loop/FrameLoop.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/Camera.h"
 #include "platform/services/Haptics.h"
-#include "platform/base/Log.h"
-#include "platform/base/LogConsole.h"
-#include "platform/base/Random.h"
-#include "platform/base/WallClock.h"
 #include "platform/services/RemoteConfig.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/DataFolderLock.h"
 #include "platform/storage/StorageSystem.h"
-#include "platform/loop/FrameLoop.h"
 #include "shooter/ShooterLayers.h"
 
 #include <fstream>
@@ -86,12 +87,16 @@ int GameApp::Run() {
     engine::LogConsole::Main();  // catches the start-up lines
     int status = 0;
     {
-        engine::Application app;
-        app.isHeadless = options_.headless;
-        app.AddSystem(&storage);
+        // The engine's systems, created in this order and torn down in reverse as the block ends:
+        // the physics world and the audio system outlive the application run they serve.
+        engine::PhysicsWorld physics;
         engine::AudioSettings audioSettings;
         audioSettings.headless = options_.headless;
         engine::AudioSystem audio(audioSettings);
+        engine::Application app;
+        app.isHeadless = options_.headless;
+        app.AddSystem(&storage);
+        app.AddSystem(&physics);
         app.AddSystem(&audio);
         audio.SetNamedSoundMixer(engine::AssetDatabase::Load<engine::AudioMixer>("Sounds/MainMixer"));
 

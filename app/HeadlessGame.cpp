@@ -2,18 +2,27 @@
 
 #include "ContentFolder.h"
 #include "platform/audio/AudioMixer.h"
+#include "platform/base/Log.h"
 #include "platform/content/AssetDatabase.h"
 #include "platform/content/JsonSceneLoader.h"
 #include "platform/scene/Camera.h"
-#include "platform/base/Log.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Preferences.h"
 #include "platform/storage/StorageSystem.h"
 #include "shooter/ShooterLayers.h"
 
 namespace ringshot {
+namespace {
 
-HeadlessGame::HeadlessGame(const Setup& setup) {
+engine::AudioSettings NoDevice() {
+    engine::AudioSettings settings;
+    settings.headless = true;
+    return settings;
+}
+
+}  // namespace
+
+HeadlessGame::HeadlessGame(const Setup& setup) : audio_(NoDevice()) {
     const std::string content = setup.contentDir.empty() ? ContentFolder() : setup.contentDir;
     engine::DataFolder::SetRoot(setup.dataDir);
     engine::StorageSystem& storage = engine::StorageSystem::Instance();
@@ -26,11 +35,9 @@ HeadlessGame::HeadlessGame(const Setup& setup) {
     app_ = std::make_unique<engine::Application>();
     app_->isHeadless = true;
     app_->AddSystem(&storage);
-    engine::AudioSettings audioSettings;
-    audioSettings.headless = true;
-    audio_ = std::make_unique<engine::AudioSystem>(audioSettings);
-    app_->AddSystem(audio_.get());
-    audio_->SetNamedSoundMixer(engine::AssetDatabase::Load<engine::AudioMixer>("Sounds/MainMixer"));
+    app_->AddSystem(&physics_);
+    app_->AddSystem(&audio_);
+    audio_.SetNamedSoundMixer(engine::AssetDatabase::Load<engine::AudioMixer>("Sounds/MainMixer"));
     engine::Camera::SetScreenSize(1080, 1920);
     inputSystem_ = std::make_unique<engine::InputSystem>(input_);
     app_->AddSystem(inputSystem_.get());

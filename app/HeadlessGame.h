@@ -9,6 +9,7 @@
 #include "platform/input/InputSystem.h"
 #include "platform/input/ScriptedInputSource.h"
 #include "platform/loop/FrameLoop.h"
+#include "platform/physics/PhysicsWorld.h"
 
 #include <filesystem>
 #include <map>
@@ -48,8 +49,11 @@ public:
 
 private:
     bool ok_ = false;
+    // The engine's systems are created in the order of these members and torn down in reverse:
+    // the physics world and the audio system outlive the application run they serve.
+    engine::PhysicsWorld physics_;
+    engine::AudioSystem audio_;
     std::unique_ptr<engine::Application> app_;
-    std::unique_ptr<engine::AudioSystem> audio_;
     engine::ScriptedInputSource input_;
     std::unique_ptr<engine::InputSystem> inputSystem_;
     std::unique_ptr<Autoplayer> autoplayer_;

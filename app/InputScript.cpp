@@ -1,8 +1,8 @@
 #include "InputScript.h"
 
-#include "platform/core/Application.h"
 #include "platform/base/EnumReflection.h"
 #include "platform/base/Log.h"
+#include "platform/core/Application.h"
 #include "platform/time/Time.h"
 #include "platform/ui/UiEventDispatcher.h"
 

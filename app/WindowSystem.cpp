@@ -1,11 +1,11 @@
 #include "WindowSystem.h"
 
+#include "platform/base/LogConsole.h"
 #include "platform/core/Application.h"
 #include "platform/devtools/LogConsoleWindow.h"
 #include "platform/input/RawInputEvent.h"
 #include "platform/scene/Camera.h"
 #include "platform/services/DeviceInfo.h"
-#include "platform/base/LogConsole.h"
 
 #include <epoxy/gl.h>
 #include <epoxy/glx.h>

@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 #include "GameApp.h"
+#include "RegisterTypes.h"
 #include "editor/EditorSettingsFile.h"
 #include "editor/PasswordDigest.h"
 #include "platform/storage/DataFolder.h"
@@ -60,6 +61,7 @@ int SetEditorPin(const ringshot::Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    ringshot::RegisterTypes();
     std::string error;
     auto options = ringshot::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {

@@ -1,10 +1,10 @@
 // Engine core costs: template instantiation, per-frame calls, channel raises, handle reads.
 #include "framework/events/GameEventListener.h"
+#include "platform/base/Log.h"
 #include "platform/content/Instantiate.h"
 #include "platform/content/ObjectTemplate.h"
-#include "platform/content/TypeBuilder.h"
 #include "platform/core/Application.h"
-#include "platform/base/Log.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/time/Time.h"
 

@@ -9,16 +9,16 @@
 //     brick returns to the pool (deactivates, leaving the world) and is fired again from the
 //     centre at the next step, so bodies leave and join the world all the time.
 // Arguments: 1 = continuous detection, 0 = discrete.
+#include "platform/base/Log.h"
 #include "platform/core/Application.h"
 #include "platform/core/SceneObject.h"
+#include "platform/loop/FrameLoop.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
-#include "platform/base/Log.h"
-#include "platform/loop/FrameLoop.h"
 
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
@@ -75,6 +75,7 @@ public:
     explicit EngineScene(bool continuous, bool pooled = false, int balls = kBalls, int ccdBalls = -1)
         : app_(std::make_unique<engine::Application>()), pooled_(pooled) {
         engine::Log::SetConsoleEnabled(false);
+        app_->AddSystem(&physics_);
         engine::Physics::IgnoreLayerCollision(kBallLayer, kBallLayer);
         for (int r = 0; r < kRings; ++r) {
             engine::SceneObject* ring = engine::SceneObject::Create("Ring" + std::to_string(r));
@@ -149,6 +150,7 @@ public:
     }
 
 private:
+    engine::PhysicsWorld physics_;  // made before the application and destroyed after it
     std::unique_ptr<engine::Application> app_;
     engine::PhysicsWorld* world_ = nullptr;
     std::vector<engine::Transform*> rings_;

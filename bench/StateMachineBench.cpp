@@ -2,11 +2,11 @@
 // current state has a bound handler, against the same call on a behaviour that overrides
 // Update itself. Both are reached through a Behaviour pointer, as the frame loop reaches them.
 
-#include "platform/content/TypeBuilder.h"
-#include "platform/content/TypeRegistry.h"
+#include "platform/base/Log.h"
 #include "platform/core/Application.h"
 #include "platform/core/SceneObject.h"
-#include "platform/base/Log.h"
+#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeRegistry.h"
 #include "statemachine/FiniteStateMachine.h"
 
 #include <benchmark/benchmark.h>

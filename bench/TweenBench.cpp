@@ -1,9 +1,9 @@
 // Cost of the tween manager's per-frame advance with many tweens running at once, and of the
 // create-then-kill churn of punch tweens (one per tap on a brick or the turret).
 
+#include "platform/base/Log.h"
 #include "platform/core/Application.h"
 #include "platform/core/SceneObject.h"
-#include "platform/base/Log.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/Tweens.h"
 

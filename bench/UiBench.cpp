@@ -1,8 +1,8 @@
 // User-interface costs for a full in-game HUD (about 60 elements): building the draw list,
 // hit-testing a point, and the dispatcher's frame with one finger held down.
+#include "platform/base/Log.h"
 #include "platform/core/Application.h"
 #include "platform/input/Input.h"
-#include "platform/base/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasDrawList.h"

@@ -1,8 +1,8 @@
 #include "editor/CameraSettings.h"
 
 #include "editor/SaveData.h"
-#include "platform/content/TypeBuilder.h"
 #include "platform/base/Log.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/time/Time.h"
 
 #include <fmt/format.h>

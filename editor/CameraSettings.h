@@ -3,8 +3,8 @@
 // eases the camera towards the edited offset, and saves it under the camera's name.
 
 #include "editor/Offset.h"
-#include "platform/content/TypeRegistry.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/scene/VirtualCamera.h"
 #include "platform/ui/Text.h"
 

@@ -1,7 +1,7 @@
 #include "editor/DebugWindow.h"
 
-#include "platform/content/TypeBuilder.h"
 #include "platform/base/LogConsole.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace Game::Scripts::UI::Editors {
 

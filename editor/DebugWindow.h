@@ -1,8 +1,8 @@
 #pragma once
 // The editor page that opens the in-game log console's window.
 
-#include "platform/content/TypeRegistry.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace Game::Scripts::UI::Editors {
 

@@ -1,6 +1,6 @@
 #include "editor/EditorButton.h"
 
-#include "platform/content/TypeBuilder.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/time/Time.h"
 
 namespace Game::Scripts::UI::Editors {

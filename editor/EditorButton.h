@@ -3,9 +3,9 @@
 // `onPressedOverSeconds` once.
 
 #include "framework/events/GameEvent.h"
-#include "platform/content/TypeRegistry.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/ui/IPointerDownHandler.h"
 #include "platform/ui/IPointerUpHandler.h"
 

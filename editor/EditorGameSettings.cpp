@@ -1,7 +1,7 @@
 #include "editor/EditorGameSettings.h"
 
 #include "level/LevelSettings.h"
-#include "platform/content/TypeBuilder.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace Game::Scripts::UI::Editors {
 

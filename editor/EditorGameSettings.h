@@ -3,8 +3,8 @@
 // No value widget is tied to the game's tuning values, so its change handlers do nothing.
 
 #include "editor/RangeInputField.h"
-#include "platform/content/TypeRegistry.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/ui/Dropdown.h"
 
 namespace Game::Scripts::UI::Editors {

@@ -1,8 +1,8 @@
 #include "editor/EditorHome.h"
 
 #include "framework/GameManager.h"
-#include "platform/content/TypeBuilder.h"
 #include "platform/base/Log.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/time/Time.h"
 
 namespace Game::Scripts::UI::Editors {

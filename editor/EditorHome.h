@@ -3,8 +3,8 @@
 // and keeps the game paused while shown.
 
 #include "editor/Page.h"
-#include "platform/content/TypeRegistry.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/TypeRegistry.h"
 
 #include <vector>
 

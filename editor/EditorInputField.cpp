@@ -1,7 +1,7 @@
 #include "editor/EditorInputField.h"
 
 #include "editor/RangeInputField.h"
-#include "platform/content/TypeBuilder.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace Game::Scripts::UI::Components {
 

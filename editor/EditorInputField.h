@@ -2,8 +2,8 @@
 // A titled value with increase and decrease buttons stepping it by `changeRatio` inside
 // `minValue`..`maxValue`.
 
-#include "platform/content/TypeRegistry.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/ui/Text.h"
 
 #include <string>

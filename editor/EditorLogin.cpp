@@ -7,7 +7,7 @@
 #include "menus/FeedbackManager.h"
 #include "menus/ScreenPanel.h"
 #include "platform/base/Log.h"
-#include "platform/content/TypeBuilder.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/time/Time.h"
 
 #include <algorithm>

@@ -2,10 +2,10 @@
 // The editor's login page: a keypad types a masked PIN; OK checks it against the configured
 // digest and opens the home page. The game is paused while the page is shown.
 
-#include "platform/content/TypeRegistry.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/time/Routine.h"
 #include "platform/ui/Text.h"
 

@@ -5,7 +5,7 @@
 #include "editor/EditorLogin.h"
 #include "framework/GameManager.h"
 #include "level/LevelSettings.h"
-#include "platform/content/TypeBuilder.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/time/Time.h"
 
 #include <string>

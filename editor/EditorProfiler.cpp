@@ -1,6 +1,6 @@
 #include "editor/EditorProfiler.h"
 
-#include "platform/content/TypeBuilder.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/services/DeviceInfo.h"
 #include "platform/time/Time.h"
 

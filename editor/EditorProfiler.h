@@ -2,8 +2,8 @@
 // The editor's profiler page: device facts, the active scene and the average frame rate
 // since start (frames over game time, so it climbs while the game is paused).
 
-#include "platform/content/TypeRegistry.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/ui/Text.h"
 
 #include <string>

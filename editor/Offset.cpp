@@ -1,6 +1,6 @@
 #include "editor/Offset.h"
 
-#include "platform/content/TypeBuilder.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace Game::Scripts::UI::Components {
 

@@ -1,6 +1,6 @@
 #include "editor/Page.h"
 
-#include "platform/content/TypeBuilder.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace Game::Scripts::UI::Editors {
 

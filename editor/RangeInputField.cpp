@@ -1,6 +1,6 @@
 #include "editor/RangeInputField.h"
 
-#include "platform/content/TypeBuilder.h"
+#include "platform/core/TypeBuilder.h"
 
 #include <fmt/format.h>
 

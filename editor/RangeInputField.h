@@ -3,8 +3,8 @@
 // Every user edit is announced with the widget itself.
 
 #include "platform/content/Callbacks.h"
-#include "platform/content/TypeRegistry.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Slider.h"

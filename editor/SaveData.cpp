@@ -1,7 +1,7 @@
 #include "editor/SaveData.h"
 
-#include "platform/content/TypeBuilder.h"
 #include "platform/base/Log.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/storage/SaveFiles.h"
 
 #include <nlohmann/json.hpp>

@@ -3,7 +3,7 @@
 // the default save file, keyed by the camera's scene-object name.
 
 #include "framework/Singleton.h"
-#include "platform/content/TypeRegistry.h"
+#include "platform/core/TypeRegistry.h"
 
 #include <glm/glm.hpp>
 

@@ -1,7 +1,7 @@
 #include "editor/SavedCameraOffset.h"
 
 #include "editor/SaveData.h"
-#include "platform/content/TypeBuilder.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/scene/VirtualCamera.h"
 
 namespace Game::Scripts::UI::Components {

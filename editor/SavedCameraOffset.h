@@ -2,8 +2,8 @@
 // Starts a virtual camera from the follow offset the tuning editor saved for it, if any;
 // a saved (0, 0, 0) means "nothing saved" and leaves the authored offset.
 
-#include "platform/content/TypeRegistry.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace Game::Scripts::UI::Components {
 

@@ -1,6 +1,6 @@
 #include "framework/GameSettings.h"
 
-#include "platform/content/TypeBuilder.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace Game::Settings {
 

@@ -2,7 +2,7 @@
 // Tuning values shared by the game: the brick rings' turning and the runner kit's movement.
 
 #include "framework/BaseSettings.h"
-#include "platform/content/TypeRegistry.h"
+#include "platform/core/TypeRegistry.h"
 
 #include <glm/glm.hpp>
 

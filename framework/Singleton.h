@@ -2,11 +2,12 @@
 // Base of every one-instance manager: T::Instance() finds the manager in the loaded scenes or
 // creates it; a duplicate removes itself when created; dontDestroy keeps it across scene loads.
 
-#include "platform/content/TypeBuilder.h"
+#include "platform/base/Log.h"
 #include "platform/core/Application.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace ZarvoGame::Utilities {
 
@@ -22,6 +23,13 @@ public:
         if (T* found = engine::SceneObject::FindObjectOfType<T>()) {
             instance_ = found;
             return found;
+        }
+        // Callers rely on getting one, but a scene should hold the managers it uses: say so, once
+        // per type.
+        static bool reported = false;
+        if (!reported) {
+            reported = true;
+            engine::Log::Warning("No {} in the scene; creating one", T::StaticType().shortName());
         }
         engine::SceneObject* object = engine::SceneObject::Create(T::StaticType().shortName());
         object->AddComponent<T>();  // its creation step registers it

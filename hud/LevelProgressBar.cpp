@@ -1,6 +1,6 @@
 #include "hud/LevelProgressBar.h"
 
-#include "platform/content/TypeBuilder.h"
+#include "platform/core/TypeBuilder.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 // The level indicator: this level's number, the next one's, and a progress slider.
 
-#include "platform/content/TypeRegistry.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 

@@ -1,7 +1,7 @@
 #include "level/Level.h"
 
 #include "level/LevelManager.h"
-#include "platform/content/TypeBuilder.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace Game::Scripts::LevelManagement {
 

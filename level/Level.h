@@ -3,8 +3,8 @@
 // announced on the level's channels.
 
 #include "level/LevelEvents.h"
-#include "platform/content/TypeRegistry.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace Game::Scripts::LevelManagement {
 

@@ -2,7 +2,7 @@
 // The channels a level announces its moments on.
 
 #include "framework/events/GameEvent.h"
-#include "platform/content/FieldCodec.h"
+#include "platform/core/FieldCodec.h"
 
 namespace Game::Scripts::LevelManagement {
 

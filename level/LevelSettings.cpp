@@ -1,8 +1,8 @@
 #include "level/LevelSettings.h"
 
-#include "platform/content/Resources.h"
-#include "platform/content/TypeBuilder.h"
 #include "platform/base/Log.h"
+#include "platform/content/Resources.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/services/RemoteConfig.h"
 
 #include <nlohmann/json.hpp>

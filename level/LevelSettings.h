@@ -5,8 +5,8 @@
 #include "framework/BaseSettings.h"
 #include "level/LevelOrders.h"
 #include "platform/content/ObjectTemplate.h"
-#include "platform/content/TypeRegistry.h"
 #include "platform/core/Ref.h"
+#include "platform/core/TypeRegistry.h"
 
 #include <map>
 #include <string>

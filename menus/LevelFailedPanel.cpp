@@ -1,6 +1,6 @@
 #include "menus/LevelFailedPanel.h"
 
-#include "platform/content/TypeBuilder.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace Game::Scripts::UI {
 

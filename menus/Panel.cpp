@@ -1,7 +1,7 @@
 #include "menus/Panel.h"
 
-#include "platform/content/TypeBuilder.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace Game::Scripts::UI {
 

@@ -1,9 +1,9 @@
 #pragma once
 // Base of every panel: shown by activating its scene object, hidden by deactivating it.
 
-#include "platform/content/TypeRegistry.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/core/TypeRegistry.h"
 
 #include <vector>
 

@@ -2,8 +2,8 @@
 
 #include "menus/FeedbackManager.h"
 #include "menus/PersistManager.h"
-#include "platform/content/TypeBuilder.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace Game::Scripts::UI {
 

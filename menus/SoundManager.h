@@ -4,7 +4,7 @@
 #include "framework/Singleton.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/content/FieldCodec.h"
+#include "platform/core/FieldCodec.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "menus/Splash.h"
 
 #include "menus/LoadAsyncManager.h"
-#include "platform/content/TypeBuilder.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace Game::Scripts::UI {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The splash scene's one job: start loading the game scene.
 
-#include "platform/content/TypeRegistry.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace Game::Scripts::UI {
 

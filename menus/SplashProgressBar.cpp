@@ -1,7 +1,7 @@
 #include "menus/SplashProgressBar.h"
 
 #include "menus/LoadAsyncManager.h"
-#include "platform/content/TypeBuilder.h"
+#include "platform/core/TypeBuilder.h"
 
 #include <algorithm>
 

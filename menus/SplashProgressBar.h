@@ -1,8 +1,8 @@
 #pragma once
 // Shows the splash scene's load progress in a filled image.
 
-#include "platform/content/TypeRegistry.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/ui/Image.h"
 
 namespace Game::Scripts::UI {

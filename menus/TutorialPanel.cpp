@@ -1,6 +1,6 @@
 #include "menus/TutorialPanel.h"
 
-#include "platform/content/TypeBuilder.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace Game::Scripts::UI {
 

@@ -2,7 +2,7 @@
 // The ring progress record: for every ring of a level's map and every brick of the ring, the
 // points left and whether the brick is broken. Plain records, saved as compact JSON.
 
-#include "platform/content/FieldCodec.h"
+#include "platform/core/FieldCodec.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #include "runner/Collectible.h"
 
-#include "platform/content/TypeBuilder.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/physics/Collider.h"
 #include "runner/CollectibleManager.h"
 

@@ -2,9 +2,9 @@
 // A pick-up in the level: the character (tag "Player") entering its trigger adds its value to
 // a currency and removes it.
 
-#include "platform/content/TypeRegistry.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/core/TypeRegistry.h"
 #include "runner/CollectibleItem.h"
 
 #include <cstdint>

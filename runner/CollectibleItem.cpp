@@ -1,6 +1,6 @@
 #include "runner/CollectibleItem.h"
 
-#include "platform/content/TypeBuilder.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace Game::Scripts::Play::Collectibles {
 

@@ -2,9 +2,9 @@
 // The definition of one kind of pick-up: which currency it feeds and what it looks like.
 
 #include "platform/content/ObjectTemplate.h"
-#include "platform/content/TypeRegistry.h"
 #include "platform/core/DataAsset.h"
 #include "platform/core/Ref.h"
+#include "platform/core/TypeRegistry.h"
 
 #include <cstdint>
 

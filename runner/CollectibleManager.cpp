@@ -1,8 +1,8 @@
 #include "runner/CollectibleManager.h"
 
-#include "platform/content/TypeBuilder.h"
 #include "platform/base/EnumReflection.h"
 #include "platform/base/Log.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/storage/Preferences.h"
 #include "utilities/ListExtensions.h"
 #include "utilities/TypeExtensions.h"

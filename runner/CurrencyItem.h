@@ -1,7 +1,7 @@
 #pragma once
 // The amount held of one currency.
 
-#include "platform/content/FieldCodec.h"
+#include "platform/core/FieldCodec.h"
 #include "runner/CollectibleItem.h"
 
 #include <cstdint>

@@ -4,9 +4,9 @@
 // its body, and feeds its forward and sideways speed to the animator ("VelocityZ",
 // "VelocityX"). It only moves while a short ray down finds ground.
 
-#include "platform/content/TypeRegistry.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/core/TypeRegistry.h"
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>

@@ -1,7 +1,7 @@
 #include "screen/UIController.h"
 
 #include "level/LevelManager.h"
-#include "platform/content/TypeBuilder.h"
+#include "platform/core/TypeBuilder.h"
 #include "screen/MenuManager.h"
 
 namespace Game::Scripts::UI {

@@ -1,8 +1,8 @@
 #pragma once
 // Writes the level number into the HUD at every level load.
 
-#include "platform/content/TypeRegistry.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace Game::Scripts::UI {
 

@@ -11,7 +11,7 @@ packages=(
   libfontconfig-dev fonts-dejavu-core fonts-dosis
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri
-  ccache clang-format
+  ccache clang-format python3
 )
 
 missing=()

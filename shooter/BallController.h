@@ -2,9 +2,9 @@
 // A ball fired by the turret. A normal ball strikes one brick and goes back to the pool; an
 // everlasting ball keeps a constant speed, bounces off everything and strikes brick after brick.
 
-#include "platform/content/TypeRegistry.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/MeshRenderer.h"
 

@@ -1,7 +1,7 @@
 #include "shooter/CameraController.h"
 
-#include "platform/content/TypeBuilder.h"
 #include "platform/core/Transform.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/time/Time.h"
 #include "platform/tween/Tweens.h"
 

@@ -2,7 +2,7 @@
 
 #include "level/LevelManager.h"
 #include "platform/base/Log.h"
-#include "platform/content/TypeBuilder.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/storage/Preferences.h"
 #include "ringsave/JsonSave.h"
 #include "shooter/CameraController.h"

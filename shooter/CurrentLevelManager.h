@@ -2,11 +2,11 @@
 // The level's bookkeeping of its bricks: which must break for the win, the camera rings cleared
 // one after another, the ring map the ring progress file follows, and the level's turret.
 
-#include "platform/content/FieldCodec.h"
-#include "platform/content/TypeRegistry.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/FieldCodec.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
+#include "platform/core/TypeRegistry.h"
 #include "ringsave/RingRecords.h"
 
 #include <vector>

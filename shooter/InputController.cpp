@@ -1,6 +1,6 @@
 #include "shooter/InputController.h"
 
-#include "platform/content/TypeBuilder.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/input/Input.h"
 #include "platform/input/Screen.h"
 #include "utilities/NumberExtensions.h"

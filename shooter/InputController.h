@@ -4,9 +4,9 @@
 // published every frame as a horizontal and a vertical input. The events are shared by all
 // instances.
 
-#include "platform/content/TypeRegistry.h"
-#include "platform/core/Behaviour.h"
 #include "platform/base/Event.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/TypeRegistry.h"
 
 #include <glm/vec2.hpp>
 

@@ -7,7 +7,7 @@
 #include "menus/SoundManager.h"
 #include "platform/base/Log.h"
 #include "platform/content/Instantiate.h"
-#include "platform/content/TypeBuilder.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Camera.h"

@@ -1,6 +1,6 @@
 #include "shooter/StoneController.h"
 
-#include "platform/content/TypeBuilder.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace ZarvoGame {
 

@@ -1,10 +1,10 @@
 #pragma once
 // One look of a stone brick: the parts that break off it, in breaking order.
 
-#include "platform/content/FieldCodec.h"
-#include "platform/content/TypeRegistry.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/FieldCodec.h"
 #include "platform/core/Ref.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/ParticleSystem.h"
 

@@ -1,6 +1,6 @@
 #include "shooter/ToggleRagdoll.h"
 
-#include "platform/content/TypeBuilder.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace ZarvoGame {
 

@@ -2,8 +2,8 @@
 // Switches a jointed figure from animated to simulated, once: the limb colliders come on, the
 // limb bodies start obeying physics, and the collider of the whole figure goes off.
 
-#include "platform/content/TypeRegistry.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 

@@ -5,7 +5,7 @@
 #include "menus/ScreenPanel.h"
 #include "platform/base/Log.h"
 #include "platform/content/Instantiate.h"
-#include "platform/content/TypeBuilder.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/time/Time.h"
 #include "platform/tween/Tweens.h"
 #include "shooter/CurrentLevelManager.h"

@@ -5,10 +5,10 @@
 // money block; none makes a plain brick.
 
 #include "platform/content/ObjectTemplate.h"
-#include "platform/content/TypeRegistry.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/scene/ParticleSystem.h"
 #include "platform/scene/TextLabel.h"
 #include "platform/time/Routine.h"

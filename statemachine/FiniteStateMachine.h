@@ -10,10 +10,10 @@
 // Member names and values come from engine::EnumInfo, so the enumeration's values must lie in
 // engine::kEnumMin..engine::kEnumMax.
 
-#include "platform/content/TypeInfo.h"
-#include "platform/core/Behaviour.h"
 #include "platform/base/EnumReflection.h"
 #include "platform/base/Log.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/TypeInfo.h"
 
 #include <algorithm>
 #include <concepts>

@@ -1,10 +1,10 @@
 #include "utilities/RayCaster.h"
 
-#include "platform/content/TypeBuilder.h"
+#include "platform/base/Log.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics.h"
-#include "platform/base/Log.h"
 
 namespace ZarvoGame::Utilities {
 

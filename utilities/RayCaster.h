@@ -4,10 +4,10 @@
 // so an enter is always followed, on a later cast, by the matching exit.
 
 #include "platform/content/Callbacks.h"
-#include "platform/content/TypeRegistry.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RaycastHit.h"
 

@@ -2,11 +2,11 @@
 // Component lookups with callbacks or a required-component error, and safe invocation of bound
 // response lists (a missing list is a null pointer).
 
-#include "platform/content/Callbacks.h"
-#include "platform/content/TypeBuilder.h"
 #include "platform/base/EnumReflection.h"
-#include "platform/core/SceneObject.h"
 #include "platform/base/Log.h"
+#include "platform/content/Callbacks.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/TypeBuilder.h"
 #include "utilities/ValueFormatter.h"
 
 #include <glm/glm.hpp>

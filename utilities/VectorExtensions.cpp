@@ -1,7 +1,7 @@
 #include "utilities/VectorExtensions.h"
 
-#include "platform/physics/Physics.h"
 #include "platform/base/Log.h"
+#include "platform/physics/Physics.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,9 +3,9 @@
 // bound response list.
 
 #include "framework/events/IGameEventListener.h"
-#include "platform/content/TypeBuilder.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace ZarvoGame::EventBroadcastSystem::Listeners {
 

@@ -5,7 +5,7 @@
 #include "framework/events/GameEventListener.h"
 #include "framework/events/IntEvent.h"
 #include "framework/events/IntEventListener.h"
-#include "platform/content/TypeBuilder.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace ZarvoGame::EventBroadcastSystem::Events {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/events/BaseEvent.h"
-#include "platform/content/TypeRegistry.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace ZarvoGame::EventBroadcastSystem::Events {
 

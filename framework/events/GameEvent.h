@@ -2,7 +2,7 @@
 
 #include "framework/events/BaseEvent.h"
 #include "framework/events/Void.h"
-#include "platform/content/TypeRegistry.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace ZarvoGame::EventBroadcastSystem::Events {
 

@@ -2,7 +2,7 @@
 // A float field that uses either its own constant or a shared FloatVariable.
 
 #include "framework/variables/FloatVariable.h"
-#include "platform/content/FieldCodec.h"
+#include "platform/core/FieldCodec.h"
 #include "platform/core/Ref.h"
 
 namespace ZarvoGame::VariablesReferences {

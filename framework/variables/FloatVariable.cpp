@@ -1,7 +1,7 @@
 #include "framework/variables/FloatVariable.h"
 #include "framework/variables/FloatReference.h"
-#include "platform/content/TypeBuilder.h"
 #include "platform/base/Log.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace ZarvoGame::VariablesReferences {
 

@@ -1,8 +1,8 @@
 #pragma once
 // A float held in a shared data asset that several components read and change.
 
-#include "platform/content/TypeRegistry.h"
 #include "platform/core/DataAsset.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace ZarvoGame::VariablesReferences {
 

@@ -1,7 +1,7 @@
 #include "idle/buildings/Building.h"
 
 #include "idle/ui/ProcessUI.h"
-#include "platform/content/TypeBuilder.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace ZarvoGame::IdleSystem::Buildings {
 

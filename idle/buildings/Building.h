@@ -3,9 +3,9 @@
 // building it has just finished, and the three progress events the display listens to.
 
 #include "platform/base/Event.h"
-#include "platform/content/TypeRegistry.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/core/TypeRegistry.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 
 #include "idle/configs/IdleSaveFiles.h"
 #include "platform/base/Log.h"
-#include "platform/content/TypeBuilder.h"
+#include "platform/core/TypeBuilder.h"
 
 #include <algorithm>
 #include <charconv>

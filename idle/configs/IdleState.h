@@ -6,7 +6,7 @@
 #include "idle/scriptables/Producer.h"
 #include "idle/scriptables/Storage.h"
 #include "idle/scriptables/Upgrade.h"
-#include "platform/content/FieldCodec.h"
+#include "platform/core/FieldCodec.h"
 
 #include <cstdint>
 #include <string>

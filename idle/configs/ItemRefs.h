@@ -5,7 +5,7 @@
 #include "idle/scriptables/Producer.h"
 #include "idle/scriptables/Storage.h"
 #include "idle/scriptables/Upgrade.h"
-#include "platform/content/FieldCodec.h"
+#include "platform/core/FieldCodec.h"
 
 #include <vector>
 

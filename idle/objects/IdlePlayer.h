@@ -4,10 +4,10 @@
 // fades scenery between it and the camera.
 
 #include "platform/base/Event.h"
-#include "platform/content/TypeRegistry.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/TypeRegistry.h"
 #include "utilities/RayCaster.h"
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 #include "idle/buildings/storages/PlayerStorage.h"
 #include "idle/objects/IdlePlayer.h"
 #include "idle/objects/SceneryFader.h"
-#include "platform/content/TypeBuilder.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/physics/Collider.h"
 #include "platform/tween/Tweens.h"
 

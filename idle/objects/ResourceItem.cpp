@@ -2,9 +2,9 @@
 
 #include "idle/buildings/storages/PlayerStorage.h"
 #include "idle/objects/IdlePlayer.h"
-#include "platform/content/TypeBuilder.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/physics/Collider.h"
 #include "platform/time/Time.h"
 

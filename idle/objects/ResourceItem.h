@@ -3,8 +3,8 @@
 // until a player picks it up.
 
 #include "idle/scriptables/Currency.h"
-#include "platform/content/TypeRegistry.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/TypeRegistry.h"
 
 #include <glm/glm.hpp>
 

@@ -2,9 +2,9 @@
 // Scenery that fades out while it stands between the camera and the idle player: alpha 0.2
 // over a second when the player's ray meets it, back to 1 when the ray leaves.
 
-#include "platform/content/TypeRegistry.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/scene/MeshRenderer.h"
 
 #include <vector>

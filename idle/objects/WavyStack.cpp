@@ -1,6 +1,6 @@
 #include "idle/objects/WavyStack.h"
 
-#include "platform/content/TypeBuilder.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace ZarvoGame::IdleSystem::Objects {
 

@@ -1,10 +1,10 @@
 #pragma once
 // A stack's wave: configuration only (its behaviour is not part of this economy).
 
-#include "platform/content/TypeRegistry.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
+#include "platform/core/TypeRegistry.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #include "idle/scriptables/Currency.h"
 
-#include "platform/content/TypeBuilder.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace ZarvoGame::IdleSystem::Scriptables {
 

@@ -2,7 +2,7 @@
 // An amount of one currency: a price, a yield, an unlock threshold.
 
 #include "idle/scriptables/Currency.h"
-#include "platform/content/FieldCodec.h"
+#include "platform/core/FieldCodec.h"
 
 #include <string>
 

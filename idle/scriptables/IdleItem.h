@@ -2,8 +2,8 @@
 // The idle economy's data assets: currencies, producers, storages and upgrades. Every rule
 // compares them by identity (the same asset object); the save files store them by asset path.
 
-#include "platform/content/TypeRegistry.h"
 #include "platform/core/DataAsset.h"
+#include "platform/core/TypeRegistry.h"
 
 #include <string>
 

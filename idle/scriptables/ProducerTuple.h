@@ -1,7 +1,7 @@
 #pragma once
 // A producer and a count; a producer requirement only asks whether the producer is unlocked.
 
-#include "platform/content/FieldCodec.h"
+#include "platform/core/FieldCodec.h"
 #include "platform/core/Ref.h"
 
 #include <cstdint>

@@ -4,7 +4,7 @@
 
 #include "idle/scriptables/CurrencyTuple.h"
 #include "idle/scriptables/ProducerTuple.h"
-#include "platform/content/FieldCodec.h"
+#include "platform/core/FieldCodec.h"
 #include "platform/core/Ref.h"
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 #include "idle/scriptables/Producer.h"
 #include "idle/scriptables/Storage.h"
 #include "idle/scriptables/Upgrade.h"
-#include "platform/content/TypeBuilder.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace ZarvoGame::IdleSystem::Scriptables {
 

@@ -2,7 +2,7 @@
 // One effect of an upgrade on the tick yield: it acts on its producer target and on its
 // currency target independently, whichever is set; `type` only tells designers its intent.
 
-#include "platform/content/FieldCodec.h"
+#include "platform/core/FieldCodec.h"
 #include "platform/core/Ref.h"
 
 #include <cstdint>

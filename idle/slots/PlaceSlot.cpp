@@ -9,7 +9,7 @@
 #include "idle/objects/ResourceItem.h"
 #include "idle/ui/ConstructionUI.h"
 #include "platform/content/Instantiate.h"
-#include "platform/content/TypeBuilder.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/physics/Collider.h"
 #include "platform/tween/Tweens.h"
 

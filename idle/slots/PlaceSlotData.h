@@ -2,7 +2,7 @@
 // The saved form of a place slot: its state, what was paid so far, and its producer.
 
 #include "idle/scriptables/Producer.h"
-#include "platform/content/FieldCodec.h"
+#include "platform/core/FieldCodec.h"
 
 #include <cstdint>
 

@@ -2,10 +2,10 @@
 // A pop-up above a building (e.g. "full"): it grows in and moves up by `offset` when shown,
 // and back when hidden; a request for the state it is already in is ignored.
 
-#include "platform/content/TypeRegistry.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/scene/TextLabel.h"
 
 #include <glm/glm.hpp>

@@ -5,9 +5,9 @@
 // In the world a sprite is drawn as its swatch: a sprite name of the form "#RRGGBB" tints the
 // sprite renderer's mesh; other names are kept (shownSprite) for renderers that know them.
 
-#include "platform/content/TypeRegistry.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/scene/MeshRenderer.h"
 #include "platform/scene/TextLabel.h"
 

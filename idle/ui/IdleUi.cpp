@@ -2,8 +2,8 @@
 #include "idle/ui/AlertUI.h"
 #include "idle/ui/ConstructionUI.h"
 #include "idle/ui/ProcessUI.h"
-#include "platform/content/TypeBuilder.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tweens.h"
 

@@ -1,8 +1,8 @@
 #include "platform/audio/AudioClip.h"
 
-#include "platform/content/AssetDatabase.h"
-#include "platform/content/TypeBuilder.h"
 #include "platform/base/Log.h"
+#include "platform/content/AssetDatabase.h"
+#include "platform/core/TypeBuilder.h"
 
 #include <SDL.h>
 

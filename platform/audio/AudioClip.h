@@ -2,8 +2,8 @@
 // A sound: 16-bit samples in memory, loaded from a WAV or OGG file next to its asset or made
 // by code. Content: Sounds/coin.json {"type": "AudioClip", "fields": {"file": "coin.wav"}}.
 
-#include "platform/content/TypeRegistry.h"
 #include "platform/core/DataAsset.h"
+#include "platform/core/TypeRegistry.h"
 
 #include <cstdint>
 #include <filesystem>

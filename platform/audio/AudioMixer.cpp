@@ -1,8 +1,8 @@
 #include "platform/audio/AudioMixer.h"
 
 #include "platform/audio/Decibels.h"
-#include "platform/content/TypeBuilder.h"
 #include "platform/base/Log.h"
+#include "platform/core/TypeBuilder.h"
 
 #include <cmath>
 

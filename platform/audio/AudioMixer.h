@@ -4,8 +4,8 @@
 // Without content it exposes "MasterVolume", "MusicVolume" and "SFXVolume" at 0 dB.
 
 #include "platform/audio/AudioMixerParameter.h"
-#include "platform/content/TypeRegistry.h"
 #include "platform/core/DataAsset.h"
+#include "platform/core/TypeRegistry.h"
 
 #include <set>
 #include <string>

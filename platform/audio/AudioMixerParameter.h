@@ -1,7 +1,7 @@
 #pragma once
 // One exposed mixer parameter: a named volume in decibels for one group.
 
-#include "platform/content/FieldCodec.h"
+#include "platform/core/FieldCodec.h"
 
 #include <string>
 

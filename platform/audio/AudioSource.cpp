@@ -1,9 +1,9 @@
 #include "platform/audio/AudioSource.h"
 
 #include "platform/audio/AudioSystem.h"
-#include "platform/content/TypeBuilder.h"
-#include "platform/core/SceneObject.h"
 #include "platform/base/Log.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/TypeBuilder.h"
 
 #include <algorithm>
 

@@ -2,9 +2,9 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/SdlMixerOutput.h"
+#include "platform/base/Log.h"
 #include "platform/content/AssetDatabase.h"
 #include "platform/services/FeedbackSequenceSounds.h"
-#include "platform/base/Log.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,8 +3,8 @@
 // that records what would have played. Keeps each voice's gain up to date with its source's
 // volume and its mixer group. Installs itself as the player of feedback-sequence sounds.
 //
-// Create it before the engine's world and add it with Application::AddSystem; only one at a
-// time. Main thread only.
+// The application creates it before its Application (it installs itself as Current()), adds it
+// with Application::AddSystem and destroys it after the run; only one at a time. Main thread only.
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioMixer.h"

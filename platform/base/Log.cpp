@@ -1,10 +1,15 @@
 #include "platform/base/Log.h"
 
+#include <fmt/args.h>
+#include <fmt/format.h>
 #include <spdlog/sinks/basic_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <memory>
+#include <mutex>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -65,6 +70,45 @@ void Log::Write(LogLevel level, std::string_view text) {
     for (Observer* observer : observers) observer->OnLogLine(line);
 }
 
+void Log::Format(LogLevel level, std::string_view format, std::initializer_list<LogArgument> args) {
+    fmt::dynamic_format_arg_store<fmt::format_context> store;
+    for (const LogArgument& arg : args) {
+        switch (arg.kind()) {
+            case LogArgument::Kind::Bool:
+                store.push_back(arg.boolean());
+                break;
+            case LogArgument::Kind::Char:
+                store.push_back(arg.character());
+                break;
+            case LogArgument::Kind::Signed:
+                store.push_back(arg.signedNumber());
+                break;
+            case LogArgument::Kind::Unsigned:
+                store.push_back(arg.unsignedNumber());
+                break;
+            case LogArgument::Kind::Float:
+                store.push_back(arg.floatNumber());
+                break;
+            case LogArgument::Kind::Double:
+                store.push_back(arg.doubleNumber());
+                break;
+            case LogArgument::Kind::Text:
+                store.push_back(fmt::string_view(arg.text().data(), arg.text().size()));
+                break;
+            case LogArgument::Kind::Pointer:
+                store.push_back(arg.pointer());
+                break;
+        }
+    }
+    std::string text;
+    try {
+        text = fmt::vformat(fmt::string_view(format.data(), format.size()), store);
+    } catch (const fmt::format_error&) {
+        text = std::string(format);  // a bad field specification: the text as written
+    }
+    Write(level, text);
+}
+
 bool Log::AddFileSink(const std::string& path) {
     try {
         auto sink = std::make_shared<spdlog::sinks::basic_file_sink_mt>(path, false);
@@ -89,41 +133,6 @@ void Log::RemoveObserver(Observer* observer) {
     std::lock_guard lock(State().observerMutex);
     auto& list = State().observers;
     list.erase(std::remove(list.begin(), list.end(), observer), list.end());
-}
-
-void LogCapture::OnLogLine(const LogLine& line) {
-    std::lock_guard lock(mutex_);
-    lines_.push_back(line);
-}
-
-std::vector<LogLine> LogCapture::Lines() const {
-    std::lock_guard lock(mutex_);
-    return lines_;
-}
-
-std::vector<std::string> LogCapture::Texts() const {
-    std::lock_guard lock(mutex_);
-    std::vector<std::string> texts;
-    for (const LogLine& line : lines_) texts.push_back(line.text);
-    return texts;
-}
-
-std::vector<std::string> LogCapture::Texts(LogLevel level) const {
-    std::lock_guard lock(mutex_);
-    std::vector<std::string> texts;
-    for (const LogLine& line : lines_)
-        if (line.level == level) texts.push_back(line.text);
-    return texts;
-}
-
-bool LogCapture::Contains(std::string_view text) const {
-    std::lock_guard lock(mutex_);
-    return std::any_of(lines_.begin(), lines_.end(), [&](const LogLine& l) { return l.text == text; });
-}
-
-void LogCapture::Clear() {
-    std::lock_guard lock(mutex_);
-    lines_.clear();
 }
 
 }  // namespace engine

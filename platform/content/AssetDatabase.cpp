@@ -1,9 +1,9 @@
 #include "platform/content/AssetDatabase.h"
 
+#include "platform/base/Log.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/content/ObjectTemplate.h"
-#include "platform/content/TypeRegistry.h"
-#include "platform/base/Log.h"
+#include "platform/core/TypeRegistry.h"
 
 #include <nlohmann/json.hpp>
 

@@ -5,8 +5,8 @@
 //   "onClick": [{"target": {"ref": 12}, "method": "LoadNextLevel"},
 //               {"target": {"ref": 14}, "method": "SetVolume", "arg": 0.5}]
 
-#include "platform/content/FieldCodec.h"
-#include "platform/content/TypeInfo.h"
+#include "platform/core/FieldCodec.h"
+#include "platform/core/TypeInfo.h"
 
 #include <functional>
 #include <optional>
@@ -36,15 +36,18 @@ MethodArgument ToMethodArgument(const T& payload) {
         return std::monostate{};
 }
 
+/// One call of a bound response list.
+struct BoundCall {
+    Ref<Object> target;
+    std::string method;
+    const MethodInfo* bound = nullptr;
+    std::optional<MethodArgument> argument;  // fixed argument from content, else the payload
+};
+
 template <typename T>
 class Callbacks {
 public:
-    struct Call {
-        Ref<Object> target;
-        std::string method;
-        const MethodInfo* bound = nullptr;
-        std::optional<MethodArgument> argument;  // fixed argument from content, else the payload
-    };
+    using Call = BoundCall;
 
     /// Calls every bound method whose target still exists, then every listener added by code.
     void Invoke(const T& payload) const {
@@ -76,65 +79,25 @@ private:
     std::vector<std::function<void(const T&)>> listeners_;
 };
 
-namespace detail {
-MethodArgument ReadMethodArgument(const json& j, LoadContext& ctx);
-json WriteMethodArgument(const MethodArgument& a);
-const MethodInfo* BindMethod(Object* target, const std::string& method, LoadContext* ctx);
-}  // namespace detail
+/// Bound response lists in content: calls resolved against their targets' methods when loaded.
+class CallbacksCodec final : public ValueCodec {
+public:
+    explicit constexpr CallbacksCodec(std::vector<BoundCall>& (*calls)(void* value))
+        : ValueCodec(true), calls_(calls) {}
+    void Read(const json& j, void* value, LoadContext& ctx) const override;
+    json Write(const void* value) const override;
+    void Remap(void* value, const RemapContext& map) const override;
+
+private:
+    std::vector<BoundCall>& (*calls_)(void* value);
+};
 
 template <typename T>
 struct FieldCodec<Callbacks<T>> {
-    static constexpr bool kHoldsReferences = true;
-    using Call = typename Callbacks<T>::Call;
-
-    static void Read(const json& j, Callbacks<T>& value, LoadContext& ctx) {
-        if (j.is_null()) return;
-        if (!j.is_array()) ctx.Fail("expected an array of calls, found " + JsonKind(j));
-        value.calls.clear();
-        value.calls.resize(j.size());
-        for (std::size_t i = 0; i < j.size(); ++i) {
-            LoadContext::Scope scope(ctx, std::to_string(i));
-            const json& c = j[i];
-            if (!c.is_object() || !c.contains("method") || !c["method"].is_string() || !c.contains("target"))
-                ctx.Fail("expected {\"target\": ..., \"method\": \"Name\"}");
-            Call& call = value.calls[i];
-            call.method = c["method"].get<std::string>();
-            if (auto a = c.find("arg"); a != c.end()) {
-                LoadContext::Scope argScope(ctx, "arg");
-                call.argument = detail::ReadMethodArgument(*a, ctx);
-            }
-            const json& t = c["target"];
-            LoadContext::Scope targetScope(ctx, "target");
-            if (t.is_object() && t.contains("asset")) {
-                if (!t["asset"].is_string()) ctx.Fail("asset path must be a string");
-                Object* asset = ctx.LoadAsset(t["asset"].get<std::string>());
-                call.target = Ref<Object>(asset);
-                call.bound = detail::BindMethod(asset, call.method, &ctx);
-            } else if (t.is_object() && t.contains("ref") && t["ref"].is_number_integer()) {
-                Call* slot = &call;
-                ctx.Defer(t["ref"].get<long long>(), [slot](Object* target) {
-                    slot->target = Ref<Object>(target);
-                    slot->bound = detail::BindMethod(target, slot->method, nullptr);
-                });
-            } else {
-                ctx.Fail("expected a target {\"ref\": id} or {\"asset\": path}");
-            }
-        }
-    }
-    static json Write(const Callbacks<T>& value) {
-        json a = json::array();
-        for (const Call& call : value.calls) {
-            json c{{"method", call.method}, {"target", nullptr}};
-            if (auto* asset = dynamic_cast<DataAsset*>(call.target.Get()))
-                c["target"] = json{{"asset", asset->assetPath()}};
-            if (call.argument) c["arg"] = detail::WriteMethodArgument(*call.argument);
-            a.push_back(c);
-        }
-        return a;
-    }
-    static void Remap(Callbacks<T>& value, const RemapContext& map) {
-        for (Call& call : value.calls)
-            if (Object* target = call.target.Get()) call.target = Ref<Object>(map.Map(target));
+    static const ValueCodec& Get() {
+        static const CallbacksCodec codec(
+            [](void* value) -> std::vector<BoundCall>& { return static_cast<Callbacks<T>*>(value)->calls; });
+        return codec;
     }
 };
 

@@ -1,8 +1,8 @@
 #include "platform/content/ContentLoader.h"
 
-#include "platform/content/FieldCodec.h"
-#include "platform/content/TypeRegistry.h"
+#include "platform/content/JsonCodecs.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/TypeRegistry.h"
 
 #include <unordered_map>
 
@@ -18,7 +18,7 @@ T Optional(const json& o, const char* key, T fallback, LoadContext& ctx) {
     if (it == o.end() || it->is_null()) return fallback;
     LoadContext::Scope scope(ctx, key);
     T value = fallback;
-    FieldCodec<T>::Read(*it, value, ctx);
+    ReadValue(*it, value, ctx);
     return value;
 }
 
@@ -33,7 +33,7 @@ void ContentLoader::ReadFields(Object& object, const json& fields, LoadContext& 
         const FieldInfo* field = type.FindField(it.key());
         if (!field || !(field->flags & kSerialize))
             ctx.Fail("unknown field \"" + it.key() + "\" of " + type.fullName());
-        field->read(object, it.value(), ctx);
+        field->Read(object, it.value(), ctx);
     }
 }
 

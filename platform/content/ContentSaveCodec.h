@@ -5,7 +5,7 @@
 // platform/storage/SaveFiles.h wherever such values are saved or loaded; without it they do
 // not compile (they have no plain JSON form).
 
-#include "platform/content/FieldCodec.h"
+#include "platform/content/JsonCodecs.h"
 #include "platform/storage/SaveCodec.h"
 
 #include <type_traits>
@@ -23,12 +23,12 @@ struct IsContentValue<std::vector<T>> : IsContentValue<T> {};
 
 template <typename T>
 requires IsContentValue<T>::value struct SaveCodec<T> {
-    static nlohmann::json ToJson(const T& value) { return FieldCodec<T>::Write(value); }
+    static nlohmann::json ToJson(const T& value) { return WriteValue(value); }
     static bool FromJson(const nlohmann::json& json, T& value) {
         LoadContext ctx("save file");
         T loaded{};
         try {
-            FieldCodec<T>::Read(json, loaded, ctx);
+            ReadValue(json, loaded, ctx);
             ctx.ResolveDeferred();  // scene references cannot be saved: they fail here
         } catch (const ContentError&) {
             return false;

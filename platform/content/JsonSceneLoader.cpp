@@ -1,7 +1,7 @@
 #include "platform/content/JsonSceneLoader.h"
 
-#include "platform/content/ContentLoader.h"
 #include "platform/base/Log.h"
+#include "platform/content/ContentLoader.h"
 
 #include <filesystem>
 #include <fstream>

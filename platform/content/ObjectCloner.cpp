@@ -1,10 +1,10 @@
 #include "platform/content/ObjectCloner.h"
 
+#include "platform/base/Log.h"
 #include "platform/content/LoadContext.h"
-#include "platform/content/TypeInfo.h"
 #include "platform/core/Application.h"
 #include "platform/core/Behaviour.h"
-#include "platform/base/Log.h"
+#include "platform/core/TypeInfo.h"
 
 #include <typeinfo>
 
@@ -38,7 +38,7 @@ std::unique_ptr<SceneObject> ObjectCloner::CopyTree(const SceneObject& original,
                        typeid(source).name(), original.Name());
             continue;
         }
-        for (const FieldInfo* field : type.AllFields()) field->copy(*created, source);
+        for (const FieldInfo* field : type.AllFields()) field->Copy(*created, source);
         auto* component = static_cast<Component*>(created.release());
         if (auto* b = dynamic_cast<Behaviour*>(component))
             b->enabled_ = static_cast<const Behaviour&>(source).enabled();
@@ -55,7 +55,7 @@ std::unique_ptr<SceneObject> ObjectCloner::Clone(const SceneObject& original) {
     auto copy = CopyTree(original, state);
     for (Component* component : state.copies)
         for (const FieldInfo* field : component->GetType().AllFields())
-            if (field->remap) field->remap(*component, state.map);
+            if (field->HoldsReferences()) field->Remap(*component, state.map);
     return copy;
 }
 

@@ -1,7 +1,7 @@
 #include "platform/content/ObjectTemplate.h"
 
-#include "platform/content/TypeBuilder.h"
-#include "platform/content/TypeRegistry.h"
+#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace engine {
 

@@ -2,9 +2,9 @@
 // A stored scene object (with children) that is copied into scenes at run time.
 // The prototype is never live: it gets no call moments.
 
-#include "platform/content/TypeRegistry.h"
 #include "platform/core/DataAsset.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/TypeRegistry.h"
 
 #include <memory>
 

@@ -1,9 +1,9 @@
 #include "platform/core/Behaviour.h"
 
-#include "platform/content/TypeRegistry.h"
+#include "platform/base/Log.h"
 #include "platform/core/Application.h"
 #include "platform/core/SceneObject.h"
-#include "platform/base/Log.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #include "platform/core/Object.h"
 
-#include "platform/content/TypeRegistry.h"
 #include "platform/core/Application.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/time/Time.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include "platform/core/SceneManager.h"
 
-#include "platform/core/Application.h"
 #include "platform/base/Log.h"
+#include "platform/core/Application.h"
 
 namespace engine {
 namespace {

@@ -1,8 +1,8 @@
 #include "platform/core/SceneObject.h"
 
-#include "platform/content/TypeRegistry.h"
 #include "platform/core/Application.h"
 #include "platform/core/Scene.h"
+#include "platform/core/TypeRegistry.h"
 
 #include <algorithm>
 

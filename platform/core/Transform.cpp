@@ -1,10 +1,10 @@
 #include "platform/core/Transform.h"
 
-#include "platform/content/TypeBuilder.h"
-#include "platform/content/TypeRegistry.h"
 #include "platform/core/Application.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeRegistry.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/quaternion.hpp>

@@ -1,6 +1,6 @@
 #include "platform/input/KeyTrigger.h"
 
-#include "platform/content/TypeBuilder.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/input/Input.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include "platform/physics/CapsuleCollider.h"
 
-#include "platform/content/TypeBuilder.h"
 #include "platform/base/Log.h"
+#include "platform/core/TypeBuilder.h"
 
 #include <btBulletCollisionCommon.h>
 

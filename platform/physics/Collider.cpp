@@ -1,7 +1,7 @@
 #include "platform/physics/Collider.h"
 
-#include "platform/content/TypeBuilder.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/physics/ColliderState.h"
 #include "platform/physics/PhysicsActor.h"
 #include "platform/physics/PhysicsWorld.h"

@@ -4,8 +4,8 @@
 // follows its transform. Colliders are Behaviours so that content and copies switch them with
 // the usual "enabled" flag.
 
-#include "platform/content/TypeRegistry.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/physics/PhysicMaterial.h"
 
 #include <glm/glm.hpp>

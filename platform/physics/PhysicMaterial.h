@@ -4,7 +4,7 @@
 // its own values and content writes them next to the collider:
 //   "material": {"friction": 0, "bounciness": 1, "bounceCombine": "Maximum"}
 
-#include "platform/content/FieldCodec.h"
+#include "platform/core/FieldCodec.h"
 #include "platform/physics/PhysicMaterialCombine.h"
 
 namespace engine {

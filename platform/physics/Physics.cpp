@@ -1,7 +1,7 @@
 #include "platform/physics/Physics.h"
 
-#include "platform/physics/PhysicsWorld.h"
 #include "platform/base/Log.h"
+#include "platform/physics/PhysicsWorld.h"
 
 namespace engine {
 namespace {

@@ -3,6 +3,7 @@
 // parts in order: push (PhysicsWorldSync.cpp), Bullet step, write back, contacts.
 #include "platform/physics/PhysicsWorld.h"
 
+#include "platform/base/Log.h"
 #include "platform/core/Application.h"
 #include "platform/physics/BodyState.h"
 #include "platform/physics/BroadphaseFilter.h"
@@ -34,18 +35,25 @@ double Seconds(std::chrono::steady_clock::duration d) {
 
 PhysicsWorld* PhysicsWorld::Current() {
     if (!Application::HasCurrent()) return nullptr;
-    Application& app = Application::Current();
-    if (current_ && owner_ == &app) return current_.get();
-    if (app.IsShutDown()) return nullptr;
-    current_ = std::make_unique<PhysicsWorld>();
-    owner_ = &app;
-    app.AddSystem(current_.get());
-    return current_.get();
+    PhysicsWorld* world = installed_;
+    if (world && world->inUse_) return world;
+    if (Application::Current().IsShutDown()) return nullptr;
+    if (!world) {
+        static bool reported = false;
+        if (!reported) {
+            reported = true;
+            Log::Error("Physics: no physics world is installed; colliders and bodies are not simulated");
+        }
+        return nullptr;
+    }
+    if (world->finished_) return nullptr;
+    world->inUse_ = true;
+    return world;
 }
 
 PhysicsWorld* PhysicsWorld::Existing() {
-    if (!Application::HasCurrent() || owner_ != &Application::Current()) return nullptr;
-    return current_.get();
+    if (!Application::HasCurrent() || !installed_ || !installed_->inUse_) return nullptr;
+    return installed_;
 }
 
 PhysicsWorld::PhysicsWorld()
@@ -71,9 +79,16 @@ PhysicsWorld::PhysicsWorld()
     world_->getDispatchInfo().m_useContinuous = true;
     ColliderCompoundAlgorithm::Register(*dispatcher_);
     NarrowphaseCallbacks::Install();
+    if (installed_) Log::Warning("Physics: a second physics world replaces the installed one");
+    installed_ = this;
 }
 
 PhysicsWorld::~PhysicsWorld() {
+    ReleaseMembers();
+    if (installed_ == this) installed_ = nullptr;
+}
+
+void PhysicsWorld::ReleaseMembers() {
     // Whatever is still registered leaves quietly; its components may outlive the world.
     for (Collider* c : pending_) {
         c->physicsState().pending = false;
@@ -92,13 +107,19 @@ PhysicsWorld::~PhysicsWorld() {
         RemoveActorObject(*actor);
         actor->owner()->physicsState().registered = false;
     }
+    pending_.clear();
+    bodies_.clear();
+    bodyByObject_.clear();
+    statics_.clear();
+    reattach_.clear();
+    dirty_ = false;
 }
 
 void PhysicsWorld::Quit() {
-    if (current_.get() != this) return;
     if (Application::HasCurrent()) Application::Current().RemoveSystem(this);
-    owner_ = nullptr;
-    std::unique_ptr<PhysicsWorld> self = std::move(current_);
+    ReleaseMembers();
+    inUse_ = false;
+    finished_ = true;
 }
 
 btDiscreteDynamicsWorld& PhysicsWorld::bulletWorld() {
@@ -145,7 +166,7 @@ void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
 
 void PhysicsWorld::FixedStep(float fixedDeltaTime) {
     using Clock = std::chrono::steady_clock;
-    if (!(fixedDeltaTime > 0)) return;
+    if (!inUse_ || !(fixedDeltaTime > 0)) return;
     const auto start = Clock::now();
     PushTransforms();
     const auto pushed = Clock::now();

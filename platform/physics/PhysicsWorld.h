@@ -1,6 +1,7 @@
 #pragma once
-// The Bullet bridge: one btDiscreteDynamicsWorld per running Application, created on first use
-// and plugged into the frame loop as an EngineSystem.
+// The Bullet bridge: one btDiscreteDynamicsWorld per application run. The application creates
+// the world before it starts (the world installs itself as the one components and the Physics
+// facade reach), adds it with Application::AddSystem, and destroys it after the run.
 //
 // Each fixed step, after every FixedUpdate:
 //   1. push: pending colliders join their actors; kinematic bodies and static colliders whose
@@ -53,19 +54,22 @@ class Transform;
 
 class PhysicsWorld final : public EngineSystem {
 public:
-    /// The world of the running application, created and registered on first use; nullptr when
-    /// no application runs or it is shutting down.
+    /// The installed world, in use from this call on; nullptr when no application runs or it is
+    /// shutting down, and nullptr with one logged error when the application installed none.
     static PhysicsWorld* Current();
-    /// The world if one exists, without creating it.
+    /// The installed world once Current() put it in use, without doing so: code that only
+    /// tidies up (a collider leaving) does not start the simulation.
     static PhysicsWorld* Existing();
 
+    /// Installs this world (one at a time); add it to the application with AddSystem.
     PhysicsWorld();
     ~PhysicsWorld() override;
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
     void FixedStep(float fixedDeltaTime) override;
-    /// Application quit: the world leaves the application and is destroyed.
+    /// Application quit: the world leaves the application, lets go of whatever is still in the
+    /// simulation and stays out of use for the rest of the run.
     void Quit() override;
 
     glm::vec3 gravity() const { return gravity_; }
@@ -114,6 +118,7 @@ public:
 private:
     friend class Rigidbody;
 
+    void ReleaseMembers();
     void Flush();
     void PushTransforms();
     void WriteBack();
@@ -158,9 +163,10 @@ private:
     bool dirty_ = false;                  // something waits for Flush
     StepTimings timings_;
     StepTimings totals_;
+    bool inUse_ = false;     // from the first Current() to Quit
+    bool finished_ = false;  // quit: never in use again
 
-    static inline std::unique_ptr<PhysicsWorld> current_;
-    static inline const Application* owner_ = nullptr;
+    static inline PhysicsWorld* installed_ = nullptr;
 };
 
 }  // namespace engine

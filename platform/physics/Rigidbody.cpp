@@ -1,11 +1,11 @@
 #include "platform/physics/Rigidbody.h"
 
-#include "platform/content/TypeBuilder.h"
+#include "platform/base/Log.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/physics/BodyState.h"
 #include "platform/physics/BulletConversions.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/base/Log.h"
 
 #include <btBulletDynamicsCommon.h>
 

@@ -6,8 +6,8 @@
 // Kinematic bodies follow their transform, or MovePosition/MoveRotation, and push what they
 // touch. The body frame is the transform's position and rotation; the centre of mass sits there.
 
-#include "platform/content/TypeRegistry.h"
 #include "platform/core/Component.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/physics/CollisionDetectionMode.h"
 #include "platform/physics/ForceMode.h"
 #include "platform/physics/RigidbodyConstraints.h"

@@ -1,5 +1,7 @@
 #include "platform/physics/RigidbodyConstraints.h"
 
+#include "platform/content/JsonCodecs.h"
+
 #include <array>
 #include <utility>
 
@@ -58,6 +60,44 @@ bool RigidbodyConstraintsNames::Parse(std::string_view text, RigidbodyConstraint
     }
     value = all;
     return true;
+}
+
+namespace {
+
+class ConstraintsCodec final : public ValueCodec {
+public:
+    constexpr ConstraintsCodec() : ValueCodec(false) {}
+    void Read(const json& j, void* target, LoadContext& ctx) const override {
+        RigidbodyConstraints& value = *static_cast<RigidbodyConstraints*>(target);
+        if (j.is_number_integer()) {
+            value =
+                static_cast<RigidbodyConstraints>(j.get<std::int32_t>()) & RigidbodyConstraints::FreezeAll;
+        } else if (j.is_string()) {
+            if (!RigidbodyConstraintsNames::Parse(j.get<std::string>(), value))
+                ctx.Fail("unknown constraint flags \"" + j.get<std::string>() + "\"");
+        } else if (j.is_array()) {
+            RigidbodyConstraints all = RigidbodyConstraints::None;
+            for (const json& item : j) {
+                RigidbodyConstraints one;
+                if (!item.is_string() || !RigidbodyConstraintsNames::Parse(item.get<std::string>(), one))
+                    ctx.Fail("unknown constraint flag " + item.dump());
+                all |= one;
+            }
+            value = all;
+        } else {
+            ctx.Fail("expected constraint flag names or an integer, found " + JsonKind(j));
+        }
+    }
+    json Write(const void* value) const override {
+        return RigidbodyConstraintsNames::Text(*static_cast<const RigidbodyConstraints*>(value));
+    }
+};
+
+}  // namespace
+
+const ValueCodec& FieldCodec<RigidbodyConstraints>::Get() {
+    static constexpr ConstraintsCodec codec;
+    return codec;
 }
 
 }  // namespace engine

@@ -3,7 +3,7 @@
 // In content a value is a member name, several names joined by '|' ("FreezePositionY|FreezeRotation"),
 // an array of names, or the plain number.
 
-#include "platform/content/FieldCodec.h"
+#include "platform/core/FieldCodec.h"
 
 #include <cstdint>
 #include <string>
@@ -54,31 +54,10 @@ public:
     static bool Parse(std::string_view text, RigidbodyConstraints& value);
 };
 
+/// Content form: the text of RigidbodyConstraintsNames, read also as an array of names or a number.
 template <>
 struct FieldCodec<RigidbodyConstraints> {
-    static constexpr bool kHoldsReferences = false;
-    static void Read(const json& j, RigidbodyConstraints& value, LoadContext& ctx) {
-        if (j.is_number_integer()) {
-            value =
-                static_cast<RigidbodyConstraints>(j.get<std::int32_t>()) & RigidbodyConstraints::FreezeAll;
-        } else if (j.is_string()) {
-            if (!RigidbodyConstraintsNames::Parse(j.get<std::string>(), value))
-                ctx.Fail("unknown constraint flags \"" + j.get<std::string>() + "\"");
-        } else if (j.is_array()) {
-            RigidbodyConstraints all = RigidbodyConstraints::None;
-            for (const json& item : j) {
-                RigidbodyConstraints one;
-                if (!item.is_string() || !RigidbodyConstraintsNames::Parse(item.get<std::string>(), one))
-                    ctx.Fail("unknown constraint flag " + item.dump());
-                all |= one;
-            }
-            value = all;
-        } else {
-            ctx.Fail("expected constraint flag names or an integer, found " + JsonKind(j));
-        }
-    }
-    static json Write(const RigidbodyConstraints& value) { return RigidbodyConstraintsNames::Text(value); }
-    static void Remap(RigidbodyConstraints&, const RemapContext&) {}
+    static const ValueCodec& Get();
 };
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #include "platform/physics/SphereCollider.h"
 
-#include "platform/content/TypeBuilder.h"
+#include "platform/core/TypeBuilder.h"
 
 #include <btBulletCollisionCommon.h>
 

@@ -1,8 +1,8 @@
 #include "platform/scene/Camera.h"
 
-#include "platform/content/TypeBuilder.h"
-#include "platform/core/SceneObject.h"
 #include "platform/base/Log.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/TypeBuilder.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>

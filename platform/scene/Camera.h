@@ -9,9 +9,9 @@
 // along its forward axis (world units). The screen size is set by the window backend (or a
 // headless run) with SetScreenSize; it starts at 540 × 960.
 
-#include "platform/content/TypeRegistry.h"
-#include "platform/core/Behaviour.h"
 #include "platform/base/Color.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/scene/Ray.h"
 
 #include <glm/mat4x4.hpp>

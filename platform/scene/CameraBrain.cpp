@@ -1,6 +1,6 @@
 #include "platform/scene/CameraBrain.h"
 
-#include "platform/content/TypeBuilder.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/time/Time.h"
 
 #include <algorithm>

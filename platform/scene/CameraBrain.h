@@ -2,9 +2,9 @@
 // Sits on the main camera and moves it to the live virtual camera's pose after every other
 // frame update, easing between poses for blendTime seconds when the live camera changes.
 
-#include "platform/content/TypeRegistry.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/scene/VirtualCamera.h"
 
 #include <glm/glm.hpp>

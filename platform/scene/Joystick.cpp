@@ -1,6 +1,6 @@
 #include "platform/scene/Joystick.h"
 
-#include "platform/content/TypeBuilder.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/input/Input.h"
 #include "platform/input/Screen.h"
 

@@ -2,8 +2,8 @@
 // An on-screen floating joystick: a finger that goes down inside its screen area becomes the
 // stick's centre; dragging gives axes in -1..1. Found by name.
 
-#include "platform/content/TypeRegistry.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/TypeRegistry.h"
 
 #include <glm/glm.hpp>
 #include <string>

@@ -1,7 +1,7 @@
 #include "platform/scene/MeshRenderer.h"
 
-#include "platform/content/TypeBuilder.h"
 #include "platform/core/Transform.h"
+#include "platform/core/TypeBuilder.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 

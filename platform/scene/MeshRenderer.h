@@ -2,10 +2,10 @@
 // What a scene object looks like: a primitive mesh and a material. The renderer backend
 // draws every enabled MeshRenderer; game logic never needs it.
 
-#include "platform/content/TypeRegistry.h"
-#include "platform/core/Behaviour.h"
 #include "platform/base/Color.h"
+#include "platform/core/Behaviour.h"
 #include "platform/core/EnabledSet.h"
+#include "platform/core/TypeRegistry.h"
 
 #include <glm/glm.hpp>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "platform/scene/ParticleBurst.h"
 
-#include "platform/content/FieldCodec.h"
+#include "platform/core/FieldCodec.h"
 
 namespace engine {
 

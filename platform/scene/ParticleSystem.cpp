@@ -1,7 +1,7 @@
 #include "platform/scene/ParticleSystem.h"
 
-#include "platform/content/TypeBuilder.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/scene/ParticleShapeSampler.h"
 #include "platform/scene/ParticleSimulator.h"
 

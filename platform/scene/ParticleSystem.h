@@ -11,9 +11,9 @@
 // Emission points and directions come from engine::Random: a seeded run repeats exactly.
 // The emitter's scale is ignored.
 
-#include "platform/content/TypeRegistry.h"
 #include "platform/base/Color.h"
 #include "platform/core/Component.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/scene/Particle.h"
 #include "platform/scene/ParticleBurst.h"
 #include "platform/scene/ParticleShape.h"

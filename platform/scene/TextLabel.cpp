@@ -1,6 +1,6 @@
 #include "platform/scene/TextLabel.h"
 
-#include "platform/content/TypeBuilder.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace engine {
 RS_DEFINE(TextLabel, "engine") {

@@ -2,10 +2,10 @@
 // Text in the world: facing the camera or lying on its object's surface (points on bricks,
 // rising money). Drawn by the renderer backend.
 
-#include "platform/content/TypeRegistry.h"
-#include "platform/core/Behaviour.h"
 #include "platform/base/Color.h"
+#include "platform/core/Behaviour.h"
 #include "platform/core/EnabledSet.h"
+#include "platform/core/TypeRegistry.h"
 
 #include <glm/glm.hpp>
 #include <string>

@@ -2,8 +2,8 @@
 // A text that names one scene object across runs: authored in content, copied with the object,
 // never made up at load. Save files key their records by it.
 
-#include "platform/content/TypeRegistry.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/TypeRegistry.h"
 
 #include <string>
 

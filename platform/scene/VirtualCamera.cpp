@@ -1,6 +1,6 @@
 #include "platform/scene/VirtualCamera.h"
 
-#include "platform/content/TypeBuilder.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/time/Time.h"
 
 #include <glm/gtc/constants.hpp>

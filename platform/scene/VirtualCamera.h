@@ -3,10 +3,10 @@
 // at an optional look target, with a seeded shake). The CameraBrain on the main camera shows
 // the enabled virtual camera with the highest priority.
 
-#include "platform/content/TypeRegistry.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
+#include "platform/core/TypeRegistry.h"
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>

@@ -1,8 +1,8 @@
 #include "platform/services/DeviceInfo.h"
 
-#include "platform/core/Application.h"
 #include "platform/base/EnumReflection.h"
 #include "platform/base/Log.h"
+#include "platform/core/Application.h"
 #include "platform/time/Time.h"
 
 #include <sodium.h>

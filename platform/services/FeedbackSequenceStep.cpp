@@ -2,6 +2,7 @@
 
 #include "platform/base/Random.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace engine {

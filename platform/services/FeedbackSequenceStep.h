@@ -1,7 +1,7 @@
 #pragma once
 // One step of a feedback sequence: a haptic pattern or a sound, switched by `active`.
 
-#include "platform/content/FieldCodec.h"
+#include "platform/core/FieldCodec.h"
 
 #include <string>
 

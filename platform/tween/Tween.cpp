@@ -1,7 +1,7 @@
 #include "platform/tween/Tween.h"
 
-#include "platform/core/Object.h"
 #include "platform/base/Log.h"
+#include "platform/core/Object.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/TweenState.h"
 

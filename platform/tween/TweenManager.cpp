@@ -1,7 +1,7 @@
 #include "platform/tween/TweenManager.h"
 
-#include "platform/core/Application.h"
 #include "platform/base/Log.h"
+#include "platform/core/Application.h"
 #include "platform/tween/SequenceTimeline.h"
 
 #include <algorithm>

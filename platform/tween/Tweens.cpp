@@ -1,7 +1,7 @@
 #include "platform/tween/Tweens.h"
 
-#include "platform/core/Transform.h"
 #include "platform/base/Log.h"
+#include "platform/core/Transform.h"
 #include "platform/tween/AlphaDriver.h"
 #include "platform/tween/FunctionDriver.h"
 #include "platform/tween/JumpDriver.h"

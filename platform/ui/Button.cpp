@@ -1,6 +1,6 @@
 #include "platform/ui/Button.h"
 
-#include "platform/content/TypeBuilder.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace engine {
 

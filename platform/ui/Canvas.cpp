@@ -1,9 +1,9 @@
 #include "platform/ui/Canvas.h"
 
-#include "platform/content/TypeBuilder.h"
-#include "platform/core/SceneObject.h"
-#include "platform/input/Screen.h"
 #include "platform/base/Log.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/TypeBuilder.h"
+#include "platform/input/Screen.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,8 +7,8 @@
 // were enabled; a canvas nested inside another keeps its parent's layout but draws and
 // receives pointers in its own sorting slot (pop-up lists use this).
 
-#include "platform/content/TypeRegistry.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/TypeRegistry.h"
 
 #include <glm/vec2.hpp>
 

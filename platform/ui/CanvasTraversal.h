@@ -3,8 +3,8 @@
 // the layout frame of every object. Inactive objects and their children are skipped; so are
 // nested canvases, which are walked in their own turn.
 
-#include "platform/content/TypeInfo.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/LayoutFrame.h"
 #include "platform/ui/RectTransform.h"

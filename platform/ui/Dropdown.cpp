@@ -1,8 +1,8 @@
 #include "platform/ui/Dropdown.h"
 
-#include "platform/content/FieldCodec.h"
-#include "platform/content/TypeBuilder.h"
+#include "platform/core/FieldCodec.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/DropdownItem.h"
 #include "platform/ui/RectTransform.h"

@@ -1,6 +1,6 @@
 #include "platform/ui/DropdownItem.h"
 
-#include "platform/content/TypeBuilder.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/ui/Dropdown.h"
 
 namespace engine {

@@ -2,9 +2,9 @@
 // One entry of an opened drop-down list (index 0 and up), or the click-catcher around the list
 // (index -1), which closes the list without choosing.
 
-#include "platform/content/TypeRegistry.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/ui/IPointerClickHandler.h"
 #include "platform/ui/IPointerDownHandler.h"
 

@@ -1,7 +1,7 @@
 #include "platform/ui/Graphic.h"
 
-#include "platform/content/TypeBuilder.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/LayoutFrame.h"
 #include "platform/ui/RectTransform.h"

@@ -2,9 +2,9 @@
 // Base of everything a canvas draws: a colour (its alpha fades the element), whether pointers
 // can hit it, and the draw commands it adds for its laid-out rectangle.
 
-#include "platform/content/TypeRegistry.h"
-#include "platform/core/Behaviour.h"
 #include "platform/base/Color.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/TypeRegistry.h"
 
 #include <glm/vec2.hpp>
 

@@ -1,7 +1,7 @@
 #include "platform/ui/InputField.h"
 
-#include "platform/content/TypeBuilder.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/input/Input.h"
 #include "platform/ui/UiEventDispatcher.h"
 

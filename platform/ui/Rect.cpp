@@ -1,6 +1,6 @@
 #include "platform/ui/Rect.h"
 
-#include "platform/content/FieldCodec.h"
+#include "platform/core/FieldCodec.h"
 
 #include <algorithm>
 

@@ -11,8 +11,8 @@
 // or scale it, which moves or scales the laid-out rectangle about its pivot, children
 // included. Rotation is not applied.
 
-#include "platform/content/TypeRegistry.h"
 #include "platform/core/Component.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/ui/Rect.h"
 
 #include <glm/vec2.hpp>

@@ -1,7 +1,7 @@
 #include "platform/ui/Selectable.h"
 
-#include "platform/content/TypeBuilder.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 

@@ -6,10 +6,10 @@
 // ColorTint multiplies its colour by normalColor / pressedColor / disabledColor; SpriteSwap
 // shows pressedSprite / disabledSprite instead of the image's own sprite (empty: no swap).
 
-#include "platform/content/TypeRegistry.h"
-#include "platform/core/Behaviour.h"
 #include "platform/base/Color.h"
+#include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/IDeselectHandler.h"
 #include "platform/ui/IPointerDownHandler.h"

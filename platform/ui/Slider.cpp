@@ -1,7 +1,7 @@
 #include "platform/ui/Slider.h"
 
-#include "platform/content/TypeBuilder.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/ui/PointerEventData.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "platform/ui/UiEventDispatcher.h"
 
-#include "platform/content/TypeBuilder.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/ExecuteEvents.h"

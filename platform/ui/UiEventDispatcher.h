@@ -17,10 +17,10 @@
 // Controls decide themselves whether they are interactable: a disabled button hears the
 // click and ignores it, so it still keeps the touch from anything beneath it.
 
-#include "platform/content/TypeRegistry.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/ui/PointerEventData.h"
 
 #include <glm/vec2.hpp>

@@ -1,8 +1,8 @@
 #include "statemachine/Example/BobScript.h"
 
-#include "platform/content/TypeBuilder.h"
-#include "platform/input/Input.h"
 #include "platform/base/Log.h"
+#include "platform/core/TypeBuilder.h"
+#include "platform/input/Input.h"
 #include "platform/time/Time.h"
 
 namespace ZarvoGame::FiniteStateMachineSystem::Example {

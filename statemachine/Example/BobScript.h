@@ -3,7 +3,7 @@
 // handlers write fixed lines to the log. Keys: W walk, R run, A attack (returns to the state
 // it came from after one second), P pause (left with W, A or R), D die, S (while dead) start again.
 
-#include "platform/content/TypeRegistry.h"
+#include "platform/core/TypeRegistry.h"
 #include "statemachine/Example/BobStates.h"
 #include "statemachine/FiniteStateMachine.h"
 

@@ -1,7 +1,7 @@
 #include "statemachine/Example/BobStateLabel.h"
 
-#include "platform/content/TypeBuilder.h"
 #include "platform/base/EnumReflection.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace ZarvoGame::FiniteStateMachineSystem::Example {
 

@@ -1,8 +1,8 @@
 #pragma once
 // Shows Bob's current state above him, coloured by state, for the demo scene.
 
-#include "platform/content/TypeRegistry.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/scene/MeshRenderer.h"
 #include "platform/scene/TextLabel.h"
 #include "statemachine/Example/BobScript.h"

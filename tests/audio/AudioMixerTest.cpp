@@ -1,7 +1,8 @@
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/Decibels.h"
-#include "platform/content/AssetDatabase.h"
 #include "platform/base/Log.h"
+#include "platform/content/AssetDatabase.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 

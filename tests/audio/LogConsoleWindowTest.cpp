@@ -1,8 +1,9 @@
 // The console window drawn into a headless ImGui context (no backend, no GL).
 
-#include "platform/devtools/LogConsoleWindow.h"
 #include "platform/base/Log.h"
+#include "platform/devtools/LogConsoleWindow.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <imgui.h>
 #include <imgui_internal.h>

@@ -1,9 +1,9 @@
 // Controller rumble on a virtual SDL controller that records what its motors were told.
 
 #include "platform/audio/SdlControllerRumble.h"
+#include "platform/base/Log.h"
 #include "platform/services/Haptics.h"
 #include "platform/services/HapticsRecorder.h"
-#include "platform/base/Log.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

@@ -2,8 +2,9 @@
 
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SdlMixerOutput.h"
-#include "platform/content/AssetDatabase.h"
 #include "platform/base/Log.h"
+#include "platform/content/AssetDatabase.h"
+#include "support/LogCapture.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

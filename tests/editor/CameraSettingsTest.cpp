@@ -1,11 +1,12 @@
 #include "editor/CameraSettings.h"
 #include "editor/SaveData.h"
-#include "platform/content/TypeBuilder.h"
 #include "platform/base/Log.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/scene/VirtualCamera.h"
 #include "platform/storage/SaveFiles.h"
 #include "platform/storage/StorageSystem.h"
 #include "platform/time/Time.h"
+#include "support/LogCapture.h"
 #include "support/TempFolder.h"
 #include "support/TestWorld.h"
 
@@ -38,6 +39,7 @@ protected:
         Log::SetConsoleEnabled(false);
         StorageSystem::Instance().Open(data.path());
         world = std::make_unique<TestWorld>();
+        world->CreateManager<SaveData>();  // the store of the offsets, in the scene
         BuildPage();
     }
     void TearDown() override {

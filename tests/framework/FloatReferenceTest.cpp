@@ -1,6 +1,7 @@
 #include "framework/variables/BaseVariable.h"
 #include "framework/variables/FloatReference.h"
 #include "platform/base/Log.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 

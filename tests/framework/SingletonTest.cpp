@@ -2,6 +2,7 @@
 #include "framework/GameSettings.h"
 #include "platform/content/AssetDatabase.h"
 #include "platform/ui/UiEventDispatcher.h"
+#include "support/LogCapture.h"
 #include "support/TempFolder.h"
 #include "support/TestWorld.h"
 
@@ -76,6 +77,29 @@ public:
     void Awake() override { seen = CountingManager::Instance(); }
 };
 RS_DEFINE(Reader, "engine.testing") {}
+
+/// Never placed in a scene by any test: only this one makes it, so its warning is still due.
+class UnplacedManager : public ZarvoGame::Utilities::Singleton<UnplacedManager> {
+    RS_OBJECT(UnplacedManager, ZarvoGame::Utilities::Singleton<UnplacedManager>)
+};
+RS_DEFINE(UnplacedManager, "engine.testing") {
+    RegisterSingletonFields(type);
+}
+
+TEST_F(SingletonTest, CreatingAManagerTheSceneLacksWarnsOnceNamingItsType) {
+    LogCapture log;
+    world.Create("Managers")->AddComponent<CountingManager>();
+    ASSERT_NE(CountingManager::Instance(), nullptr);  // found in the scene: nothing to say
+
+    UnplacedManager* created = UnplacedManager::Instance();
+    ASSERT_NE(created, nullptr);
+    EXPECT_EQ(UnplacedManager::Instance(), created);
+    Object::DestroyImmediate(&created->GetSceneObject());
+    EXPECT_NE(UnplacedManager::Instance(), nullptr) << "made again, without a second warning";
+
+    EXPECT_EQ(log.Texts(LogLevel::Warning),
+              std::vector<std::string>{"No UnplacedManager in the scene; creating one"});
+}
 
 TEST_F(SingletonTest, AManagerFoundBeforeItsCreationStepStaysRegistered) {
     SceneObject* root = world.Create("Root");

@@ -15,6 +15,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/storage/SaveFiles.h"
 #include "platform/storage/StorageSystem.h"
+#include "support/LogCapture.h"
 #include "support/TempFolder.h"
 #include "support/TestWorld.h"
 

@@ -1,4 +1,5 @@
 #include "level/LevelFixture.h"
+#include "support/LogCapture.h"
 
 namespace engine::testing {
 namespace {

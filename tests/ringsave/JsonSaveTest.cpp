@@ -2,6 +2,7 @@
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/FileStore.h"
 #include "ringsave/JsonSave.h"
+#include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 #include "platform/storage/Preferences.h"
 #include "shooter/JSONParce.h"
 #include "shooter/RingLevelFixture.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 

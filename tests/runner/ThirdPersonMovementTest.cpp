@@ -7,6 +7,7 @@
 #include "platform/scene/Animator.h"
 #include "platform/scene/Joystick.h"
 #include "runner/ThirdPersonMovement.h"
+#include "support/LogCapture.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>

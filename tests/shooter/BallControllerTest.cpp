@@ -1,6 +1,7 @@
-#include "platform/content/Instantiate.h"
 #include "platform/base/Log.h"
+#include "platform/content/Instantiate.h"
 #include "shooter/TurretFixture.h"
+#include "support/LogCapture.h"
 
 #include <glm/geometric.hpp>
 

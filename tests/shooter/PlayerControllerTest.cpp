@@ -1,8 +1,9 @@
+#include "platform/base/Log.h"
 #include "platform/content/Instantiate.h"
 #include "platform/services/HapticsRecorder.h"
-#include "platform/base/Log.h"
 #include "platform/tween/Tweens.h"
 #include "shooter/TurretFixture.h"
+#include "support/LogCapture.h"
 
 #include <glm/gtc/epsilon.hpp>
 

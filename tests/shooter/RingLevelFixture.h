@@ -4,6 +4,7 @@
 
 #include "level/LevelFixture.h"
 #include "level/LevelManager.h"
+#include "menus/InputManager.h"
 #include "platform/storage/FileStore.h"
 #include "ringsave/JsonSave.h"
 #include "shooter/BrickLayout.h"
@@ -26,7 +27,9 @@ protected:
     }
     /// Loads the level and runs its first frame; the level's copy of the bookkeeping.
     ZarvoGame::CurrentLevelManager* Launch() {
-        LevelManager::Instance();
+        // The scene holds the managers the level flow reaches, as the game's does.
+        world.CreateManager<ZarvoGame::Managers::InputManager>();
+        world.CreateManager<LevelManager>();
         world.Step();
         level = LevelManager::Instance()->currentLevelManager.Get();
         return level;

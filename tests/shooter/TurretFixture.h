@@ -7,6 +7,8 @@
 #include "framework/GameSettings.h"
 #include "hud/GamePanel.h"
 #include "level/LevelManager.h"
+#include "menus/FeedbackManager.h"
+#include "menus/PersistManager.h"
 #include "menus/SoundManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
@@ -23,6 +25,7 @@
 #include "screen/MenuManager.h"
 #include "shooter/BallController.h"
 #include "shooter/BallTemplate.h"
+#include "shooter/JSONParce.h"
 #include "shooter/PlayerController.h"
 #include "shooter/ShooterLayers.h"
 #include "shooter/WallController.h"
@@ -75,8 +78,14 @@ protected:
         world.app().AddSystem(audio.get());
         ballTemplate = static_cast<ObjectTemplate*>(AssetDatabase::Add("Templates/Ball", MakeBallTemplate()));
 
-        // The turret is built in place; no level is loaded around it.
-        Game::Scripts::LevelManagement::LevelManager::Instance()->SetEnabled(false);
+        // The turret is built in place; no level is loaded around it. The managers the turret and
+        // its balls reach are in the scene, so Instance() finds them rather than making (and
+        // warning about) them.
+        world.CreateManager<Game::Scripts::LevelManagement::LevelManager>()->SetEnabled(false);
+        world.CreateManager<ZarvoGame::Managers::MenuManager>();
+        world.CreateManager<ZarvoGame::Managers::PersistManager>();
+        world.CreateManager<ZarvoGame::Managers::FeedbackManager>();
+        world.CreateManager<ZarvoGame::JSONParce>();
         SceneObject* sounds = world.Create("Sounds");
         sounds->AddComponent<AudioSource>();
         auto* soundManager = sounds->AddComponent<ZarvoGame::Managers::SoundManager>();

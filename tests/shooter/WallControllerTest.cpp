@@ -13,6 +13,7 @@
 #include "shooter/CurrentLevelManager.h"
 #include "shooter/StoneController.h"
 #include "shooter/WallController.h"
+#include "support/LogCapture.h"
 #include "support/TempFolder.h"
 #include "support/TestWorld.h"
 

@@ -3,6 +3,7 @@
 #include "platform/input/InputSystem.h"
 #include "platform/input/ScriptedInputSource.h"
 #include "platform/time/Time.h"
+#include "support/LogCapture.h"
 #include "support/TestWorld.h"
 #include "tests/statemachine/LoggedLines.h"
 

@@ -1,8 +1,9 @@
 #include "statemachine/FiniteStateMachine.h"
 
-#include "platform/content/TypeBuilder.h"
-#include "platform/content/TypeRegistry.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeRegistry.h"
+#include "support/LogCapture.h"
 #include "support/TestWorld.h"
 #include "tests/statemachine/LoggedLines.h"
 

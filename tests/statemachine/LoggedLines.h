@@ -2,6 +2,7 @@
 // Captured log lines as "Level: text", so a failed comparison prints readably.
 
 #include "platform/base/Log.h"
+#include "support/LogCapture.h"
 
 #include <string>
 #include <vector>

@@ -2,6 +2,7 @@
 
 #include "platform/core/Application.h"
 #include "statemachine/Example/BobScript.h"
+#include "support/LogCapture.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "support/Probe.h"
 
-#include "platform/content/TypeBuilder.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace engine::testing {
 

@@ -1,9 +1,9 @@
 #pragma once
 // A behaviour that records every call moment it receives into a shared journal.
 
-#include "platform/content/TypeRegistry.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/TypeRegistry.h"
 
 #include <string>
 #include <vector>

@@ -1,12 +1,16 @@
 #pragma once
 // Runs the engine headless, frame by frame, with a fixed frame delta. Build small scenes in
 // code with Create(), then Step() through frames.
+//
+// Set up in the order of the members: the physics world, the application, its frame loop and
+// input; torn down in reverse. Fixtures that need sound add an AudioSystem of their own.
 
+#include "platform/base/Log.h"
 #include "platform/core/Application.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/ScriptedInputSource.h"
-#include "platform/base/Log.h"
 #include "platform/loop/FrameLoop.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/time/Time.h"
 
 #include <memory>
@@ -18,6 +22,7 @@ class TestWorld {
 public:
     TestWorld() : app_(std::make_unique<Application>()), loop_(*app_), inputSystem_(input_) {
         Log::SetConsoleEnabled(false);
+        app_->AddSystem(&physics_);
         app_->AddSystem(&inputSystem_);
     }
     ~TestWorld() { app_.reset(); }
@@ -47,10 +52,18 @@ public:
     SceneObject* Create(const std::string& name, SceneObject* parent = nullptr) {
         return SceneObject::Create(name, parent ? &parent->GetTransform() : nullptr);
     }
+    /// A manager placed in the scene: a root object named after its type, as a one-instance
+    /// manager's Instance() would make it when the scene lacks one.
+    template <typename T>
+    T* CreateManager() {
+        SceneObject* object = Create(T::StaticType().shortName());
+        return object->AddComponent<T>();
+    }
     /// Quits as the application would: quit steps, destroys, flush.
     void Shutdown() { app_->Shutdown(); }
 
 private:
+    PhysicsWorld physics_;
     std::unique_ptr<Application> app_;
     FrameLoop loop_;
     ScriptedInputSource input_;

@@ -5,8 +5,8 @@
 #include "idle/objects/IdlePlayer.h"
 #include "idle/objects/ResourceItem.h"
 #include "platform/content/Instantiate.h"
-#include "platform/content/TypeBuilder.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/physics/Collider.h"
 #include "platform/tween/Tweens.h"
 

@@ -4,7 +4,7 @@
 
 #include "idle/buildings/Building.h"
 #include "idle/buildings/storages/StorageData.h"
-#include "platform/content/FieldCodec.h"
+#include "platform/core/FieldCodec.h"
 #include "platform/core/Transform.h"
 #include "platform/scene/UniqueId.h"
 #include "platform/time/Routine.h"

@@ -3,7 +3,7 @@
 
 #include "idle/scriptables/Currency.h"
 #include "idle/scriptables/Storage.h"
-#include "platform/content/FieldCodec.h"
+#include "platform/core/FieldCodec.h"
 
 #include <cstdint>
 

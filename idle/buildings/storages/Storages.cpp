@@ -7,8 +7,8 @@
 #include "idle/objects/ResourceItem.h"
 #include "menus/CueExtensions.h"
 #include "menus/HapticType.h"
-#include "platform/content/TypeBuilder.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace ZarvoGame::IdleSystem::Buildings::Storages {
 

@@ -1,8 +1,9 @@
 #include "platform/content/AssetDatabase.h"
 #include "platform/content/ContentSaveCodec.h"
-#include "platform/content/TypeBuilder.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/storage/SaveFiles.h"
 #include "platform/storage/StorageSystem.h"
+#include "support/LogCapture.h"
 #include "support/TempFolder.h"
 #include "support/TestWorld.h"
 
@@ -34,6 +35,7 @@ struct Loadout {
 };
 
 TEST(ContentSaveCodec, AssetReferencesComeBackAsTheSameAssetAfterARestart) {
+    Palette::StaticType();  // named by the content below, registered as a library's RegisterTypes() would
     TempFolder content, data;
     AssetDatabase::Clear();
     AssetDatabase::SetRoot(content.str());

@@ -3,7 +3,8 @@
 #include "platform/content/Instantiate.h"
 #include "platform/content/JsonSceneLoader.h"
 #include "platform/content/Resources.h"
-#include "platform/content/TypeBuilder.h"
+#include "platform/core/TypeBuilder.h"
+#include "support/LogCapture.h"
 #include "support/TempFolder.h"
 #include "support/TestWorld.h"
 
@@ -77,6 +78,9 @@ const char* kTemplate = R"({"type": "ObjectTemplate", "objects": [
 class ContentTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The content below names these types, registered as a library's RegisterTypes() would.
+        Tuning::StaticType();
+        Holder::StaticType();
         AssetDatabase::Clear();
         AssetDatabase::SetRoot(folder.str());
         folder.Write(

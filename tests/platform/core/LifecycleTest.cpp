@@ -1,6 +1,6 @@
 #include "platform/content/Instantiate.h"
 #include "platform/content/ObjectTemplate.h"
-#include "platform/content/TypeBuilder.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/input/Input.h"
 #include "support/Probe.h"
 #include "support/TestWorld.h"

@@ -1,8 +1,9 @@
+#include "platform/base/Log.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/Screen.h"
 #include "platform/input/ScriptedInputSource.h"
-#include "platform/base/Log.h"
+#include "support/LogCapture.h"
 #include "tests/platform/input/HeadlessInputFrames.h"
 
 #include <gtest/gtest.h>

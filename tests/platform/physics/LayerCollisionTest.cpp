@@ -1,6 +1,7 @@
 #include "PhysicsScene.h"
 
 #include "platform/base/Log.h"
+#include "support/LogCapture.h"
 
 namespace engine::testing {
 namespace {

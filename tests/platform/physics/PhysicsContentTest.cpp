@@ -3,8 +3,8 @@
 #include "platform/content/ContentError.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/content/Instantiate.h"
-#include "platform/content/TypeRegistry.h"
 #include "platform/core/Scene.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/physics/CapsuleCollider.h"
 
 #include <nlohmann/json.hpp>

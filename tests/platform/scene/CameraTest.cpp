@@ -1,7 +1,8 @@
+#include "platform/base/Log.h"
 #include "platform/content/Instantiate.h"
 #include "platform/core/SceneObject.h"
 #include "platform/scene/Camera.h"
-#include "platform/base/Log.h"
+#include "support/LogCapture.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>

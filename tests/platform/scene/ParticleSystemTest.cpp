@@ -1,9 +1,9 @@
+#include "platform/base/Random.h"
 #include "platform/content/Instantiate.h"
 #include "platform/core/SceneObject.h"
 #include "platform/scene/ParticleShapeSampler.h"
 #include "platform/scene/ParticleSimulator.h"
 #include "platform/scene/ParticleSystem.h"
-#include "platform/base/Random.h"
 #include "platform/time/Time.h"
 #include "support/TestWorld.h"
 

@@ -1,5 +1,6 @@
-#include "platform/services/DeviceInfo.h"
 #include "platform/base/Log.h"
+#include "platform/services/DeviceInfo.h"
+#include "support/LogCapture.h"
 #include "support/TempFolder.h"
 #include "support/TestWorld.h"
 #include "support/TextShape.h"

@@ -1,10 +1,12 @@
-#include "platform/content/FieldCodec.h"
+#include "platform/base/Log.h"
+#include "platform/content/JsonCodecs.h"
 #include "platform/content/LoadContext.h"
 #include "platform/services/FeedbackSequence.h"
 #include "platform/services/FeedbackSequenceSounds.h"
 #include "platform/services/Haptics.h"
-#include "platform/base/Log.h"
+#include "support/LogCapture.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -78,7 +80,7 @@ TEST_F(FeedbackSequenceTest, ReadsFromContent) {
         {"kind": "Sound", "clip": "break", "volume": 0.25, "active": false}]})");
     FeedbackSequence sequence;
     LoadContext ctx("test");
-    FieldCodec<FeedbackSequence>::Read(document, sequence, ctx);
+    ReadValue(document, sequence, ctx);
     ASSERT_EQ(sequence.steps.size(), 2u);
     EXPECT_EQ(sequence.steps[0].kind, FeedbackStepKind::Haptic);
     EXPECT_EQ(sequence.steps[0].pattern, 5);

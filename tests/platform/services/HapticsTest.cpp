@@ -1,6 +1,7 @@
+#include "platform/base/Log.h"
 #include "platform/services/Haptics.h"
 #include "platform/services/HapticsRecorder.h"
-#include "platform/base/Log.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 #include "platform/base/Log.h"
 #include "platform/storage/DataFolderLock.h"
+#include "support/LogCapture.h"
 
 #include "TempDataFolder.h"
 

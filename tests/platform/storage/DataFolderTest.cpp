@@ -1,5 +1,6 @@
 #include "platform/base/Log.h"
 #include "platform/storage/DataFolder.h"
+#include "support/LogCapture.h"
 
 #include "TempDataFolder.h"
 

@@ -1,6 +1,7 @@
 #include "platform/storage/Preferences.h"
 
 #include "StorageFixture.h"
+#include "support/LogCapture.h"
 
 #include <sqlite3.h>
 

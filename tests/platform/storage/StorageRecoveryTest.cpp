@@ -2,6 +2,7 @@
 #include "platform/storage/SaveFiles.h"
 
 #include "StorageFixture.h"
+#include "support/LogCapture.h"
 #include "support/TextShape.h"
 
 #include <cctype>

@@ -1,5 +1,6 @@
-#include "platform/content/TypeBuilder.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/TypeBuilder.h"
+#include "support/LogCapture.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>

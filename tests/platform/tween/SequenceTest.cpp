@@ -2,6 +2,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/time/Time.h"
+#include "support/LogCapture.h"
 
 #include <string>
 #include <vector>

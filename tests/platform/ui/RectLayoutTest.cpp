@@ -1,6 +1,7 @@
 #include "platform/base/Log.h"
 #include "platform/ui/LayoutFrame.h"
 #include "platform/ui/RectTransform.h"
+#include "support/LogCapture.h"
 #include "tests/platform/ui/UiTestScene.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,12 @@
+#include "platform/base/Log.h"
 #include "platform/content/AssetDatabase.h"
 #include "platform/content/Instantiate.h"
 #include "platform/content/ObjectTemplate.h"
-#include "platform/content/TypeBuilder.h"
-#include "platform/base/Log.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "support/LogCapture.h"
 #include "support/TempFolder.h"
 #include "tests/platform/ui/UiTestScene.h"
 
@@ -50,6 +51,7 @@ const char* kHud = R"({"type": "ObjectTemplate", "objects": [
 class UiContentTest : public UiTestScene {
 protected:
     void SetUp() override {
+        UiClickCounter::StaticType();  // named by the HUD, registered as a library's RegisterTypes() would
         AssetDatabase::Clear();
         AssetDatabase::SetRoot(folder.str());
         folder.Write("Templates/Hud.json", kHud);

@@ -1,10 +1,11 @@
 #include "utilities/RayCaster.h"
 
-#include "platform/content/TypeBuilder.h"
+#include "platform/base/Log.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics.h"
-#include "platform/base/Log.h"
+#include "support/LogCapture.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>

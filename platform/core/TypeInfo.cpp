@@ -1,4 +1,4 @@
-#include "platform/content/TypeInfo.h"
+#include "platform/core/TypeInfo.h"
 
 #include "platform/core/Object.h"
 

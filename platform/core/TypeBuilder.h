@@ -3,10 +3,11 @@
 //   type.Field("speed", &Ball::speed).Method("OnHit", &Ball::OnHit);
 // Members of a base class can be registered too (&Base::member).
 
-#include "platform/content/FieldCodec.h"
-#include "platform/content/TypeInfo.h"
-#include "platform/content/TypeRegistry.h"
+#include "platform/core/FieldCodec.h"
+#include "platform/core/TypeInfo.h"
+#include "platform/core/TypeRegistry.h"
 
+#include <memory>
 #include <type_traits>
 
 namespace engine {
@@ -41,6 +42,23 @@ std::decay_t<A> ArgumentAs(const MethodArgument& arg) {
     }
 }
 
+/// A member of C (declared in C or in a base B): no JSON here, the field's codec does the reading.
+template <typename C, typename M, typename B>
+class MemberField final : public FieldAccess {
+public:
+    explicit MemberField(M B::*member) : member_(member) {}
+    void* Address(Object& owner) const override { return std::addressof(static_cast<C&>(owner).*member_); }
+    const void* Address(const Object& owner) const override {
+        return std::addressof(static_cast<const C&>(owner).*member_);
+    }
+    void Copy(Object& destination, const Object& source) const override {
+        static_cast<C&>(destination).*member_ = static_cast<const C&>(source).*member_;
+    }
+
+private:
+    M B::*member_;
+};
+
 }  // namespace detail
 
 template <typename C>
@@ -53,20 +71,9 @@ public:
         static_assert(std::is_base_of_v<B, C>, "the member must belong to the type or a base");
         FieldInfo f;
         f.name = name;
-        f.flags = flags | (FieldCodec<M>::kHoldsReferences ? kObjectRef : 0u);
-        f.read = [member](Object& o, const json& j, LoadContext& ctx) {
-            FieldCodec<M>::Read(j, static_cast<C&>(o).*member, ctx);
-        };
-        f.write = [member](const Object& o) {
-            return FieldCodec<M>::Write(static_cast<const C&>(o).*member);
-        };
-        f.copy = [member](Object& dst, const Object& src) {
-            static_cast<C&>(dst).*member = static_cast<const C&>(src).*member;
-        };
-        if constexpr (FieldCodec<M>::kHoldsReferences)
-            f.remap = [member](Object& o, const RemapContext& map) {
-                FieldCodec<M>::Remap(static_cast<C&>(o).*member, map);
-            };
+        f.codec = &FieldCodec<M>::Get();
+        f.flags = flags | (f.codec->HoldsReferences() ? kObjectRef : 0u);
+        f.access = std::make_unique<const detail::MemberField<C, M, B>>(member);
         info_.AddField(std::move(f));
         return *this;
     }

@@ -4,8 +4,7 @@
 // callbacks and by-name handlers.
 
 #include "platform/core/ObjectTable.h"
-
-#include <nlohmann/json.hpp>
+#include "platform/core/ValueCodec.h"
 
 #include <cstdint>
 #include <functional>
@@ -27,13 +26,30 @@ enum FieldFlags : std::uint32_t {
     kDefaultFieldFlags = kSerialize | kEditor,
 };
 
+/// Reaches one registered member of an object: its address, and a plain copy between two objects.
+class FieldAccess {
+public:
+    virtual ~FieldAccess() = default;
+    virtual void* Address(Object& owner) const = 0;
+    virtual const void* Address(const Object& owner) const = 0;
+    virtual void Copy(Object& destination, const Object& source) const = 0;
+};
+
+/// A serialized field: its member and the codec of its type.
 struct FieldInfo {
     std::string name;
     std::uint32_t flags = kDefaultFieldFlags;
-    std::function<void(Object&, const nlohmann::json&, LoadContext&)> read;
-    std::function<nlohmann::json(const Object&)> write;
-    std::function<void(Object& destination, const Object& source)> copy;
-    std::function<void(Object&, const RemapContext&)> remap;  // empty for fields without references
+    const ValueCodec* codec = nullptr;
+    std::unique_ptr<const FieldAccess> access;
+
+    void Read(Object& object, const json& j, LoadContext& ctx) const {
+        codec->Read(j, access->Address(object), ctx);
+    }
+    json Write(const Object& object) const;
+    void Copy(Object& destination, const Object& source) const { access->Copy(destination, source); }
+    /// Whether the field can hold references that a clone must rewrite (Remap).
+    bool HoldsReferences() const { return codec->HoldsReferences(); }
+    void Remap(Object& object, const RemapContext& map) const { codec->Remap(access->Address(object), map); }
 };
 
 /// The payload a bound method receives.

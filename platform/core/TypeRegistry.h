@@ -1,5 +1,5 @@
 #pragma once
-// Types register themselves from a static initializer next to the class:
+// A type declares its fields and methods next to the class; its library's RegisterTypes() lists it:
 //
 //   // Ball.h
 //   class Ball : public engine::Behaviour {
@@ -10,10 +10,9 @@
 //   // Ball.cpp
 //   RS_DEFINE(Ball, "Game.Scripts") { type.Field("speed", &Ball::speed); }
 
-#include "platform/content/TypeInfo.h"
+#include "platform/core/TypeInfo.h"
 
-#include <deque>
-#include <map>
+#include <memory>
 #include <string>
 #include <type_traits>
 
@@ -44,12 +43,6 @@ private:
     static TypeInfo& Add(std::string fullName, std::string shortName, const TypeInfo* base);
 };
 
-/// Forces a type's registration at start-up.
-template <typename C>
-struct TypeRegistrar {
-    TypeRegistrar() { (void)C::StaticType(); }
-};
-
 }  // namespace engine
 
 #define RS_OBJECT(Class, BaseClass)                                  \
@@ -68,8 +61,5 @@ private:
         static const ::engine::TypeInfo& info =                              \
             ::engine::TypeRegistry::Declare<Class>(DottedNamespace, #Class); \
         return info;                                                         \
-    }                                                                        \
-    namespace {                                                              \
-    const ::engine::TypeRegistrar<Class> rs_registrar_##Class;               \
     }                                                                        \
     void Class::RegisterMembers([[maybe_unused]] ::engine::TypeBuilder<Class>& type)

@@ -1,6 +1,9 @@
-#include "platform/content/TypeRegistry.h"
+#include "platform/core/TypeRegistry.h"
 
-#include "platform/content/TypeBuilder.h"
+#include "platform/core/TypeBuilder.h"
+
+#include <deque>
+#include <map>
 
 namespace engine {
 namespace {
