@@ -3,6 +3,7 @@
 #include "Autoplayer.h"
 #include "ContentFolder.h"
 #include "GameStateDump.h"
+#include "IdleAutoplayer.h"
 #include "InputScript.h"
 #include "StateDump.h"
 #include "StateMachineDemo.h"
@@ -130,6 +131,8 @@ int GameApp::Run() {
         app.AddSystem(&scriptRunner);
         Autoplayer autoplayer(input);
         if (options_.autoplay) app.AddSystem(&autoplayer);
+        IdleAutoplayer idleAutoplayer;  // steers only where an idle player lives
+        if (options_.autoplay) app.AddSystem(&idleAutoplayer);
         ZarvoGame::ShooterLayers::Configure();
 
         engine::SceneManager& scenes = app.Scenes();

@@ -11,9 +11,11 @@
 #include "idle/objects/ResourceItem.h"
 #include "idle/objects/SceneryFader.h"
 #include "idle/objects/WavyStack.h"
+#include "idle/objects/WorkerRoute.h"
 #include "idle/slots/PlaceSlot.h"
 #include "idle/ui/AlertUI.h"
 #include "idle/ui/ConstructionUI.h"
+#include "idle/ui/IdleHud.h"
 #include "idle/ui/ProcessUI.h"
 
 namespace ringshot::idle {
@@ -43,10 +45,12 @@ void RegisterTypes() {
     Objects::ResourceItem::StaticType();
     Objects::SceneryFader::StaticType();
     Objects::WavyStack::StaticType();
+    Objects::WorkerRoute::StaticType();
     Objects::Slots::PlaceSlot::StaticType();
     // ui/
     UIElements::AlertUI::StaticType();
     UIElements::ConstructionUI::StaticType();
+    UIElements::IdleHud::StaticType();
     UIElements::ProcessUI::StaticType();
 }
 

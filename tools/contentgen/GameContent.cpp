@@ -1,4 +1,5 @@
 #include "GameContent.h"
+#include "IdleContent.h"
 
 #include "LevelBuilder.h"
 #include "RecipeCatalogue.h"
@@ -101,7 +102,7 @@ void AddSplashScene(ContentFiles& files) {
 }
 
 void AddBuildSettings(ContentFiles& files) {
-    files["Scenes/BuildSettings.json"] = Format(json{{"scenes", {"Splash", "Game"}}});
+    files["Scenes/BuildSettings.json"] = Format(json{{"scenes", {"Splash", "Game", "IdleDemo"}}});
 }
 
 std::filesystem::path DefaultRecipesFolder() {
@@ -134,6 +135,7 @@ ContentFiles GenerateAll(const std::filesystem::path& recipesFolder) {
     AddLevels(files, recipesFolder);
     AddSplashScene(files);
     AddGameScene(files);
+    AddIdleContent(files);
     AddBuildSettings(files);
     return files;
 }
