@@ -273,7 +273,11 @@ void IdleInventory::LoadState() {
         return;
     }
     // Both moments at the stamp's 100 ns resolution, so a stamp read back at once is 0 s away.
-    const long long away = (TicksOf(engine::WallClock::Now()) - TicksOf(*saved)) / 10000000LL;
+    // Whole seconds rounded down: the same as cutting toward zero for time away, and for a clock
+    // set back by 10 minutes a relaunch a moment later still reads -600, not -599.
+    const long long ticks = TicksOf(engine::WallClock::Now()) - TicksOf(*saved);
+    long long away = ticks / 10000000LL;
+    if (ticks % 10000000LL < 0) --away;
     state.offlineSeconds = static_cast<std::int32_t>(std::clamp<long long>(
         away, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
