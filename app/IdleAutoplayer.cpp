@@ -78,7 +78,8 @@ bool IdleAutoplayer::ChooseTarget(IdlePlayer& player, glm::vec3& target) {
     auto needed = [stack](const Scriptables::Currency* currency) {
         for (auto* slot : engine::SceneObject::FindObjectsOfType<Objects::Slots::PlaceSlot>()) {
             const Scriptables::Producer* producer = slot->data.producer.Get();
-            if (slot->State() == Objects::Slots::PlaceSlotState::Unlocked && producer &&
+            // A slot still hidden will ask for its price too (and holding some may open it).
+            if (slot->State() != Objects::Slots::PlaceSlotState::Producing && producer &&
                 producer->cost.currency.Get() == currency &&
                 static_cast<float>(Carried(*stack, currency)) < slot->data.RemainingAmount())
                 return true;

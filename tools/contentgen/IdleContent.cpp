@@ -330,7 +330,7 @@ void AddIdleScene(ContentFiles& files) {
     const Id rayCaster = doc.Component(camera, "RayCaster",
                                        {{"direction", "Forward"},
                                         {"startTransform", D::Ref(camera)},
-                                        {"rayLength", 14.0},
+                                        {"rayLength", 20.0},
                                         {"layerMask", 1 << kSceneryLayer}});
 
     // Ground and scenery.
@@ -377,8 +377,10 @@ void AddIdleScene(ContentFiles& files) {
     const Id stoneIn =
         AddStorage(doc, forge, "StoneInput", "InputStorage", "forge-stone-input", "Hopper", kStone,
                    Vec(3.2f, 0, -0.6f), {{"consumingCurrency", D::Asset("Idle/Stone")}});
+    // Beside the forge, off the walk between its two inputs: an output hands its items to
+    // whoever walks through it.
     const Id goldOut = AddStorage(doc, forge, "GoldOutput", "OutputStorage", "forge-gold-output", "Vault",
-                                  kGold, Vec(0, 0, -1.6f));
+                                  kGold, Vec(5.6f, 0, 1.4f));
     doc.Component(forge, "CrafterBuilding",
                   {{"processUI", D::Ref(forgeUi)},
                    {"producer", D::Asset("Idle/Forge")},
@@ -457,7 +459,7 @@ void AddIdleScene(ContentFiles& files) {
     const Id view = doc.Object("Follow Camera");
     doc.Component(
         view, "VirtualCamera",
-        {{"follow", D::Ref(player)}, {"followOffset", Vec(0, 11.5f, -9.5f)}, {"lookAt", D::Ref(player)}});
+        {{"follow", D::Ref(player)}, {"followOffset", Vec(0, 17.0f, -14.0f)}, {"lookAt", D::Ref(player)}});
 
     // The counters at the top.
     const Id events = doc.Object("EventSystem");
