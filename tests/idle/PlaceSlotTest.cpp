@@ -2,6 +2,7 @@
 #include "idle/buildings/ConstructionBuilding.h"
 #include "idle/slots/PlaceSlot.h"
 #include "idle/ui/ConstructionUI.h"
+#include "platform/scene/MeshRenderer.h"
 
 namespace engine::testing {
 namespace {
@@ -95,6 +96,28 @@ TEST_F(PlaceSlotTest, PaymentsSurviveARestart) {
     world->StepSeconds(0.3);
     EXPECT_EQ(slot->State(), PlaceSlotState::Unlocked);
     EXPECT_EQ(Label(slot), "3");
+}
+
+}  // namespace
+}  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+TEST_F(PlaceSlotTest, TheBuildingStaysHiddenUntilTheSlotIsComplete) {
+    Producer* mine = MakeProducer("Idle/Mine", coin, 1);
+    mine->cost = {coin, 1};
+    auto tpl = ObjectTemplate::CreateEmpty("MineBuilding");
+    tpl->root()->AddComponent<MeshRenderer>();
+    mine->objectTemplate = static_cast<ObjectTemplate*>(AssetDatabase::Add("Templates/MineBuilding", std::move(tpl)));
+    PlaceSlot* slot = MakeSlot(mine);
+    world->Step();
+    ASSERT_NE(slot->nextVisibleObject(), nullptr);
+    EXPECT_FALSE(slot->nextVisibleObject()->activeInHierarchy());
+    EXPECT_TRUE(MeshRenderer::All().empty());
+    slot->SetState(PlaceSlotState::Producing);
+    EXPECT_TRUE(slot->nextVisibleObject()->activeInHierarchy());
+    EXPECT_EQ(MeshRenderer::All().size(), 1u);
 }
 
 }  // namespace
