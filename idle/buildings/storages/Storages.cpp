@@ -9,6 +9,7 @@
 #include "menus/HapticType.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/TypeBuilder.h"
+#include "platform/tween/Tweens.h"
 
 namespace ZarvoGame::IdleSystem::Buildings::Storages {
 
@@ -17,6 +18,9 @@ using Objects::IdlePlayer;
 using Objects::ResourceItem;
 
 namespace {
+
+constexpr float kPunch = 0.12f;
+constexpr float kPunchSeconds = 0.18f;
 
 /// Light while the stack is below half its limit (whole pairs), soft from there on.
 int FeedbackHapticPatternFor(int n, int m) {
@@ -187,6 +191,13 @@ void PlayerStorage::PlayFeedbacks() {
     if (engine::FeedbackSequenceStep* haptic = feedbacks.FirstStep(engine::FeedbackStepKind::Haptic))
         haptic->pattern = FeedbackHapticPattern();
     if (!feedbacks.steps.empty()) ZarvoGame::Managers::CueExtensions::PlayFeedbacksHapticEnabled(feedbacks);
+    // And a punch of the character, so a pick-up or a drop is seen as well as heard and felt.
+    const IdlePlayer* player = idlePlayer_.Get();
+    if (engine::SceneObject* character = player ? player->character.Get() : nullptr) {
+        engine::Transform& body = character->GetTransform();
+        engine::Tweens::KillTweensOf(&body, true);
+        engine::Tweens::PunchScale(&body, glm::vec3(kPunch), kPunchSeconds, 6);
+    }
 }
 
 }  // namespace ZarvoGame::IdleSystem::Buildings::Storages
