@@ -109,7 +109,8 @@ TEST_F(PlaceSlotTest, TheBuildingStaysHiddenUntilTheSlotIsComplete) {
     mine->cost = {coin, 1};
     auto tpl = ObjectTemplate::CreateEmpty("MineBuilding");
     tpl->root()->AddComponent<MeshRenderer>();
-    mine->objectTemplate = static_cast<ObjectTemplate*>(AssetDatabase::Add("Templates/MineBuilding", std::move(tpl)));
+    mine->objectTemplate =
+        static_cast<ObjectTemplate*>(AssetDatabase::Add("Templates/MineBuilding", std::move(tpl)));
     PlaceSlot* slot = MakeSlot(mine);
     world->Step();
     ASSERT_NE(slot->nextVisibleObject(), nullptr);
