@@ -14,8 +14,8 @@ namespace {
 
 using ZarvoGame::JSONParce;
 
-constexpr const char* kEmptyRecord = R"({"listOfListLayers":[]})";
-constexpr const char* kOneStruck =
+constexpr const char* kNothingWritten = R"({"listOfListLayers":[]})";
+constexpr const char* kOneBrickStruck =
     R"({"listOfListLayers":[{"listOflistClassProperties":[{"brickCount":1,"brickControl":false},)"
     R"({"brickCount":3,"brickControl":false}]}]})";
 
@@ -28,27 +28,27 @@ protected:
         world.Step();
         BrickAt(0, 0)->BallHit();
         BrickAt(0, 0)->BallHit();
-        ASSERT_EQ(ProgressFile(), kEmptyRecord);
+        ASSERT_EQ(ProgressFile(), kNothingWritten);
     }
 };
 
 TEST_F(RingProgressSaveMomentsTest, FocusLossAndTheBackgroundWriteTheLevelInPlay) {
     Play();
     Application::NotifyFocus(false);
-    EXPECT_EQ(ProgressFile(), kOneStruck);
+    EXPECT_EQ(ProgressFile(), kOneBrickStruck);
     EXPECT_EQ(Preferences::GetInt("IsSavedd"), 1);
     BrickAt(0, 1)->BallHit();
     Application::NotifyFocus(true);
     Application::NotifyPause(true);
-    EXPECT_NE(ProgressFile(), kOneStruck);
+    EXPECT_NE(ProgressFile(), kOneBrickStruck);
 }
 
 TEST_F(RingProgressSaveMomentsTest, ThirtySecondsOfPlayWriteTheLevelInPlay) {
     Play();
     world.StepSeconds(28.0);
-    EXPECT_EQ(ProgressFile(), kEmptyRecord);
+    EXPECT_EQ(ProgressFile(), kNothingWritten);
     world.StepSeconds(2.1);
-    EXPECT_EQ(ProgressFile(), kOneStruck);
+    EXPECT_EQ(ProgressFile(), kOneBrickStruck);
 }
 
 }  // namespace

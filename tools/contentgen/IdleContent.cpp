@@ -30,7 +30,7 @@ std::string AssetType(const char* type) {
     return std::string(kScriptables) + type;
 }
 
-json Vec(float x, float y, float z) {
+json Xyz(float x, float y, float z) {
     return json::array({x, y, z});
 }
 
@@ -39,8 +39,8 @@ void AddCurrencies(ContentFiles& files) {
         ContentDocument item;
         const Id root = item.Object(std::string(c.name) + "Item");
         json mesh = std::string(c.mesh) == "Cylinder"
-                        ? look::Mesh(c.mesh, Vec(0.42f, 0.1f, 0.42f), c.color, 0.3f)
-                        : look::Mesh(c.mesh, Vec(0.42f, 0.26f, 0.42f), c.color);
+                        ? look::Mesh(c.mesh, Xyz(0.42f, 0.1f, 0.42f), c.color, 0.3f)
+                        : look::Mesh(c.mesh, Xyz(0.42f, 0.26f, 0.42f), c.color);
         if (std::string(c.mesh) == "Cylinder") mesh["metallic"] = 0.6;
         item.Component(root, "MeshRenderer", mesh);
         item.Component(root, "ResourceItem",
@@ -114,9 +114,9 @@ void AddProducers(ContentFiles& files) {
 /// The progress ring over a building, with the produced currency in its middle and the "FULL" alert.
 Id AddProcessUI(ContentDocument& doc, Id parent, float height) {
     const Id holder = doc.Object("ProcessUI", parent);
-    doc.Set(holder, "position", Vec(0, height, 0));
+    doc.Set(holder, "position", Xyz(0, height, 0));
     const Id content = doc.Object("Content", holder);
-    doc.Set(content, "rotation", Vec(-37, 0, 0));  // faces the camera
+    doc.Set(content, "rotation", Xyz(-37, 0, 0));  // faces the camera
     const Id track = doc.Object("Track", content);
     doc.Component(track, "MeshRenderer",
                   {{"mesh", "RingSegment"},
@@ -127,7 +127,7 @@ Id AddProcessUI(ContentDocument& doc, Id parent, float height) {
                    {"spanDegrees", 360.0},
                    {"unlit", true}});
     const Id fill = doc.Object("Fill", content);
-    doc.Set(fill, "position", Vec(0, 0.03f, 0));
+    doc.Set(fill, "position", Xyz(0, 0.03f, 0));
     const Id ring = doc.Component(fill, "MeshRenderer",
                                   {{"mesh", "RingSegment"},
                                    {"color", "#5BE37D"},
@@ -139,17 +139,17 @@ Id AddProcessUI(ContentDocument& doc, Id parent, float height) {
     const Id center = doc.Object("Center", content);
     const Id disc = doc.Component(
         center, "MeshRenderer",
-        {{"mesh", "Cylinder"}, {"color", "#FFFFFF"}, {"size", Vec(0.7f, 0.06f, 0.7f)}, {"unlit", true}});
+        {{"mesh", "Cylinder"}, {"color", "#FFFFFF"}, {"size", Xyz(0.7f, 0.06f, 0.7f)}, {"unlit", true}});
     const Id alertHolder = doc.Object("Alert", holder);
     const Id alertContent = doc.Object("AlertContent", alertHolder);
-    doc.Set(alertContent, "position", Vec(0, 0.9f, 0));
+    doc.Set(alertContent, "position", Xyz(0, 0.9f, 0));
     const Id label =
         doc.Component(alertContent, "TextLabel",
                       {{"text", "FULL"}, {"size", 0.55}, {"color", "#FF5A5F"}, {"alwaysOnTop", true}});
     const Id alert = doc.Component(alertHolder, "AlertUI",
                                    {{"content", D::Ref(alertContent)},
                                     {"richTextLabel", D::Ref(label)},
-                                    {"offset", Vec(0, 0.5f, 0)},
+                                    {"offset", Xyz(0, 0.5f, 0)},
                                     {"showDuration", 0.4},
                                     {"hideDuration", 0.3}});
     return doc.Component(holder, "ProcessUI",
@@ -166,12 +166,12 @@ Id AddStorage(ContentDocument& doc, Id parent, const std::string& name, const st
               json position, json extra = json::object()) {
     const Id zone = doc.Object(name, parent);
     doc.Set(zone, "position", std::move(position));
-    doc.Component(zone, "MeshRenderer", look::Mesh("Cube", Vec(2.6f, 0.06f, 2.6f), "#F4EBD0", 0.8f));
+    doc.Component(zone, "MeshRenderer", look::Mesh("Cube", Xyz(2.6f, 0.06f, 2.6f), "#F4EBD0", 0.8f));
     doc.Component(zone, "BoxCollider",
-                  {{"isTrigger", true}, {"size", Vec(2.4f, 2.0f, 2.4f)}, {"center", Vec(0, 1, 0)}});
+                  {{"isTrigger", true}, {"size", Xyz(2.4f, 2.0f, 2.4f)}, {"center", Xyz(0, 1, 0)}});
     doc.Component(zone, "UniqueId", {{"uniqueId", uniqueId}});
     const Id anchor = doc.Object("StackStart", zone);
-    doc.Set(anchor, "position", Vec(-0.55f, 0.2f, -0.5f));
+    doc.Set(anchor, "position", Xyz(-0.55f, 0.2f, -0.5f));
     json fields = {{"data",
                     {{"currency", D::Asset(std::string("Idle/") + currency.name)},
                      {"storage", D::Asset("Idle/" + kind)}}},
@@ -191,16 +191,16 @@ Id AddProducerBuilding(ContentDocument& doc, Id parent, const std::string& name,
     const Id building = doc.Object(name, parent);
     doc.Set(building, "position", std::move(position));
     const Id house = doc.Object("House", building);
-    doc.Set(house, "position", Vec(0, 0, 1.6f));
-    doc.Component(house, "MeshRenderer", look::Mesh("Cube", Vec(2.4f, 1.6f, 2.0f), "#FFF4E0"));
+    doc.Set(house, "position", Xyz(0, 0, 1.6f));
+    doc.Component(house, "MeshRenderer", look::Mesh("Cube", Xyz(2.4f, 1.6f, 2.0f), "#FFF4E0"));
     const Id top = doc.Object("Roof", house);
-    doc.Set(top, "position", Vec(0, 1.0f, 0));
-    doc.Component(top, "MeshRenderer", look::Mesh("Cube", Vec(2.7f, 0.45f, 2.3f), roof));
+    doc.Set(top, "position", Xyz(0, 1.0f, 0));
+    doc.Component(top, "MeshRenderer", look::Mesh("Cube", Xyz(2.7f, 0.45f, 2.3f), roof));
     const Id spawn = doc.Object("Spawn", building);
-    doc.Set(spawn, "position", Vec(0, 1.2f, 0.6f));
+    doc.Set(spawn, "position", Xyz(0, 1.2f, 0.6f));
     const Id ui = AddProcessUI(doc, building, 3.4f);
     const Id output =
-        AddStorage(doc, building, "Output", "OutputStorage", outputId, "Yard", currency, Vec(0, 0, -1.2f));
+        AddStorage(doc, building, "Output", "OutputStorage", outputId, "Yard", currency, Xyz(0, 0, -1.2f));
     return doc.Component(building, "ProducerBuilding",
                          {{"processUI", D::Ref(ui)},
                           {"producer", D::Asset("Idle/" + producer)},
@@ -219,7 +219,7 @@ void AddSlotBuildings(ContentFiles& files) {
         ContentDocument doc;
         const Id root = doc.Object(b.name);
         AddProducerBuilding(doc, root, "Building", b.name, *b.currency, b.roof,
-                            std::string(b.name) + "-output", Vec(0, 0, 0));
+                            std::string(b.name) + "-output", Xyz(0, 0, 0));
         files[std::string("Templates/Idle/") + b.name + ".json"] = Format(doc.ToJson("ObjectTemplate"));
     }
 }
@@ -229,12 +229,12 @@ Id AddPlaceSlot(ContentDocument& doc, const std::string& name, const std::string
     const Id slot = doc.Object(name);
     doc.Set(slot, "position", std::move(position));
     doc.Component(slot, "BoxCollider",
-                  {{"isTrigger", true}, {"size", Vec(2.6f, 2.0f, 2.6f)}, {"center", Vec(0, 1, 0)}});
+                  {{"isTrigger", true}, {"size", Xyz(2.6f, 2.0f, 2.6f)}, {"center", Xyz(0, 1, 0)}});
     const Id container = doc.Object("Container", slot);
     const Id site = doc.Object("Site", container);
-    doc.Component(site, "MeshRenderer", look::Mesh("Cube", Vec(3.0f, 0.08f, 3.0f), "#FFFFFF", 0.9f));
+    doc.Component(site, "MeshRenderer", look::Mesh("Cube", Xyz(3.0f, 0.08f, 3.0f), "#FFFFFF", 0.9f));
     const Id frame = doc.Object("Frame", site);
-    doc.Set(frame, "position", Vec(0, 0.05f, 0));
+    doc.Set(frame, "position", Xyz(0, 0.05f, 0));
     doc.Component(frame, "MeshRenderer",
                   {{"mesh", "RingSegment"},
                    {"color", "#7B5CFA"},
@@ -243,17 +243,17 @@ Id AddPlaceSlot(ContentDocument& doc, const std::string& name, const std::string
                    {"height", 0.06},
                    {"spanDegrees", 360.0}});
     const Id entry = doc.Object("Entry", site);
-    doc.Set(entry, "position", Vec(0, 0.2f, 0));
+    doc.Set(entry, "position", Xyz(0, 0.2f, 0));
     const Id sign = doc.Object("Sign", site);
-    doc.Set(sign, "position", Vec(0, 1.6f, 0));
+    doc.Set(sign, "position", Xyz(0, 1.6f, 0));
     const Id swatch = doc.Object("Swatch", sign);
-    doc.Set(swatch, "position", Vec(-0.45f, 0, 0));
-    doc.Set(swatch, "rotation", Vec(-37, 0, 0));
+    doc.Set(swatch, "position", Xyz(-0.45f, 0, 0));
+    doc.Set(swatch, "rotation", Xyz(-37, 0, 0));
     const Id icon = doc.Component(
         swatch, "MeshRenderer",
-        {{"mesh", "Cylinder"}, {"color", "#FFFFFF"}, {"size", Vec(0.55f, 0.06f, 0.55f)}, {"unlit", true}});
+        {{"mesh", "Cylinder"}, {"color", "#FFFFFF"}, {"size", Xyz(0.55f, 0.06f, 0.55f)}, {"unlit", true}});
     const Id price = doc.Object("Price", sign);
-    doc.Set(price, "position", Vec(0.35f, 0, 0));
+    doc.Set(price, "position", Xyz(0.35f, 0, 0));
     const Id text = doc.Component(
         price, "TextLabel",
         {{"text", ""}, {"size", 0.7}, {"color", "#FFFFFF"}, {"outlineColor", look::kLabelOutline}});
@@ -279,15 +279,15 @@ void AddTree(ContentDocument& doc, Id parent, const std::string& name, json posi
     doc.Set(tree, "layer", kSceneryLayer);
     doc.Component(
         tree, "BoxCollider",
-        {{"size", Vec(1.2f * scale, 4.0f * scale, 1.2f * scale)}, {"center", Vec(0, 2.0f * scale, 0)}});
+        {{"size", Xyz(1.2f * scale, 4.0f * scale, 1.2f * scale)}, {"center", Xyz(0, 2.0f * scale, 0)}});
     const Id trunk = doc.Object("Trunk", tree);
-    doc.Set(trunk, "position", Vec(0, 0.8f * scale, 0));
+    doc.Set(trunk, "position", Xyz(0, 0.8f * scale, 0));
     doc.Component(trunk, "MeshRenderer",
-                  look::Mesh("Cylinder", Vec(0.35f * scale, 1.6f * scale, 0.35f * scale), "#8A5A3B"));
+                  look::Mesh("Cylinder", Xyz(0.35f * scale, 1.6f * scale, 0.35f * scale), "#8A5A3B"));
     const Id crown = doc.Object("Crown", tree);
-    doc.Set(crown, "position", Vec(0, 2.4f * scale, 0));
+    doc.Set(crown, "position", Xyz(0, 2.4f * scale, 0));
     doc.Component(crown, "MeshRenderer",
-                  look::Mesh("Sphere", Vec(1.9f * scale, 2.2f * scale, 1.9f * scale), "#4FB860", 0.7f));
+                  look::Mesh("Sphere", Xyz(1.9f * scale, 2.2f * scale, 1.9f * scale), "#4FB860", 0.7f));
     doc.Component(tree, "SceneryFader");
 }
 
@@ -320,8 +320,8 @@ void AddIdleScene(ContentFiles& files) {
 
     // Camera: a brain on the mount takes the pose of the virtual camera that trails the player.
     const Id mount = doc.Object("Camera Mount");
-    doc.Set(mount, "position", Vec(0, 12, -13));
-    doc.Set(mount, "rotation", Vec(50, 0, 0));
+    doc.Set(mount, "position", Xyz(0, 12, -13));
+    doc.Set(mount, "rotation", Xyz(50, 0, 0));
     doc.Component(mount, "CameraBrain");
     const Id camera = doc.Object("Main Camera", mount);
     doc.Set(camera, "tag", "MainCamera");
@@ -335,12 +335,12 @@ void AddIdleScene(ContentFiles& files) {
 
     // Ground and scenery.
     const Id ground = doc.Object("Ground");
-    doc.Set(ground, "position", Vec(0, -0.5f, 2));
-    doc.Component(ground, "MeshRenderer", look::Mesh("Cube", Vec(36, 1, 36), "#8FD16A", 0.9f));
-    doc.Component(ground, "BoxCollider", {{"size", Vec(36, 1, 36)}});
+    doc.Set(ground, "position", Xyz(0, -0.5f, 2));
+    doc.Component(ground, "MeshRenderer", look::Mesh("Cube", Xyz(36, 1, 36), "#8FD16A", 0.9f));
+    doc.Component(ground, "BoxCollider", {{"size", Xyz(36, 1, 36)}});
     const Id path = doc.Object("Path");
-    doc.Set(path, "position", Vec(0, 0.01f, 0));
-    doc.Component(path, "MeshRenderer", look::Mesh("Cube", Vec(3.2f, 0.02f, 22), "#E8D3A2", 0.9f));
+    doc.Set(path, "position", Xyz(0, 0.01f, 0));
+    doc.Component(path, "MeshRenderer", look::Mesh("Cube", Xyz(3.2f, 0.02f, 22), "#E8D3A2", 0.9f));
     const Id scenery = doc.Object("Scenery");
     const struct {
         float x, z, s;
@@ -348,39 +348,39 @@ void AddIdleScene(ContentFiles& files) {
                  {13, -5, 1.2f},       {-6, 15, 1.3f},      {6, 15, 1.1f},  {0, 17, 1.4f}, {-15, 13, 1.0f}};
     int treeIndex = 0;
     for (const auto& t : trees)
-        AddTree(doc, scenery, "Tree" + std::to_string(++treeIndex), Vec(t.x, 0, t.z), t.s);
+        AddTree(doc, scenery, "Tree" + std::to_string(++treeIndex), Xyz(t.x, 0, t.z), t.s);
 
     // The producers and the forge.
     const Id world = doc.Object("Buildings");
     AddProducerBuilding(doc, world, "Woodcutter", "Woodcutter", kWood, "#7BC950", "woodcutter-output",
-                        Vec(-7, 0, 3));
-    AddProducerBuilding(doc, world, "Quarry", "Quarry", kStone, "#6C7A96", "quarry-output", Vec(7, 0, 3));
+                        Xyz(-7, 0, 3));
+    AddProducerBuilding(doc, world, "Quarry", "Quarry", kStone, "#6C7A96", "quarry-output", Xyz(7, 0, 3));
     const Id forge = doc.Object("Forge", world);
-    doc.Set(forge, "position", Vec(0, 0, 9));
+    doc.Set(forge, "position", Xyz(0, 0, 9));
     const Id forgeHouse = doc.Object("House", forge);
-    doc.Set(forgeHouse, "position", Vec(0, 0, 1.6f));
-    doc.Component(forgeHouse, "MeshRenderer", look::Mesh("Cube", Vec(3.0f, 2.0f, 2.2f), "#F2E2D0"));
+    doc.Set(forgeHouse, "position", Xyz(0, 0, 1.6f));
+    doc.Component(forgeHouse, "MeshRenderer", look::Mesh("Cube", Xyz(3.0f, 2.0f, 2.2f), "#F2E2D0"));
     const Id chimney = doc.Object("Chimney", forgeHouse);
-    doc.Set(chimney, "position", Vec(0.9f, 1.6f, 0.3f));
+    doc.Set(chimney, "position", Xyz(0.9f, 1.6f, 0.3f));
     doc.Component(chimney, "MeshRenderer",
-                  look::Glowing(look::Mesh("Cylinder", Vec(0.5f, 1.2f, 0.5f), "#C0392B"), "#5A1000"));
+                  look::Glowing(look::Mesh("Cylinder", Xyz(0.5f, 1.2f, 0.5f), "#C0392B"), "#5A1000"));
     const Id forgeRoof = doc.Object("Roof", forgeHouse);
-    doc.Set(forgeRoof, "position", Vec(0, 1.2f, 0));
-    doc.Component(forgeRoof, "MeshRenderer", look::Mesh("Cube", Vec(3.3f, 0.45f, 2.5f), "#E0A100"));
+    doc.Set(forgeRoof, "position", Xyz(0, 1.2f, 0));
+    doc.Component(forgeRoof, "MeshRenderer", look::Mesh("Cube", Xyz(3.3f, 0.45f, 2.5f), "#E0A100"));
     const Id take = doc.Object("Take", forge);
-    doc.Set(take, "position", Vec(0, 1.0f, 1.0f));
+    doc.Set(take, "position", Xyz(0, 1.0f, 1.0f));
     const Id forgeSpawn = doc.Object("Spawn", forge);
-    doc.Set(forgeSpawn, "position", Vec(0, 1.2f, 0.6f));
+    doc.Set(forgeSpawn, "position", Xyz(0, 1.2f, 0.6f));
     const Id forgeUi = AddProcessUI(doc, forge, 3.8f);
     const Id woodIn = AddStorage(doc, forge, "WoodInput", "InputStorage", "forge-wood-input", "Hopper", kWood,
-                                 Vec(-3.2f, 0, -0.6f), {{"consumingCurrency", D::Asset("Idle/Wood")}});
+                                 Xyz(-3.2f, 0, -0.6f), {{"consumingCurrency", D::Asset("Idle/Wood")}});
     const Id stoneIn =
         AddStorage(doc, forge, "StoneInput", "InputStorage", "forge-stone-input", "Hopper", kStone,
-                   Vec(3.2f, 0, -0.6f), {{"consumingCurrency", D::Asset("Idle/Stone")}});
+                   Xyz(3.2f, 0, -0.6f), {{"consumingCurrency", D::Asset("Idle/Stone")}});
     // Beside the forge, off the walk between its two inputs: an output hands its items to
     // whoever walks through it.
     const Id goldOut = AddStorage(doc, forge, "GoldOutput", "OutputStorage", "forge-gold-output", "Vault",
-                                  kGold, Vec(5.6f, 0, 1.4f));
+                                  kGold, Xyz(5.6f, 0, 1.4f));
     doc.Component(forge, "CrafterBuilding",
                   {{"processUI", D::Ref(forgeUi)},
                    {"producer", D::Asset("Idle/Forge")},
@@ -391,21 +391,21 @@ void AddIdleScene(ContentFiles& files) {
                    {"inputStorages", json::array({D::Ref(woodIn), D::Ref(stoneIn)})}});
 
     // The place slots, opening one after the other.
-    AddPlaceSlot(doc, "SlotSawmill", "slot-sawmill", "Sawmill", Vec(-8, 0, -7));
-    AddPlaceSlot(doc, "SlotStonePit", "slot-stonepit", "StonePit", Vec(0, 0, -9));
-    AddPlaceSlot(doc, "SlotLumberYard", "slot-lumberyard", "LumberYard", Vec(8, 0, -7));
+    AddPlaceSlot(doc, "SlotSawmill", "slot-sawmill", "Sawmill", Xyz(-8, 0, -7));
+    AddPlaceSlot(doc, "SlotStonePit", "slot-stonepit", "StonePit", Xyz(0, 0, -9));
+    AddPlaceSlot(doc, "SlotLumberYard", "slot-lumberyard", "LumberYard", Xyz(8, 0, -7));
 
     // The worker: carries wood from the woodcutter to the forge, silently.
     const Id worker = doc.Object("Worker");
-    doc.Set(worker, "position", Vec(-7, 0.05f, 1.8f));
+    doc.Set(worker, "position", Xyz(-7, 0.05f, 1.8f));
     doc.Component(worker, "Rigidbody", {{"isKinematic", true}, {"useGravity", false}});
     doc.Component(worker, "CapsuleCollider",
-                  {{"radius", 0.35}, {"height", 1.4}, {"center", Vec(0, 0.7f, 0)}});
+                  {{"radius", 0.35}, {"height", 1.4}, {"center", Xyz(0, 0.7f, 0)}});
     const Id workerBody = doc.Object("Body", worker);
-    doc.Set(workerBody, "position", Vec(0, 0.65f, 0));
-    doc.Component(workerBody, "MeshRenderer", look::Mesh("Capsule", Vec(0.6f, 1.3f, 0.6f), "#FF9F43"));
+    doc.Set(workerBody, "position", Xyz(0, 0.65f, 0));
+    doc.Component(workerBody, "MeshRenderer", look::Mesh("Capsule", Xyz(0.6f, 1.3f, 0.6f), "#FF9F43"));
     const Id workerBack = doc.Object("Back", worker);
-    doc.Set(workerBack, "position", Vec(0, 0.7f, -0.45f));
+    doc.Set(workerBack, "position", Xyz(0, 0.7f, -0.45f));
     const Id workerStack =
         doc.Component(workerBack, "PlayerStorage",
                       {{"isRecentlyActivate", true},  // a worker's stack is not rebuilt from the totals
@@ -416,28 +416,28 @@ void AddIdleScene(ContentFiles& files) {
                        {"jumpDuration", 0.2}});
     doc.Component(worker, "IdlePlayer", {{"type", "Worker"}, {"storage", D::Ref(workerStack)}});
     const Id stopA = doc.Object("WorkerStopWood");
-    doc.Set(stopA, "position", Vec(-7, 0, 1.8f));
+    doc.Set(stopA, "position", Xyz(-7, 0, 1.8f));
     const Id stopB = doc.Object("WorkerStopForge");
-    doc.Set(stopB, "position", Vec(-3.2f, 0, 8.4f));
+    doc.Set(stopB, "position", Xyz(-3.2f, 0, 8.4f));
     doc.Component(
         worker, "WorkerRoute",
         {{"waypoints", json::array({D::Ref(stopA), D::Ref(stopB)})}, {"speed", 2.6}, {"restSeconds", 1.6}});
 
     // The player: joystick-driven, a stack on its back.
     const Id player = doc.Object("Player");
-    doc.Set(player, "position", Vec(0, 0.05f, -3));
+    doc.Set(player, "position", Xyz(0, 0.05f, -3));
     doc.Set(player, "tag", "Player");
     doc.Component(player, "Rigidbody", {{"isKinematic", true}, {"useGravity", false}});
-    doc.Component(player, "CapsuleCollider", {{"radius", 0.4}, {"height", 1.6}, {"center", Vec(0, 0.8f, 0)}});
+    doc.Component(player, "CapsuleCollider", {{"radius", 0.4}, {"height", 1.6}, {"center", Xyz(0, 0.8f, 0)}});
     const Id character = doc.Object("Character", player);
     const Id body = doc.Object("Body", character);
-    doc.Set(body, "position", Vec(0, 0.75f, 0));
-    doc.Component(body, "MeshRenderer", look::Mesh("Capsule", Vec(0.7f, 1.5f, 0.7f), "#7B5CFA", 0.35f));
+    doc.Set(body, "position", Xyz(0, 0.75f, 0));
+    doc.Component(body, "MeshRenderer", look::Mesh("Capsule", Xyz(0.7f, 1.5f, 0.7f), "#7B5CFA", 0.35f));
     const Id face = doc.Object("Visor", character);
-    doc.Set(face, "position", Vec(0, 1.15f, 0.3f));
-    doc.Component(face, "MeshRenderer", look::Mesh("Cube", Vec(0.5f, 0.18f, 0.12f), "#2A1B4D", 0.2f));
+    doc.Set(face, "position", Xyz(0, 1.15f, 0.3f));
+    doc.Component(face, "MeshRenderer", look::Mesh("Cube", Xyz(0.5f, 0.18f, 0.12f), "#2A1B4D", 0.2f));
     const Id back = doc.Object("Back", player);
-    doc.Set(back, "position", Vec(0, 0.55f, -0.55f));
+    doc.Set(back, "position", Xyz(0, 0.55f, -0.55f));
     json feedback = {{"steps", json::array({{{"kind", "Haptic"}, {"pattern", 4}},
                                             {{"kind", "Sound"}, {"clip", "click"}, {"volume", 0.55}}})}};
     const Id stack = doc.Component(back, "PlayerStorage",
@@ -459,7 +459,7 @@ void AddIdleScene(ContentFiles& files) {
     const Id view = doc.Object("Follow Camera");
     doc.Component(
         view, "VirtualCamera",
-        {{"follow", D::Ref(player)}, {"followOffset", Vec(0, 17.0f, -14.0f)}, {"lookAt", D::Ref(player)}});
+        {{"follow", D::Ref(player)}, {"followOffset", Xyz(0, 17.0f, -14.0f)}, {"lookAt", D::Ref(player)}});
 
     // The counters at the top.
     const Id events = doc.Object("EventSystem");
