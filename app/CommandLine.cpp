@@ -46,10 +46,14 @@ Options:
                            FRAME drag X Y X2 Y2 N  swipe from X Y to X2 Y2 over N frames
                            FRAME quit          quit normally
                            FRAME resize W H    resize the window (the screen, headless) to W by H
+                           FRAME focus-lost    the window loses the focus (focus-gained: gets it back)
+                           FRAME pause         the application goes to the background (resume: back)
                          X and Y run 0..1 from the top-left of the screen; '#' starts a comment
   --dump-state FILE      at exit, write the game state as JSON to FILE
   --screenshot FILE      save a PNG of the last rendered frame at exit (window mode)
   --window-size WxH      open the window W by H screen points (default 540x960)
+  --clock-offset SECONDS shift the wall clock (offline time, save stamps) by SECONDS, as if that
+                         much time had passed since the real now (negative: the clock set back)
   --set-editor-pin       read the tuning editor's PIN (4 to 12 digits) from standard input,
                          store its digest in editor_settings.json in the data folder and exit
 )";
@@ -102,6 +106,16 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
                 return std::nullopt;
             }
             options.windowSize = std::make_pair(width, height);
+        } else if (arg == "--clock-offset") {
+            if (i + 1 >= args.size()) {
+                error = "--clock-offset needs a number of seconds";
+                return std::nullopt;
+            }
+            const std::string& v = args[++i];
+            if (!ParseNumber(v, options.clockOffsetSeconds)) {
+                error = "--clock-offset needs a whole number of seconds, not \"" + v + "\"";
+                return std::nullopt;
+            }
         } else {
             std::optional<std::string>* target = nullptr;
             if (arg == "--data-dir")

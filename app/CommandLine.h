@@ -25,6 +25,8 @@ struct Options {
     std::optional<std::string> screenshot;
     // The window's first size in screen points, to see the game at other aspect ratios.
     std::optional<std::pair<int, int>> windowSize;
+    // The wall clock (offline time, save stamps) runs this many seconds ahead (behind when negative).
+    long long clockOffsetSeconds = 0;
 };
 
 /// Parses argv; on a bad argument returns nothing and sets `error`.

@@ -3,6 +3,7 @@
 #include "Autoplayer.h"
 #include "ContentFolder.h"
 #include "GameStateDump.h"
+#include "IdleAutoplayer.h"
 #include "InputScript.h"
 #include "SaveNotice.h"
 #include "StateDump.h"
@@ -15,6 +16,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/LogConsole.h"
 #include "platform/base/Random.h"
+#include "platform/base/WallClock.h"
 #include "platform/content/AssetDatabase.h"
 #include "platform/content/JsonSceneLoader.h"
 #include "platform/core/Application.h"
@@ -82,6 +84,7 @@ int GameApp::Run() {
         return 3;
     }
     if (options_.seed) engine::Random::Seed(*options_.seed);
+    engine::WallClock::SetOffset(std::chrono::seconds(options_.clockOffsetSeconds));
     if (options_.remoteConfig)
         Vantrock::RemoteConfig::LoadFile(*options_.remoteConfig);
     else
@@ -158,6 +161,8 @@ int GameApp::Run() {
         app.AddSystem(&contentWatch);
         SaveNotice saveNotice(storage);
         app.AddSystem(&saveNotice);
+        IdleAutoplayer idleAutoplayer;  // steers only where an idle player lives
+        if (options_.autoplay) app.AddSystem(&idleAutoplayer);
         // Declared after every system the application calls, so on any way out of this block the
         // application quits first, while they are all alive, and they are torn down after it.
         struct QuitBeforeSystems {

@@ -1,5 +1,6 @@
 #include "GameStateDump.h"
 
+#include "IdleStateDump.h"
 #include "RunnerStateDump.h"
 #include "StateDump.h"
 #include "hud/GamePanel.h"
@@ -98,6 +99,7 @@ void AddShooterSections() {
 void AddGameStateSections() {
     AddShooterSections();
     AddRunnerStateSection();
+    AddIdleStateSection();
     StateDump::Add("level", [] {
         nlohmann::json level = nlohmann::json::object();
         LevelManager* manager = engine::SceneObject::FindObjectOfType<LevelManager>(true);

@@ -65,6 +65,14 @@ std::optional<std::vector<ScriptEvent>> ParseInputScript(const std::string& text
             e.kind = ScriptEvent::Kind::Resize;
             ok = (words >> e.width >> e.height) && e.width >= 64 && e.height >= 64 && e.width <= 8192 &&
                  e.height <= 8192;
+        } else if (ok && verb == "focus-lost") {
+            e.kind = ScriptEvent::Kind::FocusLost;
+        } else if (ok && verb == "focus-gained") {
+            e.kind = ScriptEvent::Kind::FocusGained;
+        } else if (ok && verb == "pause") {
+            e.kind = ScriptEvent::Kind::Pause;
+        } else if (ok && verb == "resume") {
+            e.kind = ScriptEvent::Kind::Resume;
         } else {
             ok = false;
         }
@@ -103,6 +111,10 @@ InputScriptRunner::InputScriptRunner(std::vector<ScriptEvent> events, engine::Sc
             case ScriptEvent::Kind::Press:
             case ScriptEvent::Kind::Quit:
             case ScriptEvent::Kind::Resize:
+            case ScriptEvent::Kind::FocusLost:
+            case ScriptEvent::Kind::FocusGained:
+            case ScriptEvent::Kind::Pause:
+            case ScriptEvent::Kind::Resume:
                 actions_.emplace(e.frame, e);
                 break;
         }
@@ -120,6 +132,14 @@ void InputScriptRunner::PollInput() {
         }
         if (e.kind == ScriptEvent::Kind::Resize) {
             if (resize_) resize_(e.width, e.height);
+            continue;
+        }
+        if (e.kind == ScriptEvent::Kind::FocusLost || e.kind == ScriptEvent::Kind::FocusGained) {
+            engine::Application::NotifyFocus(e.kind == ScriptEvent::Kind::FocusGained);
+            continue;
+        }
+        if (e.kind == ScriptEvent::Kind::Pause || e.kind == ScriptEvent::Kind::Resume) {
+            engine::Application::NotifyPause(e.kind == ScriptEvent::Kind::Pause);
             continue;
         }
         engine::SceneObject* target = engine::SceneObject::Find(e.name);

@@ -3,6 +3,8 @@
 //   FRAME tap X Y | FRAME hold X Y N | FRAME press NAME | FRAME key KEY | FRAME quit |
 //   FRAME resize W H
 //   FRAME drag X Y X2 Y2 N  (a finger down at X Y moved to X2 Y2 over N frames, then lifted: a swipe)
+//   FRAME focus-lost | FRAME focus-gained | FRAME pause | FRAME resume  (the application's
+//   focus and background moments, as a window or a phone raises them)
 // X, Y run 0..1 from the top-left of the screen; '#' starts a comment.
 
 #include "platform/core/EngineSystem.h"
@@ -18,7 +20,7 @@
 namespace ringshot {
 
 struct ScriptEvent {
-    enum class Kind { Tap, Hold, Press, Key, Quit, Drag, Resize };
+    enum class Kind { Tap, Hold, Press, Key, Quit, Drag, Resize, FocusLost, FocusGained, Pause, Resume };
     int frame = 0;
     Kind kind = Kind::Tap;
     float x = 0.0f, y = 0.0f;
@@ -46,7 +48,7 @@ public:
     int SystemOrder() const override { return -900; }
 
 private:
-    std::multimap<int, ScriptEvent> actions_;  // press and quit, by frame
+    std::multimap<int, ScriptEvent> actions_;  // press, quit and application moments, by frame
     std::function<void(int, int)> resize_;
 };
 

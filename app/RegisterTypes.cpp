@@ -3,6 +3,7 @@
 #include "editor/RegisterTypes.h"
 #include "framework/RegisterTypes.h"
 #include "hud/RegisterTypes.h"
+#include "idle/RegisterTypes.h"
 #include "level/RegisterTypes.h"
 #include "menus/RegisterTypes.h"
 #include "platform/RegisterTypes.h"
@@ -29,6 +30,7 @@ void RegisterTypes() {
     shooter::RegisterTypes();
     editor::RegisterTypes();
     screen::RegisterTypes();
+    idle::RegisterTypes();  // the idle economy (uses menus/ for its feedback)
 }
 
 }  // namespace ringshot

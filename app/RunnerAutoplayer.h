@@ -3,10 +3,10 @@
 // it each frame towards the lane that keeps clearest of the hazards ahead and, among the clear
 // ones, picks up the most coins. Its first touch starts the level.
 
+#include "level/Level.h"
 #include "platform/core/Ref.h"
 #include "platform/input/ScriptedInputSource.h"
 #include "platform/physics/Collider.h"
-#include "level/Level.h"
 #include "runner/Player.h"
 
 #include <glm/glm.hpp>

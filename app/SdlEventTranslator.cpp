@@ -1,5 +1,6 @@
 #include "SdlEventTranslator.h"
 
+#include "platform/core/Application.h"
 #include "platform/input/RawInputEvent.h"
 
 namespace ringshot {
@@ -71,6 +72,17 @@ void SdlEventTranslator::Translate(const SDL_Event& e, int ww, int wh, int dw, i
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Push(RawInputEvent::ScreenResize(dw, dh));
+            // Focus and minimise are the desktop's background: savers hear them at once.
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine::Application::NotifyFocus(false);
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine::Application::NotifyFocus(true);
+            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) engine::Application::NotifyPause(true);
+            if (e.window.event == SDL_WINDOWEVENT_RESTORED) engine::Application::NotifyPause(false);
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            engine::Application::NotifyPause(true);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            engine::Application::NotifyPause(false);
             break;
         default:
             break;

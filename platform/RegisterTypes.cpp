@@ -22,6 +22,7 @@
 #include "platform/scene/SplineFollower.h"
 #include "platform/scene/SplinePath.h"
 #include "platform/scene/TextLabel.h"
+#include "platform/scene/UniqueId.h"
 #include "platform/scene/VirtualCamera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -68,6 +69,7 @@ void RegisterTypes() {
     SplineFollower::StaticType();
     SplinePath::StaticType();
     TextLabel::StaticType();
+    UniqueId::StaticType();
     VirtualCamera::StaticType();
     // ui/
     Button::StaticType();

@@ -16,7 +16,30 @@ void JSONParce::Awake() {}
 
 void JSONParce::OnLevelStart() {}
 
+void JSONParce::Start() {
+    StartRoutine(AutoSave());
+}
+
+engine::Routine JSONParce::AutoSave() {
+    while (true) {
+        co_await engine::WaitForSecondsRealtime{kAutoSaveSeconds};
+        SaveRingProgress();
+    }
+}
+
 void JSONParce::OnApplicationQuit() {
+    SaveRingProgress();
+}
+
+void JSONParce::OnApplicationFocus(bool hasFocus) {
+    if (!hasFocus) SaveRingProgress();
+}
+
+void JSONParce::OnApplicationPause(bool pauseStatus) {
+    if (pauseStatus) SaveRingProgress();
+}
+
+void JSONParce::SaveRingProgress() {
     // Looked up rather than made: quitting without a level manager has no level to keep.
     using Game::Scripts::LevelManagement::LevelManager;
     LevelManager* levels = engine::SceneObject::FindObjectOfType<LevelManager>();

@@ -40,6 +40,18 @@ void Application::Quit() {
     if (current_) current_->quitRequested_ = true;
 }
 
+void Application::NotifyFocus(bool hasFocus) {
+    if (!current_ || current_->shutDown_ || current_->hasFocus_ == hasFocus) return;
+    current_->hasFocus_ = hasFocus;
+    current_->lifecycle_.RunApplicationFocus(hasFocus);
+}
+
+void Application::NotifyPause(bool pauseStatus) {
+    if (!current_ || current_->shutDown_ || current_->paused_ == pauseStatus) return;
+    current_->paused_ = pauseStatus;
+    current_->lifecycle_.RunApplicationPause(pauseStatus);
+}
+
 void Application::Shutdown() {
     if (shutDown_) return;
     shutDown_ = true;

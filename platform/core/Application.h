@@ -37,6 +37,13 @@ public:
     /// Runs the quit steps once: OnApplicationQuit, system flushes, then every scene is destroyed.
     void Shutdown();
     bool IsShutDown() const { return shutDown_; }
+    /// The window gained or lost focus: OnApplicationFocus for every live behaviour, at once.
+    /// Repeats of the same state are dropped (a minimise also takes the focus away).
+    static void NotifyFocus(bool hasFocus);
+    /// Sent to the background (true) or back (false): OnApplicationPause, at once; repeats dropped.
+    static void NotifyPause(bool pauseStatus);
+    bool HasFocus() const { return hasFocus_; }
+    bool IsPaused() const { return paused_; }
 
     /// True while the frame loop is inside a frame (scene loads are deferred to its end).
     bool InFrame() const { return inFrame_; }
@@ -51,6 +58,8 @@ private:
     bool quitRequested_ = false;
     bool shutDown_ = false;
     bool inFrame_ = false;
+    bool hasFocus_ = true;
+    bool paused_ = false;
     static inline Application* current_ = nullptr;
 };
 

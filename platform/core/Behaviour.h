@@ -28,6 +28,11 @@ public:
     virtual void FixedUpdate();
     virtual void LateUpdate();
     virtual void OnApplicationQuit() {}
+    /// The window gained (true) or lost (false) the input focus.
+    virtual void OnApplicationFocus(bool /*hasFocus*/) {}
+    /// The application was sent to the background (true) or came back (false); a phone may
+    /// end a backgrounded application without a quit, so savers listen here too.
+    virtual void OnApplicationPause(bool /*pauseStatus*/) {}
     virtual void OnCollisionEnter(const Collision&) {}
     virtual void OnCollisionStay(const Collision&) {}
     virtual void OnCollisionExit(const Collision&) {}

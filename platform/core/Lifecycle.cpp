@@ -244,7 +244,11 @@ void Lifecycle::RunPass(Pass pass) {
     Tidy(list, which);
 }
 
-void Lifecycle::RunApplicationQuit() {
+namespace {
+
+/// The awake behaviours active in hierarchy, in hierarchy pre-order: the receivers of the
+/// application-wide call moments.
+std::vector<ObjectHandle> ApplicationListeners() {
     std::vector<ObjectHandle> behaviours;
     for (Scene* scene : Application::Current().Scenes().LoadedScenes())
         for (SceneObject* root : scene->GetRootObjects())
@@ -254,8 +258,24 @@ void Lifecycle::RunApplicationQuit() {
                     if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->Awakened())
                         behaviours.push_back(b->Handle());
             });
-    for (ObjectHandle h : behaviours)
+    return behaviours;
+}
+
+}  // namespace
+
+void Lifecycle::RunApplicationQuit() {
+    for (ObjectHandle h : ApplicationListeners())
         if (auto* b = Resolve<Behaviour>(h)) b->OnApplicationQuit();
+}
+
+void Lifecycle::RunApplicationFocus(bool hasFocus) {
+    for (ObjectHandle h : ApplicationListeners())
+        if (auto* b = Resolve<Behaviour>(h)) b->OnApplicationFocus(hasFocus);
+}
+
+void Lifecycle::RunApplicationPause(bool pauseStatus) {
+    for (ObjectHandle h : ApplicationListeners())
+        if (auto* b = Resolve<Behaviour>(h)) b->OnApplicationPause(pauseStatus);
 }
 
 void Lifecycle::QueueDestroy(Object& object, double dueTime) {

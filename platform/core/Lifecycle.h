@@ -13,6 +13,8 @@
 //    last (pre-order), with a disable pass over the whole tree before the destroy pass.
 //  - OnApplicationQuit runs for every live behaviour, then systems flush, then every scene
 //    is destroyed.
+//  - OnApplicationFocus and OnApplicationPause run, when the application raises them, for
+//    every awake behaviour active in hierarchy, in hierarchy pre-order (as the quit step).
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/ObjectTable.h"
@@ -41,6 +43,8 @@ public:
     void RunStartPass();
     void RunPass(Pass pass);
     void RunApplicationQuit();
+    void RunApplicationFocus(bool hasFocus);
+    void RunApplicationPause(bool pauseStatus);
 
     /// End-of-frame destroys: everything whose delay is over.
     void QueueDestroy(Object& object, double dueTime);

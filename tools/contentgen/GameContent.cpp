@@ -1,4 +1,5 @@
 #include "GameContent.h"
+#include "IdleContent.h"
 
 #include "LevelBuilder.h"
 #include "RecipeCatalogue.h"
@@ -103,7 +104,7 @@ void AddSplashScene(ContentFiles& files) {
 
 void AddBuildSettings(ContentFiles& files) {
     files["Scenes/BuildSettings.json"] =
-        Format(json{{"scenes", {"Splash", "Game", "RunnerDemo", "ThirdPersonDemo"}}});
+        Format(json{{"scenes", {"Splash", "Game", "RunnerDemo", "ThirdPersonDemo", "IdleDemo"}}});
 }
 
 std::filesystem::path DefaultRecipesFolder() {
@@ -136,6 +137,7 @@ ContentFiles GenerateAll(const std::filesystem::path& recipesFolder) {
     AddLevels(files, recipesFolder);
     AddSplashScene(files);
     AddGameScene(files);
+    AddIdleContent(files);
     AddBuildSettings(files);
     AddRunnerContent(files, recipesFolder);
     return files;
