@@ -9,9 +9,9 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
 
 namespace engine::testing {
@@ -38,16 +38,12 @@ TEST(RingProgressSetAside, ABadFileIsSetAsideUnderTheCorruptNameAndTheNextSaveLe
     EXPECT_EQ(TempDataFolder::ReadBytes(folder / names[0]), bad);
 }
 
-pid_t FinishedProcess() {
-    const pid_t child = ::fork();
-    if (child == 0) ::_exit(0);
-    ::waitpid(child, nullptr, 0);
-    return child;
-}
+// Above the largest pid Linux hands out (2^22): no process runs under it.
+constexpr const char* kNoProcess = "9999999";
 
 TEST(RingProgressSetAside, TemporaryFilesOfFinishedWritersAreRemovedAndOthersKept) {
     TempDataFolder folder;
-    const std::string dead = std::to_string(FinishedProcess());
+    const std::string dead = kNoProcess;
     const std::string alive = std::to_string(::getppid());
     for (const std::string& name :
          {std::string("cell.json"), "cell.json.tmp-" + dead + "-0",
@@ -55,8 +51,10 @@ TEST(RingProgressSetAside, TemporaryFilesOfFinishedWritersAreRemovedAndOthersKep
           std::string("notes.tmp-old"), "cell.json.tmp-" + dead + "-x"})
         TempDataFolder::WriteBytes(folder / name, "{}");
     EXPECT_EQ(FileStore::RemoveLeftoverTemporaries(), 2);
-    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"cell.json", "cell.json.tmp-" + alive + "-3",
-                                                        "cell.json.tmp-" + dead + "-x", "notes.tmp-old"}));
+    std::vector<std::string> kept{"cell.json", "cell.json.tmp-" + alive + "-3",
+                                  "cell.json.tmp-" + dead + "-x", "notes.tmp-old"};
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(folder.Names(), kept);
 }
 
 }  // namespace
