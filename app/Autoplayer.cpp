@@ -33,6 +33,11 @@ bool Showing(const engine::SceneObject* object) {
 void Autoplayer::PollInput() {
     const float dt = engine::Time::unscaledDeltaTime();
     Game::Scripts::UI::GamePanel* hud = ActOnPanels(dt);
+    if (runner_.Active()) {
+        TryAgainAfterFail(dt);
+        if (hud) runner_.Steer();
+        return;
+    }
     if (!hud) return;
     tapClock_ += dt;
     const float period = 1.0f / TapsPerSecond;
@@ -73,6 +78,20 @@ Game::Scripts::UI::GamePanel* Autoplayer::ActOnPanels(float dt) {
     }
     panelClock_ = 0.0f;
     return hud;
+}
+
+void Autoplayer::TryAgainAfterFail(float dt) {
+    MenuManager* menu = Menu();
+    auto* failed = menu ? menu->LevelFailedPanel() : nullptr;
+    if (!failed || !Showing(&failed->GetSceneObject())) {
+        failedClock_ = 0.0f;
+        return;
+    }
+    failedClock_ += dt;
+    if (failedClock_ < SucceededPanelSeconds) return;
+    failedClock_ = 0.0f;
+    engine::SceneObject* again = engine::SceneObject::Find("TryAgainButton");
+    if (again && Click(again->GetComponent<engine::Button>())) engine::Log::Info("Autoplay: try again");
 }
 
 void Autoplayer::BuyCheapestUpgrade(Game::Scripts::UI::GamePanel& hud) {

@@ -3,6 +3,7 @@
 // field eight times a second, buys the cheapest upgrade it can afford, picks buffs in turn
 // when the chooser opens, and moves on from a won level.
 
+#include "RunnerAutoplayer.h"
 #include "hud/GamePanel.h"
 #include "platform/core/EngineSystem.h"
 #include "platform/core/Ref.h"
@@ -19,7 +20,7 @@ public:
     /// Seconds the buff chooser stays up before a pick.
     static constexpr float BuffPickSeconds = 0.6f;
 
-    explicit Autoplayer(engine::ScriptedInputSource& input) : input_(input) {}
+    explicit Autoplayer(engine::ScriptedInputSource& input) : input_(input), runner_(input) {}
 
     void PollInput() override;
     /// Before the input system drains the source, so a tap queued now counts this frame.
@@ -39,6 +40,11 @@ private:
     float panelClock_ = 0.0f;
     int buffTurn_ = 0;
     engine::Ref<ZarvoGame::Managers::MenuManager> menu_;
+    // A runner level is steered by one held finger instead of the shooter's taps; a failed
+    // one is tried again after the same pause as a won one.
+    RunnerAutoplayer runner_;
+    float failedClock_ = 0.0f;
+    void TryAgainAfterFail(float dt);
 };
 
 }  // namespace ringshot

@@ -27,7 +27,8 @@ Options:
   --help                 show this text and exit
   --headless             no window and no audio; fixed 1/60 s frames, as fast as the machine runs
   --autoplay             play by itself: tap the field 8 times a second, buy the cheapest
-                         affordable upgrade, pick buffs in turn, go on after a won level
+                         affordable upgrade, pick buffs in turn, go on after a won level;
+                         in a runner level, steer clear of obstacles and towards coins
   --frames N             quit normally (quit steps run, data saved) after N frames
   --data-dir DIR         keep saved data in DIR (default $XDG_DATA_HOME/ringshot,
                          or ~/.local/share/ringshot)
@@ -35,12 +36,14 @@ Options:
   --remote-config FILE   read remote configuration (a JSON object of strings) from FILE
                          (default: remote_config.json in the data folder, when present)
   --log FILE             also write the application log to FILE
-  --scene NAME           start in scene NAME instead of the splash scene
+  --scene NAME           start in scene NAME instead of the splash scene (Game, RunnerDemo,
+                         ThirdPersonDemo, StateMachineDemo)
   --script FILE          scripted input, one event a line (frames count from 1):
                            FRAME tap X Y       touch down at FRAME, up the next frame
                            FRAME hold X Y N    touch down for N frames
                            FRAME press NAME    click the UI button whose object is named NAME
                            FRAME key KEY       press a key (a letter, digit, Space, Return, Escape, ...)
+                           FRAME drag X Y X2 Y2 N  swipe from X Y to X2 Y2 over N frames
                            FRAME quit          quit normally
                          X and Y run 0..1 from the top-left of the screen; '#' starts a comment
   --dump-state FILE      at exit, write the game state as JSON to FILE

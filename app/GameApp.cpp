@@ -143,8 +143,25 @@ int GameApp::Run() {
         app.AddSystem(&scriptRunner);
         Autoplayer autoplayer(input);
         if (options_.autoplay) app.AddSystem(&autoplayer);
+        // Content that cannot be read ends the run at the end of the frame that met it: a game
+        // without its levels or settings is no game to play on (exit status 4, below).
+        struct ContentWatch : engine::EngineSystem {
+            void EndOfFrame() override {
+                if (!engine::AssetDatabase::FirstFault().empty()) engine::Application::Quit();
+            }
+        } contentWatch;
+        app.AddSystem(&contentWatch);
         SaveNotice saveNotice(storage);
         app.AddSystem(&saveNotice);
+        // Declared after every system the application calls, so on any way out of this block the
+        // application quits first, while they are all alive, and they are torn down after it.
+        struct QuitBeforeSystems {
+            engine::Application& app;
+            ~QuitBeforeSystems() {
+                app.Shutdown();
+                engine::Haptics::SetOutput(nullptr);
+            }
+        } quitBeforeSystems{app};
         ZarvoGame::ShooterLayers::Configure();
 
         engine::SceneManager& scenes = app.Scenes();
@@ -166,6 +183,10 @@ int GameApp::Run() {
         run.headless = options_.headless;
         run.maxFrames = options_.frames;
         loop.Run(run);
+        if (const std::string& fault = engine::AssetDatabase::FirstFault(); !fault.empty()) {
+            std::cerr << "ringshot: unreadable content: " << fault << "\n";
+            status = 4;
+        }
 
         // The scene is read as the player left it, before the quit steps tear it down; the
         // preferences after them, so what the quit steps stored is in the report.

@@ -1,5 +1,6 @@
 #include "GameStateDump.h"
 
+#include "RunnerStateDump.h"
 #include "StateDump.h"
 #include "hud/GamePanel.h"
 #include "level/LevelManager.h"
@@ -84,6 +85,7 @@ void AddShooterSections() {
 
 void AddGameStateSections() {
     AddShooterSections();
+    AddRunnerStateSection();
     StateDump::Add("level", [] {
         nlohmann::json level = nlohmann::json::object();
         LevelManager* manager = engine::SceneObject::FindObjectOfType<LevelManager>(true);

@@ -54,6 +54,10 @@ std::optional<std::vector<ScriptEvent>> ParseInputScript(const std::string& text
                 ok = parsed.has_value();
                 if (parsed) e.key = *parsed;
             }
+        } else if (ok && verb == "drag") {
+            e.kind = ScriptEvent::Kind::Drag;
+            ok = (words >> e.x >> e.y >> e.x2 >> e.y2 >> e.frames) && inUnit(e.x) && inUnit(e.y) &&
+                 inUnit(e.x2) && inUnit(e.y2) && e.frames > 0;
         } else if (ok && verb == "quit") {
             e.kind = ScriptEvent::Kind::Quit;
         } else {
@@ -83,6 +87,9 @@ InputScriptRunner::InputScriptRunner(std::vector<ScriptEvent> events, engine::Sc
                 break;
             case ScriptEvent::Kind::Key:
                 input.KeyPress(e.frame, e.key);
+                break;
+            case ScriptEvent::Kind::Drag:
+                input.Drag(e.frame, {e.x, y}, {e.x2, 1.0f - e.y2}, e.frames);
                 break;
             case ScriptEvent::Kind::Press:
             case ScriptEvent::Kind::Quit:

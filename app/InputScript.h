@@ -1,6 +1,7 @@
 #pragma once
 // Scripted input for headless runs and tests, one event a line:
 //   FRAME tap X Y | FRAME hold X Y N | FRAME press NAME | FRAME key KEY | FRAME quit
+//   FRAME drag X Y X2 Y2 N  (a finger down at X Y moved to X2 Y2 over N frames, then lifted: a swipe)
 // X, Y run 0..1 from the top-left of the screen; '#' starts a comment.
 
 #include "platform/core/EngineSystem.h"
@@ -15,10 +16,11 @@
 namespace ringshot {
 
 struct ScriptEvent {
-    enum class Kind { Tap, Hold, Press, Key, Quit };
+    enum class Kind { Tap, Hold, Press, Key, Quit, Drag };
     int frame = 0;
     Kind kind = Kind::Tap;
     float x = 0.0f, y = 0.0f;
+    float x2 = 0.0f, y2 = 0.0f;  // where a drag ends
     int frames = 0;
     std::string name;
     engine::KeyCode key = engine::KeyCode::None;

@@ -38,6 +38,26 @@ int SaturatingAdd(int a, int b) {
         std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
+/// `a - b`, held at the 32-bit range (a price of the lowest int has no negation).
+int SaturatingSub(int a, int b) {
+    const std::int64_t difference = static_cast<std::int64_t>(a) - b;
+    return static_cast<int>(std::clamp<std::int64_t>(difference, std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
+}
+
+/// A stored amount that is not a whole number of at least 0 (edited, damaged, of another type)
+/// is replaced by what a first launch stores, with one warning naming the key: a negative price
+/// would make a purchase pay out.
+void KeepStoredAmountValid(const char* key, int firstLaunch) {
+    if (!Preferences::HasKey(key)) return;
+    const int stored = Preferences::GetInt(key, -1);
+    if (stored >= 0 && Preferences::GetInt(key, 0) == stored) return;
+    const std::string what =
+        Preferences::GetInt(key, 0) != stored ? "is not a whole number" : "is " + std::to_string(stored);
+    engine::Log::Warning("The stored {} {}; it is set back to {}", key, what, firstLaunch);
+    Preferences::SetInt(key, firstLaunch);
+}
+
 /// The product with its fraction cut off, held at the 32-bit range when it grows past it.
 int TruncatedPrice(float product) {
     constexpr float kTop = 2147483648.0f;  // 2^31, the first float above the range
@@ -234,7 +254,7 @@ void GamePanel::IncreaseMoney(int money) {
 
 bool GamePanel::Purchase(UpgradeSlot slot, bool checkAllFirst) {
     if (levelIsFinish) return false;
-    moneyCount = SaturatingAdd(moneyCount, -slot.price);
+    moneyCount = SaturatingSub(moneyCount, slot.price);
     ShowMoney();
     slot.fakeCount = slot.crossCount * static_cast<float>(slot.price);
     slot.price = TruncatedPrice(slot.fakeCount);
@@ -309,8 +329,11 @@ void GamePanel::ResetPreferences() {
     const std::pair<const char*, int> firstPrices[] = {{upgradeOneString, upgradeStartOneCount},
                                                        {upgradeTwoString, upgradeStartTwoCount},
                                                        {upgradeThreeString, upgradeStartThreeCount}};
-    for (const auto& [key, price] : firstPrices)
+    for (const auto& [key, price] : firstPrices) {
+        KeepStoredAmountValid(key, price);
         if (Preferences::GetInt(key, 0) == 0) Preferences::SetInt(key, price);
+    }
+    KeepStoredAmountValid(moneyString, 0);
 }
 
 void GamePanel::LevelStart() {
@@ -335,7 +358,10 @@ void GamePanel::LevelStart() {
 void GamePanel::ClearPreferences() {
     levelIsFinish = true;
     Preferences::DeleteAll();
-    Game::Scripts::LevelManagement::LevelManager::Instance()->SuccessCurrentLevel();
+    Game::Scripts::LevelManagement::LevelManager* levels =
+        Game::Scripts::LevelManagement::LevelManager::Instance();
+    levels->SuccessCurrentLevel();
+    levels->ForgetStoredWin();
 }
 
 // ---- Buffs -------------------------------------------------------------------------------

@@ -1,7 +1,9 @@
 #include "level/Level.h"
 
 #include "level/LevelManager.h"
+#include "platform/core/SceneObject.h"
 #include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace Game::Scripts::LevelManagement {
 
@@ -20,8 +22,27 @@ bool Level::IsFinished() const {
            state == State::Failed;
 }
 
+engine::Behaviour* Level::FindPlayer() const {
+    const engine::TypeInfo* playerType = engine::TypeRegistry::Find(kPlayerTypeName);
+    if (!playerType) return nullptr;  // a build without the runner kit
+    engine::Behaviour* found = nullptr;
+    const_cast<engine::SceneObject&>(GetSceneObject()).VisitPreOrderUntil([&](engine::SceneObject& object) {
+        if (!object.activeInHierarchy()) return true;
+        for (const auto& component : object.components()) {
+            auto* behaviour = dynamic_cast<engine::Behaviour*>(component.get());
+            if (behaviour && behaviour->enabled() && behaviour->GetType().IsA(*playerType)) {
+                found = behaviour;
+                return false;
+            }
+        }
+        return true;
+    });
+    return found;
+}
+
 void Level::Start() {
     state = State::NotLoaded;
+    player_ = FindPlayer();
     state = State::Loaded;
     LevelEvents::Raise(levelEvents.onLevelLoad);
 }

@@ -4,7 +4,12 @@
 
 #include "level/LevelEvents.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
 #include "platform/core/TypeRegistry.h"
+
+namespace Game::Scripts::Play {
+class Player;
+}
 
 namespace Game::Scripts::LevelManagement {
 
@@ -28,6 +33,13 @@ public:
 
     /// True from the before-success or before-fail stage on.
     bool IsFinished() const;
+    /// The runner character found in the level before its first frame, or null. The level flow
+    /// sits below the runner kit and finds the type by name, so the cast happens in the caller,
+    /// who knows the type.
+    template <typename P = Game::Scripts::Play::Player>
+    P* player() const {
+        return static_cast<P*>(player_.Get());
+    }
 
     void Start() override;
     /// First of its level's components: the level is Loaded before anything in it can end it
@@ -39,6 +51,15 @@ public:
     void OnLevelBeforeSuccess();
     /// Ends the before-fail stage.
     void OnLevelBeforeFail();
+
+    /// The full type name the runner character is found by.
+    static constexpr const char* kPlayerTypeName = "Game.Scripts.Play.Player";
+
+private:
+    /// The first active runner character on the level root or below it.
+    engine::Behaviour* FindPlayer() const;
+
+    engine::Ref<engine::Behaviour> player_;
 };
 
 }  // namespace Game::Scripts::LevelManagement

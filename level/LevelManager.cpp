@@ -6,13 +6,25 @@
 #include "platform/storage/Preferences.h"
 #include "utilities/ListExtensions.h"
 
+#include <limits>
+
 namespace Game::Scripts::LevelManagement {
 
 using engine::Preferences;
 using ZarvoGame::Utilities::Extensions::ListExtensions;
 
+namespace {
+
+/// The next level index or number; a crafted value at the top of the range stays there.
+int Next(int value) {
+    return value < std::numeric_limits<int>::max() ? value + 1 : value;
+}
+
+}  // namespace
+
 RS_DEFINE(LevelManager, "Game.Scripts.LevelManagement") {
     RegisterSingletonFields(type);
+    type.Field("catalogue", &LevelManager::catalogue).Field("keyPrefix", &LevelManager::keyPrefix);
     type.Method("LoadLevel", &LevelManager::LoadLevel)
         .Method("RestartCurrentLevel", &LevelManager::RestartCurrentLevel)
         .Method("LoadNextLevel", &LevelManager::LoadNextLevel)
@@ -22,15 +34,19 @@ RS_DEFINE(LevelManager, "Game.Scripts.LevelManagement") {
         .Method("FailCurrentLevel", &LevelManager::FailCurrentLevel);
 }
 
+LevelSettings* LevelManager::Catalogue() const {
+    return catalogue ? catalogue.Get() : LevelSettings::Current();
+}
+
 void LevelManager::Start() {
-    levelSettings_ = LevelSettings::Current();
+    levelSettings_ = Catalogue();
     if (!levelSettings_) {
         engine::Log::Error("LevelSettings could not be loaded; no level can start");
         return;
     }
     levelSettings_->SortLevelsIfRemoteConfigExist();
-    displayingLevelIdx_ = Preferences::GetInt(DisplayingLevelKey, 1);
-    LoadLevel(Preferences::GetInt(CurrentLevelIndexKey, 0));
+    displayingLevelIdx_ = Preferences::GetInt(Key(DisplayingLevelKey), 1);
+    LoadLevel(Preferences::GetInt(Key(CurrentLevelIndexKey), 0));
 }
 
 engine::ObjectTemplate* LevelManager::ChooseTemplate(int levelIdx) {
@@ -53,7 +69,7 @@ engine::ObjectTemplate* LevelManager::ChooseTemplate(int levelIdx) {
 }
 
 void LevelManager::LoadLevel(int levelIdx) {
-    if (!levelSettings_) levelSettings_ = LevelSettings::Current();
+    if (!levelSettings_) levelSettings_ = Catalogue();
     if (!levelSettings_) return;
     engine::ObjectTemplate* chosen = ChooseTemplate(levelIdx);
     if (Level* current = currentLevel_.Get()) engine::Object::DestroyImmediate(&current->GetSceneObject());
@@ -69,7 +85,13 @@ void LevelManager::LoadLevel(int levelIdx) {
     if (copy && !currentLevel_)
         engine::Log::Error("Level template \"{}\" has no Level on its root", chosen->Name());
     currentLevelIdx_ = levelIdx;
-    Preferences::SetInt(CurrentLevelIndexKey, levelIdx);
+    if (winKept_) {
+        // Another level than the next one follows the win (a replay, the editor's pick): the
+        // number shown goes back to what it was, as if the win had not been stored yet.
+        Preferences::SetInt(Key(DisplayingLevelKey), displayingBeforeWin_);
+        winKept_ = false;
+    }
+    Preferences::SetInt(Key(CurrentLevelIndexKey), levelIdx);
     Preferences::Save();
 }
 
@@ -79,13 +101,26 @@ void LevelManager::RestartCurrentLevel() {
 }
 
 void LevelManager::LoadNextLevel() {
-    const int displaying = Preferences::GetInt(DisplayingLevelKey, 1) + 1;
-    displayingLevelIdx_ = displaying;
-    Preferences::SetInt(DisplayingLevelKey, displaying);
-    const int next = Preferences::GetInt(CurrentLevelIndexKey, 0) + 1;
-    Preferences::SetInt(CurrentLevelIndexKey, next);
+    KeepWin();
+    winKept_ = false;
+    displayingLevelIdx_ = Preferences::GetInt(Key(DisplayingLevelKey), 1);
+    LoadLevel(Preferences::GetInt(Key(CurrentLevelIndexKey), 0));
+}
+
+void LevelManager::KeepWin() {
+    if (winKept_) return;
+    winKept_ = true;
+    displayingBeforeWin_ = Preferences::GetInt(Key(DisplayingLevelKey), 1);
+    Preferences::SetInt(Key(DisplayingLevelKey), Next(displayingBeforeWin_));
+    Preferences::SetInt(Key(CurrentLevelIndexKey), Next(Preferences::GetInt(Key(CurrentLevelIndexKey), 0)));
     Preferences::Save();
-    LoadLevel(next);
+}
+
+void LevelManager::ForgetStoredWin() {
+    if (!winKept_) return;
+    winKept_ = false;
+    Preferences::DeleteKey(Key(CurrentLevelIndexKey));
+    Preferences::DeleteKey(Key(DisplayingLevelKey));
 }
 
 void LevelManager::StartCurrentLevelBeforeSuccess() {
@@ -106,6 +141,7 @@ void LevelManager::SuccessCurrentLevel() {
     Level* level = currentLevel_.Get();
     if (!level || level->state == Level::State::Succeed) return;
     level->state = Level::State::Succeed;
+    KeepWin();
     LevelEvents::Raise(level->levelEvents.onLevelSuccess);
 }
 
@@ -121,6 +157,7 @@ engine::Routine LevelManager::FinishLevelAfter(float delay, Level::State newStat
     Level* level = currentLevel_.Get();
     if (!level) co_return;
     level->state = newState;
+    if (newState == Level::State::Succeed) KeepWin();
     if (newState == Level::State::Succeed) LevelEvents::Raise(level->levelEvents.onLevelSuccess);
     if (newState == Level::State::Failed) LevelEvents::Raise(level->levelEvents.onLevelFail);
 }

@@ -23,6 +23,12 @@ public:
     /// run-time state and not a content field.
     engine::Ref<ZarvoGame::CurrentLevelManager> currentLevelManager;
 
+    /// A scene with a catalogue of its own (the runner demo) names it here; empty: LevelSettings.
+    engine::Ref<LevelSettings> catalogue;
+    /// Put before the two preference keys, so that such a scene keeps its own progress and
+    /// leaves the brick shooter's level index and number alone; empty for the game's own.
+    std::string keyPrefix;
+
     bool IsLevelRandomly() const { return isLevelRandomly_; }
     Level* CurrentLevel() const { return currentLevel_.Get(); }
     int CurrentLevelIdx() const { return currentLevelIdx_; }
@@ -40,12 +46,20 @@ public:
     void StartCurrentLevelBeforeFail();
     void SuccessCurrentLevel();
     void FailCurrentLevel();
+    /// Takes back what the last win stored, for a reset of all progress that ends the level
+    /// with a win: nothing of the player's is left behind.
+    void ForgetStoredWin();
     /// A routine for the caller to run on the manager: after `delay` seconds, sets the state
     /// and raises success or failure for those two states.
     engine::Routine FinishLevelAfter(float delay, Level::State newState);
 
 private:
     engine::ObjectTemplate* ChooseTemplate(int levelIdx);
+    /// Stores the next level's index and number the moment a level is won, so a game closed
+    /// on the success panel, or killed before the next level loads, starts at the next level.
+    void KeepWin();
+    std::string Key(const char* key) const { return keyPrefix + key; }
+    LevelSettings* Catalogue() const;
 
     bool isLevelRandomly_ = false;
     engine::Ref<Level> currentLevel_;
@@ -53,6 +67,10 @@ private:
     int currentLevelIdx_ = 0;
     int displayingLevelIdx_ = 0;
     engine::Ref<LevelSettings> levelSettings_;
+    /// The won level's successor is stored; the number shown before it, to put back when
+    /// another level than that successor loads.
+    bool winKept_ = false;
+    int displayingBeforeWin_ = 1;
 };
 
 }  // namespace Game::Scripts::LevelManagement

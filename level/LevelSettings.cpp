@@ -4,6 +4,7 @@
 #include "platform/content/Resources.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/services/RemoteConfig.h"
+#include "platform/storage/BoundedJson.h"
 
 #include <nlohmann/json.hpp>
 
@@ -38,11 +39,16 @@ void LevelSettings::SortLevelsIfRemoteConfigExist() {
     const auto value = Vantrock::RemoteConfig::GetString(remoteLevelOrdersKey);
     if (!value || value->empty()) return;
     nlohmann::json document;
-    try {
-        document = nlohmann::json::parse(*value);
-    } catch (const nlohmann::json::parse_error&) {
+    std::string error;
+    const engine::JsonRead read = engine::ParseBoundedJson(*value, document, error);
+    if (read == engine::JsonRead::NotJson) {
         engine::Log::Warning("Remote level order \"{}\" is not valid JSON; the authored order stays",
                              remoteLevelOrdersKey);
+        return;
+    }
+    if (read != engine::JsonRead::Parsed) {
+        engine::Log::Warning("Remote level order \"{}\" is refused ({}); the authored order stays",
+                             remoteLevelOrdersKey, error);
         return;
     }
     if (document.is_null()) return;

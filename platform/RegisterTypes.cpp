@@ -19,6 +19,8 @@
 #include "platform/scene/Joystick.h"
 #include "platform/scene/MeshRenderer.h"
 #include "platform/scene/ParticleSystem.h"
+#include "platform/scene/SplineFollower.h"
+#include "platform/scene/SplinePath.h"
 #include "platform/scene/TextLabel.h"
 #include "platform/scene/VirtualCamera.h"
 #include "platform/ui/Button.h"
@@ -63,6 +65,8 @@ void RegisterTypes() {
     Joystick::StaticType();
     MeshRenderer::StaticType();
     ParticleSystem::StaticType();
+    SplineFollower::StaticType();
+    SplinePath::StaticType();
     TextLabel::StaticType();
     VirtualCamera::StaticType();
     // ui/

@@ -1,6 +1,7 @@
 #include "ringsave/JsonSave.h"
 
 #include "platform/base/Log.h"
+#include "platform/storage/BoundedJson.h"
 #include "platform/storage/FileStore.h"
 
 #include <nlohmann/json.hpp>
@@ -81,7 +82,15 @@ std::string JsonSave::ToJson(const ListClass& cell) {
 }
 
 std::optional<ListClass> JsonSave::FromJson(const std::string& text) {
-    const json root = json::parse(text, nullptr, /*allow_exceptions=*/false);
+    std::string refusal;
+    return Parse(text, refusal);
+}
+
+std::optional<ListClass> JsonSave::Parse(const std::string& text, std::string& refusal) {
+    json root;
+    std::string error;
+    const engine::JsonRead read = engine::ParseBoundedJson(text, root, error);
+    if (read == engine::JsonRead::TooLarge || read == engine::JsonRead::TooDeep) refusal = error;
     if (!root.is_object()) return std::nullopt;  // also what a parse failure yields
     ListClass cell;
     auto it = root.find("listOfListLayers");
@@ -103,17 +112,17 @@ std::optional<ListClass> JsonSave::Read() {
     if (!engine::FileStore::Exists(FileName)) return std::nullopt;
     const std::optional<std::string> text = engine::FileStore::ReadAllText(FileName);
     if (!text) return std::nullopt;  // the file store has logged why
-    std::optional<ListClass> cell = FromJson(*text);
+    std::string refusal;
+    std::optional<ListClass> cell = Parse(*text, refusal);
     if (cell) return cell;
+    const std::string why =
+        refusal.empty() ? "does not hold a ring progress record" : "is refused (" + refusal + ")";
     // Kept for a look instead of being overwritten by the next save of the fresh level.
     std::string error;
     if (const std::optional<std::string> aside = engine::FileStore::MoveAsideCorrupt(FileName, error))
-        engine::Log::Warning("{} does not hold a ring progress record; nothing is restored (set aside as {})",
-                             FileName, *aside);
+        engine::Log::Warning("{} {}; nothing is restored (set aside as {})", FileName, why, *aside);
     else
-        engine::Log::Warning(
-            "{} does not hold a ring progress record; nothing is restored (it cannot be set aside: {})",
-            FileName, error);
+        engine::Log::Warning("{} {}; nothing is restored (it cannot be set aside: {})", FileName, why, error);
     return cell;
 }
 

@@ -23,6 +23,10 @@ public:
     /// The record in the file; nothing when there is no file or it does not hold a record
     /// (one warning; such a file is set aside as `cell.json.corrupt-YYYYMMDD-HHMMSS`).
     static std::optional<ListClass> Read();
+
+private:
+    /// FromJson, and in `refusal` the bound the text passes when it is too large or too deep.
+    static std::optional<ListClass> Parse(const std::string& text, std::string& refusal);
 };
 
 }  // namespace ZarvoGame

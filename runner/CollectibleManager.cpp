@@ -26,6 +26,7 @@ RS_DEFINE(CollectibleManager, "Game.Scripts.Play.Collectibles") {
     type.Field("currencies", &CollectibleManager::currencies)
         .Field("allCollectableItems", &CollectibleManager::allCollectableItems)
         .Field("onCurrencyChange", &CollectibleManager::onCurrencyChange)
+        .Field("collectibleBarRefresh", &CollectibleManager::collectibleBarRefresh)
         .Method("SetTotalCollectibleCount", &CollectibleManager::SetTotalCollectibleCount)
         .Method("GetTotalCollectibleCount", &CollectibleManager::GetTotalCollectibleCount);
 }
@@ -89,6 +90,7 @@ void CollectibleManager::SetTotalCollectibleCount() {
         engine::Preferences::SetInt(PreferenceKey(item->type), GetCurrencyAddIfNotExists(item->type).amount);
     }
     engine::Preferences::Save();
+    collectibleBarRefresh.Invoke();
 }
 
 void CollectibleManager::GetTotalCollectibleCount() {
@@ -101,6 +103,7 @@ void CollectibleManager::GetTotalCollectibleCount() {
         GetCurrencyAddIfNotExists(item->type).amount =
             engine::Preferences::GetInt(PreferenceKey(item->type), 0);
     }
+    collectibleBarRefresh.Invoke();
 }
 
 std::string CollectibleManager::PreferenceKey(CollectibleItem::Type type) {

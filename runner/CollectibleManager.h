@@ -5,6 +5,8 @@
 
 #include "framework/Singleton.h"
 #include "framework/events/GameEvent.h"
+#include "platform/content/Callbacks.h"
+#include "platform/content/NoPayload.h"
 #include "platform/core/Ref.h"
 #include "runner/CollectibleItem.h"
 #include "runner/CurrencyItem.h"
@@ -23,6 +25,9 @@ public:
     std::vector<engine::Ref<CollectibleItem>> allCollectableItems;
     /// Raised after every change made by AddAmount or RemoveAmount.
     engine::Ref<ZarvoGame::EventBroadcastSystem::Events::GameEvent> onCurrencyChange;
+    /// Asks the game panel to refresh its collectible bar after a store or a read-back. The
+    /// kit sits below the HUD, so the panel's UpdateCollectibleBar is bound here in content.
+    engine::Callbacks<engine::NoPayload> collectibleBarRefresh;
 
     void Start() override;
 

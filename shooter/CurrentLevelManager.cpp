@@ -11,6 +11,7 @@
 #include "shooter/WallController.h"
 
 #include <algorithm>
+#include <string>
 
 namespace ZarvoGame {
 namespace {
@@ -27,6 +28,25 @@ bool SameShape(const ListClass& cell, const Maps& maps) {
             maps.listOfLayers[r].listOfLayerBricks.size())
             return false;
     return true;
+}
+
+/// Why the bricks of `cell` cannot be put back on `maps` (same shape), empty when they can: a
+/// brick keeps at most the points its level gives it, so a crafted count cannot make the level
+/// build a coin per point without end.
+std::string RestoreFault(const ListClass& cell, const Maps& maps) {
+    for (std::size_t r = 0; r < maps.listOfLayers.size(); ++r) {
+        const auto& bricks = maps.listOfLayers[r].listOfLayerBricks;
+        const auto& entries = cell.listOfListLayers[r].listOflistClassProperties;
+        for (std::size_t b = 0; b < bricks.size(); ++b) {
+            const WallController* brick = bricks[b].Get();
+            if (!brick) continue;
+            const int points = entries[b].brickCount;
+            if (points < 0 || points > brick->healthCount)
+                return "gives brick " + std::to_string(b) + " of ring " + std::to_string(r) + " " +
+                       std::to_string(points) + " points, outside 0.." + std::to_string(brick->healthCount);
+        }
+    }
+    return {};
 }
 
 template <typename List>
@@ -117,12 +137,19 @@ void CurrentLevelManager::LevelSaveLoad() {
         engine::Log::Info("{} holds the rings of another map; this level starts fresh", JsonSave::FileName);
         return;
     }
+    if (const std::string fault = RestoreFault(*stored, maps); !fault.empty()) {
+        engine::Log::Warning("{} {}; this level starts fresh", JsonSave::FileName, fault);
+        return;
+    }
     listClass = std::move(*stored);
     for (std::size_t r = 0; r < maps.listOfLayers.size(); ++r) {
         const auto& bricks = maps.listOfLayers[r].listOfLayerBricks;
-        const auto& entries = listClass.listOfListLayers[r].listOflistClassProperties;
+        auto& entries = listClass.listOfListLayers[r].listOflistClassProperties;
         for (std::size_t b = 0; b < bricks.size(); ++b) {
             if (WallController* brick = bricks[b].Get()) {
+                // No points left is a broken brick, whatever the flag says: one left standing
+                // with nothing to take could never be cleared.
+                if (entries[b].brickCount == 0) entries[b].brickControl = true;
                 brick->amIBroken = entries[b].brickControl;
                 brick->healthCount = entries[b].brickCount;
             }

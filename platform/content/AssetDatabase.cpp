@@ -4,6 +4,7 @@
 #include "platform/content/ContentLoader.h"
 #include "platform/content/ObjectTemplate.h"
 #include "platform/core/TypeRegistry.h"
+#include "platform/storage/BoundedJson.h"
 
 #include <nlohmann/json.hpp>
 
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 namespace engine {
@@ -24,6 +26,8 @@ struct Database {
     std::map<std::string, std::unique_ptr<DataAsset>> loaded;
     std::map<std::string, bool> failed;         // reported once
     std::map<std::string, DataAsset*> loading;  // being read now: a reference back ends here
+    std::string firstFault;
+    std::set<std::string> reported;  // faults found after loading, logged once each
 };
 
 Database& Db() {
@@ -87,7 +91,10 @@ const std::string& AssetDatabase::Root() {
 DataAsset* AssetDatabase::Load(const std::string& path) {
     std::string error;
     DataAsset* asset = LoadQuietly(path, error);
-    if (!asset && !error.empty()) Log::Error("{}", error);
+    if (!asset && !error.empty()) {
+        Log::Error("{}", error);
+        if (Db().firstFault.empty()) Db().firstFault = error;
+    }
     return asset;
 }
 
@@ -102,17 +109,25 @@ DataAsset* AssetDatabase::LoadQuietly(const std::string& path, std::string& erro
         db.failed[path] = true;
         return nullptr;
     };
-    if (!IsSafePath(path)) return fail("/", "asset paths stay inside the content folder");
+    // A file that is there but cannot be read is a fault whoever asked; a missing one only
+    // when the caller needed it (Load), not when it was looking (LoadQuietly).
+    auto unreadable = [&](const std::string& jsonPath, const std::string& message) -> DataAsset* {
+        fail(jsonPath, message);
+        if (db.firstFault.empty()) db.firstFault = error;
+        return nullptr;
+    };
+    if (!IsSafePath(path)) return unreadable("/", "asset paths stay inside the content folder");
     std::ifstream in(file, std::ios::binary);
     if (!in) return fail("/", "file not found");
     std::stringstream buffer;
     buffer << in.rdbuf();
     json document;
-    try {
-        document = json::parse(buffer.str());
-    } catch (const json::parse_error& e) {
-        return fail("/", std::string("not valid JSON: ") + e.what());
-    }
+    std::string parseError;
+    JsonBounds bounds;
+    bounds.maxBytes = JsonBounds::kContentBytes;
+    const JsonRead read = ParseBoundedJson(buffer.str(), document, parseError, bounds);
+    if (read == JsonRead::NotJson) return unreadable("/", "not valid JSON: " + parseError);
+    if (read != JsonRead::Parsed) return unreadable("/", parseError);
     LoadContext ctx(file);
     DataAsset* placeholder = nullptr;
     try {
@@ -124,7 +139,7 @@ DataAsset* AssetDatabase::LoadQuietly(const std::string& path, std::string& erro
         return raw;
     } catch (const ContentError& e) {
         db.loading.erase(path);
-        return fail(e.jsonPath(), e.what());
+        return unreadable(e.jsonPath(), e.what());
     }
 }
 
@@ -161,6 +176,18 @@ DataAsset* AssetDatabase::Add(const std::string& path, std::unique_ptr<DataAsset
 void AssetDatabase::Clear() {
     Db().loaded.clear();
     Db().failed.clear();
+    Db().firstFault.clear();
+    Db().reported.clear();
+}
+
+void AssetDatabase::ReportFault(const std::string& line) {
+    if (!Db().reported.insert(line).second) return;
+    Log::Error("{}", line);
+    if (Db().firstFault.empty()) Db().firstFault = line;
+}
+
+const std::string& AssetDatabase::FirstFault() {
+    return Db().firstFault;
 }
 
 }  // namespace engine

@@ -35,8 +35,15 @@ public:
 
     /// Adds an asset made by code (tests, generated content) under a path.
     static DataAsset* Add(const std::string& path, std::unique_ptr<DataAsset> asset);
-    /// Frees every loaded asset; references to them read empty.
+    /// Frees every loaded asset (and forgets the first fault); references to them read empty.
     static void Clear();
+    /// The line of the first asset that could not be loaded since the start (or Clear()),
+    /// naming the file and the JSON path; empty while every load has succeeded. The game
+    /// cannot be played on content it cannot read, so the application ends on it.
+    static const std::string& FirstFault();
+    /// Logs a fault of loaded content found later (a template that copies itself) as one error
+    /// line, the first time that line comes, and keeps it as the first fault when there was none.
+    static void ReportFault(const std::string& line);
 };
 
 }  // namespace engine

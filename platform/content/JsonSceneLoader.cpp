@@ -2,6 +2,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/content/ContentLoader.h"
+#include "platform/storage/BoundedJson.h"
 
 #include <filesystem>
 #include <fstream>
@@ -18,13 +19,14 @@ bool ReadJsonFile(const std::string& file, nlohmann::json& out) {
     }
     std::stringstream buffer;
     buffer << in.rdbuf();
-    try {
-        out = nlohmann::json::parse(buffer.str());
-    } catch (const nlohmann::json::parse_error& e) {
-        Log::Error("Content error in {} at /: not valid JSON: {}", file, e.what());
-        return false;
-    }
-    return true;
+    std::string error;
+    JsonBounds bounds;
+    bounds.maxBytes = JsonBounds::kContentBytes;
+    const JsonRead read = ParseBoundedJson(buffer.str(), out, error, bounds);
+    if (read == JsonRead::NotJson) Log::Error("Content error in {} at /: not valid JSON: {}", file, error);
+    if (read != JsonRead::Parsed && read != JsonRead::NotJson)
+        Log::Error("Content error in {} at /: {}", file, error);
+    return read == JsonRead::Parsed;
 }
 
 }  // namespace

@@ -53,6 +53,7 @@ void RemapContext::Add(const Object* original, Object* copy) {
 }
 
 Object* RemapContext::Map(Object* original) const {
+    if (visitor_) visitor_(original);
     auto it = map_.find(original);
     return it == map_.end() ? original : it->second;
 }

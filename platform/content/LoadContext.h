@@ -63,9 +63,13 @@ public:
     void Add(const Object* original, Object* copy);
     /// The copy of `original` when it was part of the clone, otherwise `original` itself.
     Object* Map(Object* original) const;
+    /// Sees every reference Map() is asked about: with nothing added, a remap then only lists
+    /// the references of an object without changing them.
+    void SetVisitor(std::function<void(Object*)> visitor) { visitor_ = std::move(visitor); }
 
 private:
     std::unordered_map<const Object*, Object*> map_;
+    std::function<void(Object*)> visitor_;
 };
 
 }  // namespace engine

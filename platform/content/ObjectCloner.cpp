@@ -1,14 +1,138 @@
 #include "platform/content/ObjectCloner.h"
 
 #include "platform/base/Log.h"
+#include "platform/content/AssetDatabase.h"
 #include "platform/content/LoadContext.h"
+#include "platform/content/ObjectTemplate.h"
 #include "platform/core/Application.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/TypeInfo.h"
+#include "platform/storage/BoundedJson.h"
 
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <typeinfo>
+#include <vector>
 
 namespace engine {
+namespace {
+
+/// The first reference from the objects of one template to another template.
+struct TemplateReference {
+    const ObjectTemplate* target;
+    const SceneObject* object;
+    const Component* component;
+    const FieldInfo* field;
+};
+
+/// Every template the objects under `object` refer to, once each, with its first reference.
+void ListTemplateReferences(const SceneObject& object, RemapContext& visit, TemplateReference& at,
+                            std::vector<TemplateReference>& out) {
+    const auto& components = object.components();
+    for (std::size_t i = 1; i < components.size(); ++i) {  // [0] is the transform
+        Component& component = *components[i];
+        for (const FieldInfo* field : component.GetType().AllFields()) {
+            if (!field->HoldsReferences()) continue;
+            at = {nullptr, &object, &component, field};
+            field->Remap(component, visit);
+        }
+    }
+    for (const auto& child : object.children()) ListTemplateReferences(*child, visit, at, out);
+}
+
+std::vector<TemplateReference> TemplateReferences(const SceneObject& root) {
+    std::vector<TemplateReference> out;
+    TemplateReference at{};
+    RemapContext visit;  // nothing added: the remap only lists, it changes no reference
+    visit.SetVisitor([&](Object* target) {
+        const auto* tpl = dynamic_cast<const ObjectTemplate*>(target);
+        if (!tpl) return;
+        for (const TemplateReference& seen : out)
+            if (seen.target == tpl) return;
+        at.target = tpl;
+        out.push_back(at);
+    });
+    ListTemplateReferences(root, visit, at, out);
+    return out;
+}
+
+/// Whether `document` holds {"asset": `asset`}; `path` then ends with the JSON path of the first.
+bool FindAsset(const nlohmann::json& document, const std::string& asset, std::string& path) {
+    if (document.is_object() && document.size() == 1 && document.contains("asset") &&
+        document["asset"] == asset)
+        return true;
+    const std::size_t keep = path.size();
+    if (document.is_object()) {
+        for (auto it = document.begin(); it != document.end(); ++it) {
+            path.append("/").append(it.key());
+            if (FindAsset(*it, asset, path)) return true;
+            path.resize(keep);
+        }
+    } else if (document.is_array()) {
+        for (std::size_t i = 0; i < document.size(); ++i) {
+            path.append("/").append(std::to_string(i));
+            if (FindAsset(document[i], asset, path)) return true;
+            path.resize(keep);
+        }
+    }
+    return false;
+}
+
+/// The line for a reference of `holder` back to `target`: the holder's file and the JSON path
+/// of the reference when the file shows it, the object and field otherwise.
+std::string CycleLine(const ObjectTemplate& holder, const TemplateReference& reference) {
+    const std::string file =
+        (std::filesystem::path(AssetDatabase::Root()) / (holder.assetPath() + ".json")).string();
+    std::string path;
+    if (!holder.assetPath().empty() && !reference.target->assetPath().empty()) {
+        std::ifstream in(file, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        nlohmann::json document;
+        std::string error;
+        JsonBounds bounds;
+        bounds.maxBytes = JsonBounds::kContentBytes;
+        if (in && ParseBoundedJson(text.str(), document, error, bounds) == JsonRead::Parsed &&
+            !FindAsset(document, reference.target->assetPath(), path))
+            path.clear();
+    }
+    const std::string target =
+        reference.target->assetPath().empty() ? reference.target->Name() : reference.target->assetPath();
+    if (path.empty())
+        return "Content error in template " + holder.Name() + " at " + reference.object->Name() + " " +
+               reference.component->GetType().shortName() + "." + reference.field->name +
+               ": it refers back to " + target + ", which is being copied; the copy is refused";
+    return "Content error in " + file + " at " + path + ": it refers back to " + target +
+           ", which is being copied; the copy is refused";
+}
+
+/// Depth first through the templates `tpl` refers to; `copying` holds the chain being walked.
+std::string FindCycleFrom(const ObjectTemplate& tpl, std::vector<const ObjectTemplate*>& copying,
+                          std::vector<const ObjectTemplate*>& cleared) {
+    if (!tpl.root()) return {};
+    copying.push_back(&tpl);
+    for (const TemplateReference& reference : TemplateReferences(*tpl.root())) {
+        if (std::find(copying.begin(), copying.end(), reference.target) != copying.end())
+            return CycleLine(tpl, reference);
+        if (std::find(cleared.begin(), cleared.end(), reference.target) != cleared.end()) continue;
+        std::string line = FindCycleFrom(*reference.target, copying, cleared);
+        if (!line.empty()) return line;
+    }
+    copying.pop_back();
+    cleared.push_back(&tpl);
+    return {};
+}
+
+}  // namespace
+
+std::string ObjectCloner::FindTemplateCycle(const ObjectTemplate& tpl) {
+    std::vector<const ObjectTemplate*> copying, cleared;
+    return FindCycleFrom(tpl, copying, cleared);
+}
 
 struct ObjectCloner::CloneState {
     RemapContext map;

@@ -8,11 +8,19 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <memory>
+#include <string>
 
 namespace engine {
 
+class ObjectTemplate;
+
 class ObjectCloner {
 public:
+    /// Empty when copying `tpl` ends; otherwise the line that says where its objects refer back
+    /// to a template being copied (itself, or one that leads to it), naming the file and the JSON
+    /// path of that reference. Such a copy would make copies of itself without end.
+    static std::string FindTemplateCycle(const ObjectTemplate& tpl);
+
     /// A copy that is not yet live; place it in a scene to wake it.
     static std::unique_ptr<SceneObject> Clone(const SceneObject& original);
     /// Puts a copy in the scene (under `parent` when given) with an optional world pose, then wakes it.

@@ -5,9 +5,20 @@
 #include <glm/common.hpp>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <utility>
 
 namespace engine {
+namespace {
+
+/// The frame `frames` after `frame`; a hold that would end past the last frame lasts to it.
+int Later(int frame, int frames) {
+    const std::int64_t later = static_cast<std::int64_t>(frame) + frames;
+    return static_cast<int>(std::min<std::int64_t>(later, std::numeric_limits<int>::max()));
+}
+
+}  // namespace
 
 ScriptedInputSource::ScriptedInputSource(int screenWidth, int screenHeight, bool touchSupported)
     : width_(screenWidth), height_(screenHeight), touchSupported_(touchSupported) {
@@ -35,7 +46,7 @@ void ScriptedInputSource::Hold(int frame, float x, float y, int frames, int fing
     }
     const glm::vec2 position = ToPixels(x, y);
     Queue(frame, RawInputEvent::PointerDown(fingerId, position));
-    Queue(frame + frames, RawInputEvent::PointerUp(fingerId, position));
+    Queue(Later(frame, frames), RawInputEvent::PointerUp(fingerId, position));
 }
 
 void ScriptedInputSource::Drag(int frame, glm::vec2 from, glm::vec2 to, int frames, int fingerId) {
@@ -45,9 +56,9 @@ void ScriptedInputSource::Drag(int frame, glm::vec2 from, glm::vec2 to, int fram
     Queue(frame, RawInputEvent::PointerDown(fingerId, start));
     for (int step = 1; step <= frames; ++step) {
         const float t = static_cast<float>(step) / static_cast<float>(frames);
-        Queue(frame + step, RawInputEvent::PointerMove(fingerId, glm::mix(start, end, t)));
+        Queue(Later(frame, step), RawInputEvent::PointerMove(fingerId, glm::mix(start, end, t)));
     }
-    Queue(frame + frames + 1, RawInputEvent::PointerUp(fingerId, end));
+    Queue(Later(Later(frame, frames), 1), RawInputEvent::PointerUp(fingerId, end));
 }
 
 void ScriptedInputSource::MouseMove(int frame, float x, float y) {
@@ -61,7 +72,7 @@ void ScriptedInputSource::MouseClick(int frame, float x, float y, int button) {
 void ScriptedInputSource::MouseHold(int frame, float x, float y, int frames, int button) {
     MouseMove(frame, x, y);
     Queue(frame, RawInputEvent::MouseButtonDown(button));
-    Queue(frame + std::max(frames, 0), RawInputEvent::MouseButtonUp(button));
+    Queue(Later(frame, std::max(frames, 0)), RawInputEvent::MouseButtonUp(button));
 }
 
 void ScriptedInputSource::KeyPress(int frame, KeyCode key) {
@@ -70,7 +81,7 @@ void ScriptedInputSource::KeyPress(int frame, KeyCode key) {
 
 void ScriptedInputSource::KeyHold(int frame, KeyCode key, int frames) {
     Queue(frame, RawInputEvent::KeyDown(key));
-    Queue(frame + std::max(frames, 0), RawInputEvent::KeyUp(key));
+    Queue(Later(frame, std::max(frames, 0)), RawInputEvent::KeyUp(key));
 }
 
 void ScriptedInputSource::TypeText(int frame, std::string text) {

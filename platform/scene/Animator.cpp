@@ -20,14 +20,45 @@ void AnimatorClip::Describe(RecordFields<AnimatorClip>& r) {
         .Field("onFinished", &AnimatorClip::onFinished);
 }
 
+void AnimatorFloatDrive::Describe(RecordFields<AnimatorFloatDrive>& r) {
+    r.Field("parameter", &AnimatorFloatDrive::parameter)
+        .Field("leanDegrees", &AnimatorFloatDrive::leanDegrees)
+        .Field("bobHeight", &AnimatorFloatDrive::bobHeight)
+        .Field("bobFrequency", &AnimatorFloatDrive::bobFrequency);
+}
+
 RS_DEFINE(Animator, "engine") {
     type.Field("clips", &Animator::clips)
+        .Field("floatDrives", &Animator::floatDrives)
         .Field("unscaledTime", &Animator::unscaledTime)
         .Method("SetTrigger", &Animator::SetTrigger);
 }
 
 void Animator::Awake() {
     restPosition_ = GetTransform().localPosition();
+    restRotation_ = GetTransform().localRotation();
+}
+
+void Animator::ApplyFloatDrives() {
+    glm::vec3 lean(0.0f);
+    float bob = 0.0f, frequency = 0.0f, strength = 0.0f;
+    for (const AnimatorFloatDrive& drive : floatDrives) {
+        const float value = GetFloat(drive.parameter);
+        lean += drive.leanDegrees * value;
+        bob += drive.bobHeight * std::abs(value);
+        if (std::abs(value) > strength) {
+            strength = std::abs(value);
+            frequency = drive.bobFrequency;
+        }
+    }
+    gaitPhase_ = std::fmod(
+        gaitPhase_ + frequency * (unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()), 1.0f);
+    Transform& transform = GetTransform();
+    transform.SetLocalRotation(restRotation_ * Transform::FromEuler(lean));
+    // A clip that moves the object owns its position while it plays.
+    if (playing_ < 0)
+        transform.SetLocalPosition(restPosition_ +
+                                   glm::vec3(0.0f, bob * std::abs(std::sin(gaitPhase_ * 3.14159265f)), 0.0f));
 }
 
 void Animator::SetTrigger(const std::string& name) {
@@ -75,6 +106,7 @@ void Animator::Apply(const AnimatorClip& clip, float t) {
 }
 
 void Animator::Update() {
+    if (!floatDrives.empty()) ApplyFloatDrives();
     if (playing_ < 0) return;
     elapsed_ += unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
     const AnimatorClip& clip = clips[static_cast<std::size_t>(playing_)];

@@ -29,10 +29,24 @@ struct AnimatorClip {
     static void Describe(RecordFields<AnimatorClip>& r);
 };
 
+/// A float parameter shown on the animator's object: a lean (rotation per unit of the value) and
+/// a gait bob (a hop of `bobHeight` per unit, `bobFrequency` hops a second), both on top of the
+/// object's rest pose. A walking character leans forward and bobs with its speed.
+struct AnimatorFloatDrive {
+    std::string parameter;
+    glm::vec3 leanDegrees{0.0f};
+    float bobHeight = 0.0f;
+    float bobFrequency = 0.0f;
+
+    static void Describe(RecordFields<AnimatorFloatDrive>& r);
+};
+
 class Animator : public Behaviour {
     RS_OBJECT(Animator, Behaviour)
 public:
     std::vector<AnimatorClip> clips;
+    /// Float parameters that pose the object every frame (none: the parameters only hold values).
+    std::vector<AnimatorFloatDrive> floatDrives;
     /// Runs in real time, so panels animate while the game is paused.
     bool unscaledTime = true;
 
@@ -50,10 +64,13 @@ public:
 
 private:
     void Apply(const AnimatorClip& clip, float t);
+    void ApplyFloatDrives();
     std::map<std::string, float> floats_;
     int playing_ = -1;
     float elapsed_ = 0.0f;
     glm::vec3 restPosition_{0.0f};
+    glm::quat restRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    float gaitPhase_ = 0.0f;
 };
 
 }  // namespace engine

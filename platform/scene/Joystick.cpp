@@ -44,6 +44,10 @@ void Joystick::OnDisable() {
     axes_ = glm::vec2(0.0f);
 }
 
+void Joystick::SetAxes(const glm::vec2& axes) {
+    axes_ = glm::clamp(axes, glm::vec2(-1.0f), glm::vec2(1.0f));
+}
+
 void Joystick::Update() {
     const float width = static_cast<float>(std::max(1, Screen::width()));
     const float height = static_cast<float>(std::max(1, Screen::height()));

@@ -27,6 +27,9 @@ public:
     float Vertical() const { return axes_.y; }
     glm::vec2 Direction() const { return axes_; }
     bool IsHeld() const { return fingerId_ >= 0; }
+    /// Sets the axes as a finger would (scripted play, tests), each clamped to -1..1; the next
+    /// finger on the stick takes over again.
+    void SetAxes(const glm::vec2& axes);
 
     void Awake() override;
     void OnDestroy() override;

@@ -15,8 +15,10 @@ RS_DEFINE(VirtualCamera, "engine") {
     type.Field("priority", &VirtualCamera::priority)
         .Field("follow", &VirtualCamera::follow)
         .Field("followOffset", &VirtualCamera::followOffset)
+        .Field("offsetInTargetHeading", &VirtualCamera::offsetInTargetHeading)
         .Field("lookAt", &VirtualCamera::lookAt)
         .Field("amplitudeGain", &VirtualCamera::amplitudeGain)
+        .Field("noiseScale", &VirtualCamera::noiseScale)
         .Field("frequencyGain", &VirtualCamera::frequencyGain)
         .Field("noiseSeed", &VirtualCamera::noiseSeed);
 }
@@ -76,13 +78,19 @@ void VirtualCamera::OnDisable() {
 glm::vec3 VirtualCamera::NoiseOffset(float time) const {
     if (amplitudeGain == 0.0f) return glm::vec3(0.0f);
     const float cycles = time * frequencyGain;
-    return amplitudeGain *
+    return amplitudeGain * noiseScale *
            glm::vec3(Wave(cycles, noiseSeed, 0), Wave(cycles, noiseSeed, 1), Wave(cycles, noiseSeed, 2));
 }
 
 glm::vec3 VirtualCamera::PosePosition() const {
     const Transform* target = follow.Get();
-    const glm::vec3 base = target ? target->position() + followOffset : GetTransform().position();
+    glm::vec3 offset = followOffset;
+    if (target && offsetInTargetHeading) {
+        const glm::vec3 forward = target->forward();
+        const float yaw = std::atan2(forward.x, forward.z);
+        offset = glm::angleAxis(yaw, glm::vec3(0, 1, 0)) * offset;
+    }
+    const glm::vec3 base = target ? target->position() + offset : GetTransform().position();
     return base + NoiseOffset(Time::time());
 }
 

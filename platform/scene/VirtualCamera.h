@@ -22,12 +22,17 @@ public:
     int priority = 10;
     /// Followed target; without one the camera's own position is used.
     Ref<Transform> follow;
-    /// Camera position relative to the followed target, in world axes.
+    /// Camera position relative to the followed target, in world axes (or the target's, below).
     glm::vec3 followOffset{0.0f};
+    /// Turns the offset with the target's heading (about world up only), so a camera behind a
+    /// runner stays behind it through the curves.
+    bool offsetInTargetHeading = false;
     /// Aim target; without one the camera's own rotation is used.
     Ref<Transform> lookAt;
-    /// Shake size in scene units; 0 leaves the pose exact.
+    /// Shake size, in noiseScale units; 0 leaves the pose exact.
     float amplitudeGain = 0.0f;
+    /// Scene units of shake per unit of amplitude gain (a noise profile's size).
+    float noiseScale = 1.0f;
     /// Shake speed in cycles per second of game time.
     float frequencyGain = 0.0f;
     /// Seed of the shake pattern, so two cameras do not shake in step.

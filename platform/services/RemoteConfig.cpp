@@ -1,6 +1,7 @@
 #include "platform/services/RemoteConfig.h"
 
 #include "platform/base/Log.h"
+#include "platform/storage/BoundedJson.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/FileStore.h"
 
@@ -21,10 +22,14 @@ std::map<std::string, std::string>& Values() {
 // Takes the values of one configuration document; `file` names it in the warnings.
 void LoadDocument(const std::string& text, const std::string& file) {
     nlohmann::json document;
-    try {
-        document = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        engine::Log::Warning("Remote configuration {} is not valid JSON and was ignored: {}", file, e.what());
+    std::string error;
+    const engine::JsonRead read = engine::ParseBoundedJson(text, document, error);
+    if (read == engine::JsonRead::NotJson) {
+        engine::Log::Warning("Remote configuration {} is not valid JSON and was ignored: {}", file, error);
+        return;
+    }
+    if (read != engine::JsonRead::Parsed) {
+        engine::Log::Warning("Remote configuration {} was ignored: {}", file, error);
         return;
     }
     if (!document.is_object()) {

@@ -1,6 +1,7 @@
 #include "platform/storage/SaveFileStore.h"
 
 #include "platform/base/Log.h"
+#include "platform/storage/BoundedJson.h"
 #include "platform/storage/StorageDatabase.h"
 
 namespace engine {
@@ -57,9 +58,15 @@ void SaveFileStore::MarkCommitted() {
 }
 
 void SaveFileStore::Load(std::string file, std::string key, std::string_view json) {
-    nlohmann::json value = nlohmann::json::parse(json, nullptr, false);
-    if (value.is_discarded()) {
+    nlohmann::json value;
+    std::string error;
+    const JsonRead read = ParseBoundedJson(json, value, error);
+    if (read == JsonRead::NotJson) {
         Log::Warning("Save file \"{}\", key \"{}\": the stored value is not JSON; it is ignored", file, key);
+        return;
+    }
+    if (read != JsonRead::Parsed) {
+        Log::Warning("Save file \"{}\", key \"{}\": the stored value is ignored: {}", file, key, error);
         return;
     }
     files_[std::move(file)].insert_or_assign(std::move(key), std::move(value));

@@ -80,5 +80,20 @@ TEST(InputScript, AMalformedLineNamesItsNumber) {
     }
 }
 
+TEST(InputScript, ADragNeedsTwoPointsOnTheScreenAndAFrameCount) {
+    std::string error;
+    auto events = ParseInputScript("12 drag 0.5 0.7 0.2 0.6 8\n", error);
+    ASSERT_TRUE(events) << error;
+    ASSERT_EQ(events->size(), 1u);
+    const ScriptEvent& drag = events->front();
+    EXPECT_EQ(drag.kind, ScriptEvent::Kind::Drag);
+    EXPECT_FLOAT_EQ(drag.x2, 0.2f);
+    EXPECT_FLOAT_EQ(drag.y2, 0.6f);
+    EXPECT_EQ(drag.frames, 8);
+    for (const char* bad :
+         {"12 drag 0.5 0.7 0.2 0.6\n", "12 drag 0.5 0.7 1.2 0.6 8\n", "12 drag 0.5 0.7 0.2 0.6 0\n"})
+        EXPECT_FALSE(ParseInputScript(bad, error)) << bad;
+}
+
 }  // namespace
 }  // namespace ringshot

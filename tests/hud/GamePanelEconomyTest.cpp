@@ -1,10 +1,14 @@
 // The purse, the three upgrade buttons and their prices.
 
 #include "hud/HudFixture.h"
+#include "support/LogCapture.h"
 
 #include <fmt/format.h>
 
 #include <climits>
+#include <string>
+#include <variant>
+#include <vector>
 
 namespace engine::testing {
 namespace {
@@ -315,6 +319,43 @@ TEST_F(GamePanelEconomyTest, ClearPreferencesWipesEveryKeyAndEndsTheLevel) {
     EXPECT_EQ(panel->moneyCount, 0);
     EXPECT_EQ(panel->upgradeOneCount, 100);
     EXPECT_EQ(Preferences::GetInt("UpgradoOne"), 100);
+}
+
+// A stored price or purse outside what the game can hold is set back to the first launch's
+// value with one warning naming the key; a negative price would make a purchase pay out.
+TEST_F(GamePanelEconomyTest, StoredAmountsOutsideTheirRangeAreSetBackWithOneWarning) {
+    const struct {
+        const char* key;
+        std::variant<int, std::string> stored;
+        int firstLaunch;
+    } cases[] = {
+        {"UpgradoOne", -300, 100},
+        {"UpgradoTwo", INT_MIN, 1000},
+        {"UpgradoThree", std::string("cheap"), 1000},
+        {"MoneyCount", -5, 0},
+        {"MoneyCount", INT_MIN, 0},
+        {"MoneyCount", std::string("lots"), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        Preferences::DeleteAll();
+        if (const int* value = std::get_if<int>(&c.stored))
+            Preferences::SetInt(c.key, *value);
+        else
+            Preferences::SetString(c.key, std::get<std::string>(c.stored));
+        LogCapture log;
+        panel->LevelStart();
+        const std::vector<std::string> warnings = log.Texts(LogLevel::Warning);
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_NE(warnings[0].find(c.key), std::string::npos) << warnings[0];
+        EXPECT_EQ(Preferences::GetInt(c.key, -1), c.firstLaunch);
+        const int money = panel->moneyCount;
+        panel->IncreaseMoney(2000);
+        panel->UgradeOne();
+        panel->UpgradeTwo();
+        panel->UpgradeThree();
+        EXPECT_LE(panel->moneyCount, money + 2000) << "a purchase never pays";
+    }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "level/LevelFixture.h"
 #include "menus/InputManager.h"
 
+#include <limits>
+
 namespace engine::testing {
 namespace {
 
@@ -150,6 +152,46 @@ TEST_F(LevelManagerTest, LoadingClearsTheFirstTouchFlag) {
     ZarvoGame::Managers::InputManager::Instance()->didFirstTouch = true;
     LevelManager::Instance()->LoadLevel(1);
     EXPECT_FALSE(ZarvoGame::Managers::InputManager::Instance()->didFirstTouch);
+}
+
+// The win is stored when it happens, not when the next level loads: a game closed on the
+// success panel starts at the next level, and the next-level button does not count it twice.
+TEST_F(LevelManagerTest, AWinIsStoredTheMomentItHappens) {
+    MakeCatalogue(3, 0);
+    LevelManager* manager = LevelManager::Instance();
+    world.Step();
+    manager->SuccessCurrentLevel();
+    EXPECT_EQ(Preferences::GetInt("CurrentLevelIndex"), 1);
+    EXPECT_EQ(Preferences::GetInt("DisplayingLevel"), 2);
+    EXPECT_EQ(manager->DisplayingLevelIdx(), 1) << "the number shown changes with the next level";
+    manager->LoadNextLevel();
+    world.Step();
+    EXPECT_EQ(LoadedName(), "Level 2");
+    EXPECT_EQ(Preferences::GetInt("CurrentLevelIndex"), 1);
+    EXPECT_EQ(Preferences::GetInt("DisplayingLevel"), 2);
+    EXPECT_EQ(manager->DisplayingLevelIdx(), 2);
+
+    // A replay after the win puts both back, as before the win was stored.
+    manager->SuccessCurrentLevel();
+    manager->RestartCurrentLevel();
+    world.Step();
+    EXPECT_EQ(LoadedName(), "Level 2");
+    EXPECT_EQ(Preferences::GetInt("CurrentLevelIndex"), 1);
+    EXPECT_EQ(Preferences::GetInt("DisplayingLevel"), 2);
+}
+
+TEST_F(LevelManagerTest, IndexAndNumberAtTheTopOfTheRangeStayThere) {
+    MakeCatalogue(2, 1);
+    Preferences::SetInt("CurrentLevelIndex", std::numeric_limits<int>::max());
+    Preferences::SetInt("DisplayingLevel", std::numeric_limits<int>::max());
+    LevelManager* manager = LevelManager::Instance();
+    world.Step();
+    manager->SuccessCurrentLevel();
+    manager->LoadNextLevel();
+    world.Step();
+    EXPECT_FALSE(LoadedName().empty());
+    EXPECT_EQ(Preferences::GetInt("CurrentLevelIndex"), std::numeric_limits<int>::max());
+    EXPECT_EQ(Preferences::GetInt("DisplayingLevel"), std::numeric_limits<int>::max());
 }
 
 }  // namespace

@@ -189,5 +189,48 @@ TEST_F(RingProgressTest, AnUnreadableFileWarnsOnceAndRestoresNothing) {
     EXPECT_EQ(Shape(level->listClass), std::vector<std::size_t>{1});
 }
 
+// A count the brick's level cannot give it (more than its points, or below none) refuses the
+// whole record: a coin stack would otherwise make one coin per point without end.
+class OutOfRangeCountTest : public RingProgressTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(OutOfRangeCountTest, RefusesTheRecordWithOneWarning) {
+    EarlierLaunch(true);
+    WriteProgressFile(
+        std::string(
+            R"({"listOfListLayers":[{"listOflistClassProperties":[{"brickCount":1,"brickControl":false},)") +
+        R"({"brickCount":)" + GetParam() +
+        R"(,"brickControl":false}]},{"listOflistClassProperties":[{}]}]})");
+    Build({2, 1});
+    LogCapture log;
+    Launch();
+    level->LevelSaveLoad();
+    const std::vector<std::string> warnings = log.Texts(LogLevel::Warning);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0], std::string("cell.json gives brick 1 of ring 0 ") + GetParam() +
+                               " points, outside 0..3; this level starts fresh");
+    for (std::size_t r = 0; r < 2; ++r)
+        for (const auto& brick : level->maps.listOfLayers[r].listOfLayerBricks) {
+            EXPECT_FALSE(brick->amIBroken);
+            EXPECT_EQ(brick->healthCount, 3);
+        }
+    EXPECT_EQ(level->listOfWallControllers.size(), 3u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, OutOfRangeCountTest,
+                         ::testing::Values("4", "-1", "2147483647", "-2147483648"));
+
+TEST_F(RingProgressTest, ABrickWithNoPointsLeftIsRestoredBroken) {
+    EarlierLaunch(true);
+    WriteProgressFile(
+        R"({"listOfListLayers":[{"listOflistClassProperties":[{"brickCount":0,"brickControl":false},)"
+        R"({"brickCount":2,"brickControl":false}]}]})");
+    Build({2});
+    Launch();
+    EXPECT_TRUE(BrickAt(0, 0)->amIBroken);
+    EXPECT_FALSE(Listed(BrickAt(0, 0))) << "counted by the win control at once";
+    Strike(BrickAt(0, 1), 2);
+    EXPECT_EQ(LevelManager::Instance()->CurrentLevel()->state, Level::State::Succeed);
+}
+
 }  // namespace
 }  // namespace engine::testing

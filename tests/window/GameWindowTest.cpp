@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <cstdlib>
 #include <set>
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>
@@ -120,6 +123,36 @@ TEST(GameWindow, TheEditorsLoginAndTuningPages) {
     ASSERT_EQ(unlocked.exitCode, 0) << unlocked.output;
     EXPECT_EQ(unlocked.state["timeScale"], 0.0) << "the home page pauses the game";
     EXPECT_GT(Load(tuning).width, 0);
+}
+
+}  // namespace
+}  // namespace ringshot::testing
+
+namespace ringshot::testing {
+namespace {
+
+int ExitStatus(const std::string& command) {
+    const int status = std::system((command + " > /dev/null 2>&1").c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : (WIFSIGNALED(status) ? 128 + WTERMSIG(status) : -1);
+}
+
+// A window run that stops before the first frame still ends with its documented status: the
+// application quits while the systems it calls (window, input, script) are alive.
+TEST(GameWindow, EarlyExitsEndWithTheirStatus) {
+    std::string reason;
+    if (!engine::test::XvfbServer::EnsureDisplay(&reason)) GTEST_SKIP() << reason;
+    engine::testing::TempFolder data, content;
+    content.Write("Scenes/BuildSettings.json", "");
+    const std::string game = std::string(RINGSHOT_BINARY) + " --frames 5 --data-dir '" + data.str() + "'";
+    const struct {
+        std::string command;
+        int status;
+    } cases[] = {
+        {game + " --scene Nope", 2},
+        {"RINGSHOT_ASSETS='" + content.str() + "' " + game, 4},
+        {"SDL_VIDEODRIVER=none " + game, 6},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ExitStatus(c.command), c.status) << c.command;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "LevelBuilder.h"
 #include "RecipeCatalogue.h"
+#include "RunnerContent.h"
 #include "ShooterTemplates.h"
 #include "UiBuilder.h"
 
@@ -101,7 +102,8 @@ void AddSplashScene(ContentFiles& files) {
 }
 
 void AddBuildSettings(ContentFiles& files) {
-    files["Scenes/BuildSettings.json"] = Format(json{{"scenes", {"Splash", "Game"}}});
+    files["Scenes/BuildSettings.json"] =
+        Format(json{{"scenes", {"Splash", "Game", "RunnerDemo", "ThirdPersonDemo"}}});
 }
 
 std::filesystem::path DefaultRecipesFolder() {
@@ -135,6 +137,7 @@ ContentFiles GenerateAll(const std::filesystem::path& recipesFolder) {
     AddSplashScene(files);
     AddGameScene(files);
     AddBuildSettings(files);
+    AddRunnerContent(files, recipesFolder);
     return files;
 }
 

@@ -30,6 +30,10 @@ ContentFiles GenerateAll(const std::filesystem::path& recipesFolder = DefaultRec
 /// Returns their relative paths.
 std::vector<std::string> RemoveStaleLevels(const std::filesystem::path& contentFolder,
                                            const ContentFiles& files);
+// The end panels of the Game scene, for the runner scene to show the same ones.
+Id BuildSucceededPanel(ContentDocument& doc, class UiBuilder& ui, Id canvas);
+Id BuildFailedPanel(ContentDocument& doc, class UiBuilder& ui, Id canvas);
+
 /// Pretty JSON with a final line break: the form every content file is written in.
 std::string Format(const json& document);
 /// Compact, one scene object a line: level templates are large, and read at every start.

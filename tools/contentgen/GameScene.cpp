@@ -387,6 +387,14 @@ Id AddEditorPanel(ContentDocument& doc, UiBuilder& ui, Id canvas, Id virtualCame
 
 }  // namespace
 
+Id BuildSucceededPanel(ContentDocument& doc, UiBuilder& ui, Id canvas) {
+    return AddSucceededPanel(doc, ui, canvas);
+}
+
+Id BuildFailedPanel(ContentDocument& doc, UiBuilder& ui, Id canvas) {
+    return AddFailedPanel(doc, ui, canvas);
+}
+
 void AddGameScene(ContentFiles& files) {
     using C = ContentDocument;
     ContentDocument doc;

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -69,6 +70,20 @@ TEST_F(InputSystemTest, TapInsideOneFrameShowsBeganThenEndedThenNothing) {
     frames.Step();
     EXPECT_EQ(Input::touchCount(), 0);
     EXPECT_FALSE(Input::GetMouseButtonUp(0));
+}
+
+// A hold, mouse hold or key hold longer than the frames left lasts to the last frame instead of
+// ending at a frame the integer wrapped round to.
+TEST_F(InputSystemTest, HoldsPastTheLastFrameLastToIt) {
+    constexpr int kForever = std::numeric_limits<int>::max();
+    source.Hold(1, 0.5f, 0.5f, kForever);
+    source.MouseHold(1, 0.5f, 0.5f, kForever, 1);
+    source.KeyHold(1, KeyCode::W, kForever);
+    for (int i = 0; i < 4; ++i) frames.Step();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Stationary);
+    EXPECT_TRUE(Input::GetMouseButton(1));
+    EXPECT_TRUE(Input::GetKey(KeyCode::W));
 }
 
 TEST_F(InputSystemTest, HeldStillFingerIsStationaryAndItsTimeSinceChangeGrows) {
