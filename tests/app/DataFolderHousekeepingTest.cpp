@@ -6,18 +6,13 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 namespace ringshot::testing {
 namespace {
 
 TEST(DataFolderHousekeeping, AStartRemovesLeftTemporariesAndSetsABadRingFileAside) {
     GameRun game;
-    const pid_t child = ::fork();
-    if (child == 0) ::_exit(0);
-    ::waitpid(child, nullptr, 0);
-    const std::string leftover = "cell.json.tmp-" + std::to_string(child) + "-0";
+    // Left by a writer that no longer runs (no pid goes above 2^22).
+    const std::string leftover = "cell.json.tmp-9999999-0";
     game.SeedPreferences({{"Save", 1}, {"IsSavedd", 1}});
     game.WriteDataFile(leftover, "{\"listOfListLayers\":[");
     const std::string bad = "{\"listOfListLayers\":{}}";

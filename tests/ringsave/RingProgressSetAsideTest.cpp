@@ -9,12 +9,9 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <fstream>
-
-#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
 
 namespace engine::testing {
@@ -41,21 +38,12 @@ TEST(RingProgressSetAside, ABadFileIsSetAsideUnderTheCorruptNameAndTheNextSaveLe
     EXPECT_EQ(TempDataFolder::ReadBytes(folder / names[0]), bad);
 }
 
-// The id of a writer that is gone. A child that has exited would do, but its id may be handed to a
-// new process at once on a busy machine; the kernel hands out only ids below pid_max.
-pid_t FinishedProcess() {
-    std::ifstream limit("/proc/sys/kernel/pid_max");
-    long pidMax = 0;
-    if (limit >> pidMax && pidMax > 1) return static_cast<pid_t>(pidMax);
-    const pid_t child = ::fork();
-    if (child == 0) ::_exit(0);
-    ::waitpid(child, nullptr, 0);
-    return child;
-}
+// Above the largest pid Linux hands out (2^22): no process runs under it.
+constexpr const char* kNoProcess = "9999999";
 
 TEST(RingProgressSetAside, TemporaryFilesOfFinishedWritersAreRemovedAndOthersKept) {
     TempDataFolder folder;
-    const std::string dead = std::to_string(FinishedProcess());
+    const std::string dead = kNoProcess;
     const std::string alive = std::to_string(::getppid());
     for (const std::string& name :
          {std::string("cell.json"), "cell.json.tmp-" + dead + "-0",
