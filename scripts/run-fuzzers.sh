@@ -33,7 +33,8 @@ run_one() {
     local last execs
     last=$(grep -E '^#[0-9]+.*cov:' "$log" | tail -n 1 || true)
     execs=$(grep -E '^stat::average_exec_per_sec' "$log" | awk '{print $2}' || true)
-    [[ -n "$execs" ]] || execs=$(sed -nE 's/.*exec\/s:? ([0-9]+).*/\1/p' <<<"$last")
+    # Fork mode prints no average: the executions of the last status line over the time.
+    [[ -n "$execs" ]] || execs=$(( $(sed -nE 's/^#([0-9]+).*/\1/p' <<<"$last") / seconds ))
     printf '%-15s rc=%-3s exec/s=%-7s %s\n' "$name" "$rc" "${execs:-?}" \
         "$(sed -E 's/.*(cov: [0-9]+ ft: [0-9]+ corp: [^ ]+).*/\1/' <<<"$last")$(ls "$crashes" | wc -l | sed 's/^0$//;s/.\+/ crashes: &/')"
     [[ $rc -eq 0 ]] || echo "$name: failed, see $log and $crashes" >&2
