@@ -4,7 +4,7 @@ ASAN_BUILD ?= build/asan
 JOBS       ?= $(shell nproc)
 CMAKE_GEN  := -G Ninja
 
-.PHONY: play test lint format deps build build-asan clean
+.PHONY: play test lint format deps build build-asan fuzz clean
 
 play: build
 	$(BUILD)/app/ringshot $(ARGS)
@@ -34,6 +34,15 @@ build-asan: deps
 	@cmake -S . -B $(ASAN_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	    -DRINGSHOT_SANITIZE=ON -DRINGSHOT_TESTS_ONLY=ON >/dev/null
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
+
+# libFuzzer (clang) on every reader of outside data, FUZZ_SECONDS each; a crash fails.
+FUZZ_BUILD   ?= build/fuzz
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	@cmake -S . -B $(FUZZ_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DRINGSHOT_FUZZ=ON -DRINGSHOT_TESTS_ONLY=ON >/dev/null
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target ringshot_fuzzers
+	bash scripts/run-fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 clean:
 	rm -rf build compile_commands.json
