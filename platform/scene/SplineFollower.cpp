@@ -1,9 +1,9 @@
 #include "platform/scene/SplineFollower.h"
 
 #include "platform/base/Log.h"
-#include "platform/core/TypeBuilder.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/time/Time.h"
 
 #include <glm/gtc/quaternion.hpp>

@@ -4,9 +4,9 @@
 
 #include "platform/content/Callbacks.h"
 #include "platform/content/NoPayload.h"
-#include "platform/core/TypeRegistry.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/scene/SplinePath.h"
 
 #include <cstdint>
