@@ -34,7 +34,8 @@ JsonRead ParseBoundedJson(std::string_view text, nlohmann::json& out, std::strin
         out = nlohmann::json(nlohmann::json::value_t::discarded);
         error = "it is nested deeper than " + std::to_string(bounds.maxDepth) + " levels";
         return JsonRead::TooDeep;
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
+        // Malformed text, and also a number beyond a double's range (out_of_range): not ours to use.
         out = nlohmann::json(nlohmann::json::value_t::discarded);
         error = e.what();
         return JsonRead::NotJson;
