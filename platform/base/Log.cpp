@@ -104,7 +104,7 @@ void Log::Format(LogLevel level, std::string_view format, std::initializer_list<
     try {
         text = fmt::vformat(fmt::string_view(format.data(), format.size()), store);
     } catch (const fmt::format_error&) {
-        text = std::string(format);  // a bad field specification: the text as written
+        text = std::string(format);  // a malformed placeholder: the text as written
     }
     Write(level, text);
 }
