@@ -24,6 +24,11 @@ void LoadAsyncManager::LoadSceneAsync(int sceneIndex, LoadAsyncEvent loadAsyncEv
     StartRoutine(LoadScene(sceneIndex));
 }
 
+void LoadAsyncManager::AllowSceneActivation(bool allow) {
+    allowActivation_ = allow;
+    if (async_) async_->allowSceneActivation = allow;
+}
+
 void LoadAsyncManager::AddLoadAsyncEvent(LoadAsyncEvent callback) {
     if (callback) onLoadAsyncEvent_.push_back(std::move(callback));
 }
@@ -43,7 +48,7 @@ engine::Routine LoadAsyncManager::LoadScene(int sceneIndex) {
         Report(0.0f, false, nullptr);
         co_return;
     }
-    async_->allowSceneActivation = true;
+    async_->allowSceneActivation = allowActivation_;
     completedToken_ = async_->completed.Add([this](engine::AsyncOperation& op) { OnCompleted(op); });
     while (!isDone_) {
         Report(async_->progress(), false, nullptr);

@@ -23,6 +23,8 @@ public:
     void AddLoadAsyncEvent(LoadAsyncEvent callback);
     void ClearLoadAsyncEvent() { onLoadAsyncEvent_.clear(); }
     bool isDone() const { return isDone_; }
+    /// While false, a load stops once the scene is built (progress 0.9) and waits; true by default.
+    void AllowSceneActivation(bool allow);
     /// Progress of the current load, 0..1 (0 before one starts).
     float progress() const { return async_ ? async_->progress() : 0.0f; }
 
@@ -32,6 +34,7 @@ private:
     void OnCompleted(engine::AsyncOperation& operation);
 
     bool isDone_ = false;
+    bool allowActivation_ = true;
     engine::Scene* scene_ = nullptr;  // only between the engine's notification and the final report
     std::vector<LoadAsyncEvent> onLoadAsyncEvent_;
     std::shared_ptr<engine::AsyncOperation> async_;

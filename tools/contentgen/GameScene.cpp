@@ -3,6 +3,7 @@
 #include "EditorContent.h"
 #include "GameContent.h"
 #include "SceneLook.h"
+#include "ShooterTemplates.h"
 #include "UiBuilder.h"
 
 #include <cmath>
@@ -468,6 +469,7 @@ void AddGameScene(ContentFiles& files) {
     AddManagers(doc, menuManager);
     Id rigController = 0;
     const Id virtualCamera = AddCamera(doc, rigController);
+    AddBallPool(doc);  // the splash's, when the game came through it
     const Id events = doc.Object("EventSystem");
     doc.Component(events, "UiEventDispatcher");
     const Id canvas = doc.Object("Canvas");
