@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -36,7 +37,8 @@ bool InGame(HeadlessGame& game) {
 }
 
 // From a fresh data folder: the splash, then two minutes of autoplay. Reports the slowest frame
-// after the splash (ms), the frame it was (counted from the first game frame), the splash's
+// after the splash in main-thread CPU time (worst_ms) and in wall time (worst_wall_ms, which a
+// busy machine inflates), the frame it was (counted from the first game frame), the splash's
 // frames and the levels begun. RINGSHOT_HITCH_TOP=N prints the N slowest frames,
 // RINGSHOT_HITCH_FRAMES=N plays N frames instead (for a profile of the start).
 void BM_ShooterWorstFrameAfterSplash(benchmark::State& state) {
@@ -60,14 +62,19 @@ void BM_ShooterWorstFrameAfterSplash(benchmark::State& state) {
             return;
         }
         std::vector<std::pair<double, int>> frames;
+        double worstWall = 0.0;
         const char* count = std::getenv("RINGSHOT_HITCH_FRAMES");
         const int frameCount = count ? std::atoi(count) : kFramesAfterSplash;
         frames.reserve(static_cast<std::size_t>(frameCount));
         int levels = 0, lastIndex = -1;
         for (int i = 0; i < frameCount; ++i) {
             const double start = ThreadMs();
+            const auto wallStart = std::chrono::steady_clock::now();
             game.Step(1);
             frames.emplace_back(ThreadMs() - start, i);
+            worstWall = std::max(worstWall, std::chrono::duration<double, std::milli>(
+                                                std::chrono::steady_clock::now() - wallStart)
+                                                .count());
             if (LevelManager* manager = LevelManager::Instance(); manager && manager->CurrentLevel()) {
                 const int index = manager->DisplayingLevelIdx();
                 if (index != lastIndex) ++levels, lastIndex = index;
@@ -75,6 +82,7 @@ void BM_ShooterWorstFrameAfterSplash(benchmark::State& state) {
         }
         std::sort(frames.begin(), frames.end(), std::greater<>());
         state.counters["worst_ms"] = frames.front().first;
+        state.counters["worst_wall_ms"] = worstWall;
         state.counters["worst_frame"] = frames.front().second;
         state.counters["splash_frames"] = splashFrames;
         state.counters["levels"] = levels;
