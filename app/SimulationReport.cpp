@@ -1,0 +1,351 @@
+#include "SimulationReport.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iomanip>
+#include <map>
+#include <sstream>
+#include <system_error>
+
+extern char** environ;
+
+namespace ringshot {
+namespace {
+
+/// A CSV field: quoted when it holds a separator, a quote or a line break.
+std::string CsvField(const std::string& text) {
+    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"') quoted += '"';
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
+std::string HtmlText(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            default:
+                out += c;
+        }
+    }
+    return out;
+}
+
+/// A path inside a gnuplot single-quoted string.
+std::string GnuplotString(const std::filesystem::path& path) {
+    std::string out = "'";
+    for (char c : path.string()) {
+        if (c == '\'') out += '\'';
+        out += c;
+    }
+    return out + "'";
+}
+
+std::string Fixed(double value, int decimals = 1) {
+    std::ostringstream out;
+    out << std::fixed << std::setprecision(decimals) << value;
+    return out.str();
+}
+
+bool WriteFile(const std::filesystem::path& file, const std::string& text, std::string& error) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    if (out) out << text;
+    if (out) out.close();
+    if (!out) {
+        error = file.filename().string() + " could not be written (" + std::strerror(errno) + ")";
+        return false;
+    }
+    return true;
+}
+
+double Median(std::vector<double> values) {
+    if (values.empty()) return 0.0;
+    std::sort(values.begin(), values.end());
+    const std::size_t mid = values.size() / 2;
+    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2.0;
+}
+
+std::string TimelineCsv(const std::vector<SeedRun>& runs) {
+    std::ostringstream out;
+    out << "seed,time,level,money,balls_in_flight,cooldown_level,shooters_level,balls_level\n";
+    for (const SeedRun& run : runs)
+        for (const TimelineSample& s : run.timeline)
+            out << s.seed << ',' << Fixed(s.time) << ',' << s.level << ',' << s.money << ','
+                << s.ballsInFlight << ',' << s.cooldownLevel << ',' << s.shootersLevel << ',' << s.ballsLevel
+                << '\n';
+    return out.str();
+}
+
+std::string PurchasesCsv(const std::vector<SeedRun>& runs) {
+    std::ostringstream out;
+    out << "seed,time,level,upgrade,price\n";
+    for (const SeedRun& run : runs)
+        for (const PurchaseRecord& p : run.purchases)
+            out << p.seed << ',' << Fixed(p.time, 2) << ',' << p.level << ',' << UpgradeLineName(p.line)
+                << ',' << p.price << '\n';
+    return out.str();
+}
+
+// The plots' data, one file each, blocks of seeds apart by two blank lines (gnuplot's `index`).
+
+std::string SecondsData(const std::vector<LevelSpread>& spread) {
+    std::ostringstream out;
+    out << "# level median min max\n";
+    for (const LevelSpread& s : spread)
+        out << s.level << ' ' << Fixed(s.median, 2) << ' ' << Fixed(s.min, 2) << ' ' << Fixed(s.max, 2)
+            << '\n';
+    return out.str();
+}
+
+std::string RatioData(const std::vector<LevelSpread>& spread) {
+    std::ostringstream out;
+    out << "# level median-over-previous-median\n";
+    for (std::size_t i = 1; i < spread.size(); ++i)
+        if (spread[i - 1].median > 0.0)
+            out << spread[i].level << ' ' << Fixed(spread[i].median / spread[i - 1].median, 3) << '\n';
+    return out.str();
+}
+
+std::string TimelineData(const std::vector<SeedRun>& runs) {
+    std::ostringstream out;
+    out << "# minutes money balls-in-flight (one block per seed)\n";
+    for (const SeedRun& run : runs) {
+        out << "# seed " << run.seed << '\n';
+        for (const TimelineSample& s : run.timeline)
+            out << Fixed(s.time / 60.0, 3) << ' ' << s.money << ' ' << s.ballsInFlight << '\n';
+        out << "\n\n";
+    }
+    return out.str();
+}
+
+/// Per upgrade line: the campaign level of each purchase and how many of that line the seed
+/// had bought by then.
+std::string PurchaseData(const std::vector<SeedRun>& runs) {
+    std::ostringstream out;
+    for (int line = 0; line < 3; ++line) {
+        out << "# " << UpgradeLineName(line) << ": level step\n";
+        for (const SeedRun& run : runs) {
+            int step = 0;
+            for (const PurchaseRecord& p : run.purchases)
+                if (p.line == line) out << p.level << ' ' << ++step << '\n';
+        }
+        out << "\n\n";
+    }
+    return out.str();
+}
+
+std::string PlotScript(const std::filesystem::path& folder, const SimulationSettings& settings,
+                       const std::vector<SeedRun>& runs) {
+    auto data = [&](const char* name) { return GnuplotString(folder / "plots" / name); };
+    auto output = [&](const char* name) { return "set output " + GnuplotString(folder / name) + "\n"; };
+    std::ostringstream gp;
+    gp << "set terminal pngcairo size 960,540 font 'DejaVu Sans,11'\n"
+       << "set grid\nset key top left\nset border 3\nset tics nomirror\n";
+    gp << output("seconds.png") << "set title 'Seconds to clear each level (" << settings.seeds << " seeds, "
+       << Fixed(settings.tapsPerSecond) << " taps/s, " << StrategyName(settings.strategy) << ")'\n"
+       << "set xlabel 'level'\nset ylabel 'seconds'\nset xrange [0.5:" << settings.levels
+       << ".5]\nset yrange [0:*]\n"
+       << "plot " << data("seconds.dat")
+       << " using 1:3:4 with filledcurves lc rgb '#b0c4de' fs transparent solid 0.5 title 'min-max over "
+          "seeds', \\\n"
+       << "  '' using 1:2 with linespoints lw 2 pt 7 lc rgb '#1f4e9a' title 'median', \\\n"
+       << "  120 with lines dt 2 lc rgb '#c0392b' title '120 s'\n";
+    gp << output("ratio.png") << "set title 'Median time of each level over the level before'\n"
+       << "set ylabel 'ratio'\nset yrange [0:*]\n"
+       << "plot " << data("ratio.dat")
+       << " using 1:2 with linespoints lw 2 pt 7 lc rgb '#1f4e9a' title 'ratio', \\\n"
+       << "  0.9 with lines dt 2 lc rgb '#888888' title '0.9', 1.4 with lines dt 2 lc rgb '#888888' title "
+          "'1.4'\n";
+    gp << "set xrange [0:*]\nset xlabel 'minutes of play'\n";
+    gp << output("money.png") << "set title 'Money in the purse over time'\nset ylabel 'money'\n";
+    gp << "plot";
+    for (std::size_t i = 0; i < runs.size(); ++i)
+        gp << (i ? ", \\\n " : "") << ' ' << data("timeline.dat") << " index " << i
+           << " using 1:2 with lines lw 1.5 title 'seed " << runs[i].seed << "'";
+    gp << "\n";
+    gp << output("balls.png") << "set title 'Balls in flight over time'\nset ylabel 'balls'\n";
+    gp << "plot";
+    for (std::size_t i = 0; i < runs.size(); ++i)
+        gp << (i ? ", \\\n " : "") << ' ' << data("timeline.dat") << " index " << i
+           << " using 1:3 with lines lw 1.5 title 'seed " << runs[i].seed << "'";
+    gp << "\n";
+    gp << output("upgrades.png") << "set title 'When each upgrade was bought (every seed)'\n"
+       << "set xlabel 'level of the campaign'\nset ylabel 'purchases of that upgrade so far'\n"
+       << "set xrange [0.5:" << settings.levels << ".5]\nset yrange [0:*]\nset key top left\n"
+       << "plot " << data("purchases.dat")
+       << " index 0 using ($1-0.15):2 with points pt 7 ps 0.8 title 'cooldown', \\\n"
+       << "  '' index 1 using 1:2 with points pt 5 ps 0.8 title 'shooters', \\\n"
+       << "  '' index 2 using ($1+0.15):2 with points pt 9 ps 0.9 title 'balls'\n";
+    return gp.str();
+}
+
+/// Runs gnuplot on the script, its messages into gnuplot.log. False with why it did not work.
+bool RunGnuplot(const std::filesystem::path& script, const std::filesystem::path& log, std::string& why) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    std::string program = "gnuplot";
+    std::string path = script.string();
+    char* argv[] = {program.data(), path.data(), nullptr};
+    pid_t pid = 0;
+    const int spawned = posix_spawnp(&pid, "gnuplot", &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
+        why = "gnuplot could not be started (" + std::string(std::strerror(spawned)) +
+              "; scripts/install-deps.sh installs it)";
+        return false;
+    }
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        why = "gnuplot failed (see " + log.string() + ")";
+        return false;
+    }
+    return true;
+}
+
+std::string IndexHtml(const SimulationSettings& settings, const std::vector<SeedRun>& runs,
+                      const std::vector<LevelSpread>& spread, bool plots) {
+    std::ostringstream html;
+    html << "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+         << "<title>Ringshot balancing report</title>\n<style>\n"
+         << "body{font-family:sans-serif;max-width:1000px;margin:2em auto;color:#222}\n"
+         << "img{max-width:100%;border:1px solid #ddd;margin:0.5em 0 1.5em}\n"
+         << "table{border-collapse:collapse}td,th{padding:0.2em 0.7em;border-bottom:1px solid #ddd;"
+         << "text-align:right}\n</style>\n</head>\n<body>\n<h1>Ringshot balancing report</h1>\n";
+    html << "<p>" << settings.seeds << " seeds (from " << settings.firstSeed << "), " << settings.levels
+         << " levels, " << Fixed(settings.tapsPerSecond) << " taps a second, strategy "
+         << StrategyName(settings.strategy)
+         << ". Data: <a href=\"levels.csv\">levels.csv</a>, <a href=\"timeline.csv\">timeline.csv</a>, "
+         << "<a href=\"purchases.csv\">purchases.csv</a>.</p>\n";
+    if (plots) {
+        const char* images[][2] = {{"seconds.png", "Seconds per level"},
+                                   {"ratio.png", "Each level over the one before"},
+                                   {"money.png", "Money over time"},
+                                   {"upgrades.png", "When each upgrade was bought"},
+                                   {"balls.png", "Balls in flight"}};
+        for (const auto& [file, title] : images)
+            html << "<h2>" << title << "</h2>\n<a href=\"" << file << "\"><img src=\"" << file << "\" alt=\""
+                 << title << "\"></a>\n";
+    } else {
+        html << "<p><strong>No plots: gnuplot did not run (scripts/install-deps.sh installs "
+                "it).</strong></p>\n";
+    }
+    std::map<int, std::vector<double>> earned;
+    std::map<int, std::string> templates;
+    for (const SeedRun& run : runs)
+        for (const LevelRecord& row : run.levels) {
+            earned[row.level].push_back(static_cast<double>(row.moneyEarned));
+            templates.emplace(row.level, row.templateName);
+        }
+    html << "<h2>Levels</h2>\n<table>\n<tr><th>level</th><th>template (first seed)</th><th>cleared by</th>"
+         << "<th>median s</th><th>min s</th><th>max s</th><th>over previous</th><th>median money "
+            "earned</th></tr>\n";
+    for (std::size_t i = 0; i < spread.size(); ++i) {
+        const LevelSpread& s = spread[i];
+        html << "<tr><td>" << s.level << "</td><td>" << HtmlText(templates[s.level]) << "</td><td>" << s.seeds
+             << "</td><td>" << Fixed(s.median) << "</td><td>" << Fixed(s.min) << "</td><td>" << Fixed(s.max)
+             << "</td><td>"
+             << (i > 0 && spread[i - 1].median > 0.0 ? Fixed(s.median / spread[i - 1].median, 2)
+                                                     : std::string("-"))
+             << "</td><td>" << Fixed(Median(earned[s.level]), 0) << "</td></tr>\n";
+    }
+    html << "</table>\n</body>\n</html>\n";
+    return html.str();
+}
+
+}  // namespace
+
+std::vector<LevelSpread> SecondsPerLevel(const std::vector<SeedRun>& runs) {
+    std::map<int, std::vector<double>> seconds;
+    for (const SeedRun& run : runs)
+        for (const LevelRecord& row : run.levels)
+            if (row.cleared) seconds[row.level].push_back(row.seconds);
+    std::vector<LevelSpread> spread;
+    for (const auto& [level, values] : seconds) {
+        LevelSpread s;
+        s.level = level;
+        s.seeds = static_cast<int>(values.size());
+        s.median = Median(values);
+        s.min = *std::min_element(values.begin(), values.end());
+        s.max = *std::max_element(values.begin(), values.end());
+        spread.push_back(s);
+    }
+    return spread;
+}
+
+std::string LevelsCsv(const std::vector<SeedRun>& runs) {
+    std::ostringstream out;
+    out << "seed,level,template,cleared,seconds,taps,balls_fired,strikes,money_earned,money_spent,upgrades_"
+           "bought,"
+           "buffs_picked\n";
+    for (const SeedRun& run : runs)
+        for (const LevelRecord& r : run.levels)
+            out << r.seed << ',' << r.level << ',' << CsvField(r.templateName) << ',' << (r.cleared ? 1 : 0)
+                << ',' << Fixed(r.seconds, 2) << ',' << r.taps << ',' << r.ballsFired << ',' << r.strikes
+                << ',' << r.moneyEarned << ',' << r.moneySpent << ',' << r.upgradesBought << ','
+                << r.buffsPicked << '\n';
+    return out.str();
+}
+
+bool PrepareReportFolder(const std::filesystem::path& folder, std::string& error) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder / "plots", ec);
+    if (ec) {
+        error = ec.message();
+        return false;
+    }
+    const std::filesystem::path probe = folder / "levels.csv";
+    std::ofstream out(probe, std::ios::binary | std::ios::app);
+    if (!out) {
+        error = "levels.csv could not be opened for writing (" + std::string(std::strerror(errno)) + ")";
+        return false;
+    }
+    return true;
+}
+
+bool WriteSimulationReport(const std::filesystem::path& folder, const SimulationSettings& settings,
+                           const std::vector<SeedRun>& runs, std::string& error, std::string& warning) {
+    if (!PrepareReportFolder(folder, error)) return false;
+    const std::vector<LevelSpread> spread = SecondsPerLevel(runs);
+    const std::filesystem::path plots = folder / "plots";
+    if (!WriteFile(folder / "levels.csv", LevelsCsv(runs), error) ||
+        !WriteFile(folder / "timeline.csv", TimelineCsv(runs), error) ||
+        !WriteFile(folder / "purchases.csv", PurchasesCsv(runs), error) ||
+        !WriteFile(plots / "seconds.dat", SecondsData(spread), error) ||
+        !WriteFile(plots / "ratio.dat", RatioData(spread), error) ||
+        !WriteFile(plots / "timeline.dat", TimelineData(runs), error) ||
+        !WriteFile(plots / "purchases.dat", PurchaseData(runs), error) ||
+        !WriteFile(plots / "plots.gp", PlotScript(std::filesystem::absolute(folder), settings, runs), error))
+        return false;
+    const bool plotted = RunGnuplot(plots / "plots.gp", plots / "gnuplot.log", warning);
+    if (!plotted) warning = "the report has no plots: " + warning;
+    return WriteFile(folder / "index.html", IndexHtml(settings, runs, spread, plotted), error);
+}
+
+}  // namespace ringshot
