@@ -26,11 +26,6 @@ constexpr float kLanes[] = {-2.4f, -1.6f, -0.8f, 0.0f, 0.8f, 1.6f, 2.4f};
 constexpr float kFingerY = 0.3f;   // where the finger rests, from the bottom
 constexpr float kRunSpeed = 9.0f;  // units per second along the track, for predicting hazards
 
-Level* CurrentLevel() {
-    LevelManager* manager = engine::SceneObject::FindObjectOfType<LevelManager>(true);
-    return manager ? manager->CurrentLevel() : nullptr;
-}
-
 /// How far a collider reaches sideways from its centre (a turning bar counts at full length).
 float Reach(const engine::Collider& collider) {
     const glm::vec3 scale = collider.GetTransform().lossyScale();
@@ -54,7 +49,9 @@ glm::vec3 CentreOf(const engine::Collider& collider) {
 
 bool RunnerAutoplayer::Active() {
     if (!player_.Get()) {
-        Level* level = CurrentLevel();
+        // Asked every frame of a shooter level: the scene is searched only while no manager is known.
+        if (!manager_.Get()) manager_ = engine::SceneObject::FindObjectOfType<LevelManager>(true);
+        Level* level = manager_.Get() ? manager_.Get()->CurrentLevel() : nullptr;
         level_ = level;
         player_ = level ? level->player() : nullptr;
         lastLateral_.clear();

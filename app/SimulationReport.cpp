@@ -93,8 +93,8 @@ std::string TimelineCsv(const std::vector<SeedRun>& runs) {
     for (const SeedRun& run : runs)
         for (const TimelineSample& s : run.timeline)
             out << s.seed << ',' << Fixed(s.time) << ',' << s.level << ',' << s.money << ','
-                << s.ballsInFlight << ',' << s.cooldownLevel << ',' << s.shootersLevel << ',' << s.ballsLevel
-                << '\n';
+                << Fixed(s.ballsInFlight, 2) << ',' << s.cooldownLevel << ',' << s.shootersLevel << ','
+                << s.ballsLevel << '\n';
     return out.str();
 }
 
@@ -134,7 +134,7 @@ std::string TimelineData(const std::vector<SeedRun>& runs) {
     for (const SeedRun& run : runs) {
         out << "# seed " << run.seed << '\n';
         for (const TimelineSample& s : run.timeline)
-            out << Fixed(s.time / 60.0, 3) << ' ' << s.money << ' ' << s.ballsInFlight << '\n';
+            out << Fixed(s.time / 60.0, 3) << ' ' << s.money << ' ' << Fixed(s.ballsInFlight, 2) << '\n';
         out << "\n\n";
     }
     return out.str();

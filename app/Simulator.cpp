@@ -125,6 +125,7 @@ public:
                 }
             }
         }
+        ballsSum_ += BallsInFlight();
         if (frames_ % kFramesPerSample == 0) Sample();
         if (run_.levels.empty() && !open_ && Now() > kFirstLevelSeconds) {
             run_.error = "no level was loaded";
@@ -225,7 +226,8 @@ private:
             sample.ballsLevel = GamePanel::UpgradeLevel(hud->upgradeThreeCount, hud->upgradeStartThreeCount,
                                                         hud->upgradeThreeCrossCount);
         }
-        sample.ballsInFlight = BallsInFlight();
+        sample.ballsInFlight = static_cast<double>(ballsSum_) / kFramesPerSample;
+        ballsSum_ = 0;
         run_.timeline.push_back(sample);
     }
 
@@ -234,6 +236,7 @@ private:
     const std::function<void()>& levelDone_;
     engine::Event<>::Token strikeToken_ = 0;
     long long frames_ = 0;
+    long long ballsSum_ = 0;  // balls in flight summed over the frames since the last sample
     bool open_ = false;
     int lastDisplayed_ = -1;
     double openedAt_ = 0.0;

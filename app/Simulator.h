@@ -56,7 +56,7 @@ struct TimelineSample {
     double time = 0.0;
     int level = 0;
     int money = 0;
-    int ballsInFlight = 0;
+    double ballsInFlight = 0.0;  // on average over the second before
     /// The level each upgrade line has reached (1 before any purchase).
     int cooldownLevel = 1;
     int shootersLevel = 1;
