@@ -9,6 +9,8 @@
 #include "level/Level.h"
 #include "level/LevelManager.h"
 #include "platform/base/Log.h"
+#include "platform/base/ThreadOwned.h"
+#include "platform/content/AssetDatabase.h"
 #include "platform/content/ObjectTemplate.h"
 #include "platform/core/SceneObject.h"
 #include "platform/loop/FrameLoop.h"
@@ -297,6 +299,9 @@ const char* UpgradeLineName(int line) {
     return line >= 0 && line < 3 ? kNames[line] : "?";
 }
 
+namespace {
+
+/// One seed's campaign, on the calling thread, which must be one of its own.
 SeedRun SimulateCampaign(const SimulationSettings& settings, std::uint64_t seed,
                          const std::function<void()>& levelDone) {
     SeedRun run;
@@ -306,7 +311,9 @@ SeedRun SimulateCampaign(const SimulationSettings& settings, std::uint64_t seed,
         run.error = "no temporary data folder could be made";
         return run;
     }
-    // The games' own lines would bury the progress bar; failures come back in `run.error`.
+    // This thread's log and data folder are the game's own; its lines would bury the progress
+    // bar, and failures come back in `run.error`.
+    engine::SeparateThisThread();
     engine::Log::SetConsoleEnabled(false);
     CampaignRecorder recorder(settings, run, levelDone);
     {
@@ -327,9 +334,13 @@ SeedRun SimulateCampaign(const SimulationSettings& settings, std::uint64_t seed,
             } while (recorder.AfterFrame());
         }
     }
-    engine::Log::SetConsoleEnabled(true);
+    // What the game loaded goes while everything it refers to is still there, not at the end of
+    // the thread in whatever order its state is destroyed.
+    engine::AssetDatabase::Clear();
     return run;
 }
+
+}  // namespace
 
 std::vector<SeedRun> SimulateSeeds(const SimulationSettings& settings,
                                    const std::function<void()>& levelDone) {

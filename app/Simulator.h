@@ -90,11 +90,8 @@ std::optional<SimulationStrategy> StrategyFromName(const std::string& name);
 /// The name of an upgrade line in the report ("cooldown", "shooters", "balls").
 const char* UpgradeLineName(int line);
 
-/// Plays one seed's campaign on the calling thread; `levelDone` is called after each level.
-SeedRun SimulateCampaign(const SimulationSettings& settings, std::uint64_t seed,
-                         const std::function<void()>& levelDone = {});
-/// Plays every seed, each game on a new thread, `settings.threads` at once; in seed order.
-/// `levelDone` may be called from any of those threads.
+/// Plays every seed's campaign, each game on a new thread, `settings.threads` at once; the runs
+/// in seed order. `levelDone` is called after each level, from any of those threads.
 std::vector<SeedRun> SimulateSeeds(const SimulationSettings& settings,
                                    const std::function<void()>& levelDone = {});
 
