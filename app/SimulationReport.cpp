@@ -128,76 +128,122 @@ std::string RatioData(const std::vector<LevelSpread>& spread) {
     return out.str();
 }
 
-std::string TimelineData(const std::vector<SeedRun>& runs) {
+std::string TimelineData(const SeedRun& run) {
     std::ostringstream out;
-    out << "# minutes money balls-in-flight (one block per seed)\n";
+    out << "# seed " << run.seed << ": minutes money balls-in-flight\n";
+    for (const TimelineSample& s : run.timeline)
+        out << Fixed(s.time / 60.0, 3) << ' ' << s.money << ' ' << Fixed(s.ballsInFlight, 2) << '\n';
+    return out.str();
+}
+
+/// One upgrade line: the campaign level of each purchase and how many of that line the seed
+/// had bought by then, every seed.
+std::string PurchaseData(const std::vector<SeedRun>& runs, int line) {
+    std::ostringstream out;
+    out << "# " << UpgradeLineName(line) << ": level purchases-so-far\n";
     for (const SeedRun& run : runs) {
-        out << "# seed " << run.seed << '\n';
-        for (const TimelineSample& s : run.timeline)
-            out << Fixed(s.time / 60.0, 3) << ' ' << s.money << ' ' << Fixed(s.ballsInFlight, 2) << '\n';
-        out << "\n\n";
+        int step = 0;
+        for (const PurchaseRecord& p : run.purchases)
+            if (p.line == line) out << p.level << ' ' << ++step << '\n';
     }
     return out.str();
 }
 
-/// Per upgrade line: the campaign level of each purchase and how many of that line the seed
-/// had bought by then.
-std::string PurchaseData(const std::vector<SeedRun>& runs) {
-    std::ostringstream out;
-    for (int line = 0; line < 3; ++line) {
-        out << "# " << UpgradeLineName(line) << ": level step\n";
-        for (const SeedRun& run : runs) {
-            int step = 0;
-            for (const PurchaseRecord& p : run.purchases)
-                if (p.line == line) out << p.level << ' ' << ++step << '\n';
-        }
-        out << "\n\n";
-    }
-    return out.str();
+bool HasPurchases(const std::vector<SeedRun>& runs, int line) {
+    for (const SeedRun& run : runs)
+        for (const PurchaseRecord& p : run.purchases)
+            if (p.line == line) return true;
+    return false;
+}
+
+/// The data files of the plots, by name under plots/.
+std::vector<std::pair<std::string, std::string>> PlotData(const std::vector<SeedRun>& runs,
+                                                          const std::vector<LevelSpread>& spread) {
+    std::vector<std::pair<std::string, std::string>> files = {{"seconds.dat", SecondsData(spread)},
+                                                              {"ratio.dat", RatioData(spread)}};
+    for (const SeedRun& run : runs)
+        files.emplace_back("timeline-" + std::to_string(run.seed) + ".dat", TimelineData(run));
+    for (int line = 0; line < 3; ++line)
+        files.emplace_back(std::string("purchases-") + UpgradeLineName(line) + ".dat",
+                           PurchaseData(runs, line));
+    return files;
+}
+
+/// A plot with nothing to show yet still gets its picture, saying so.
+std::string EmptyPlot(const char* what) {
+    return std::string("set yrange [0:1]\nset label 1 '") + what +
+           "' at graph 0.5,0.5 center\nplot 1/0 notitle\nunset label 1\n";
 }
 
 std::string PlotScript(const std::filesystem::path& folder, const SimulationSettings& settings,
-                       const std::vector<SeedRun>& runs) {
-    auto data = [&](const char* name) { return GnuplotString(folder / "plots" / name); };
+                       const std::vector<SeedRun>& runs, const std::vector<LevelSpread>& spread) {
+    auto data = [&](const std::string& name) { return GnuplotString(folder / "plots" / name); };
     auto output = [&](const char* name) { return "set output " + GnuplotString(folder / name) + "\n"; };
     std::ostringstream gp;
     gp << "set terminal pngcairo size 960,540 font 'DejaVu Sans,11'\n"
        << "set grid\nset key top left\nset border 3\nset tics nomirror\n";
+
     gp << output("seconds.png") << "set title 'Seconds to clear each level (" << settings.seeds << " seeds, "
        << Fixed(settings.tapsPerSecond) << " taps/s, " << StrategyName(settings.strategy) << ")'\n"
-       << "set xlabel 'level'\nset ylabel 'seconds'\nset xrange [0.5:" << settings.levels
-       << ".5]\nset yrange [0:*]\n"
-       << "plot " << data("seconds.dat")
-       << " using 1:3:4 with filledcurves lc rgb '#b0c4de' fs transparent solid 0.5 title 'min-max over "
-          "seeds', \\\n"
-       << "  '' using 1:2 with linespoints lw 2 pt 7 lc rgb '#1f4e9a' title 'median', \\\n"
-       << "  120 with lines dt 2 lc rgb '#c0392b' title '120 s'\n";
-    gp << output("ratio.png") << "set title 'Median time of each level over the level before'\n"
-       << "set ylabel 'ratio'\nset yrange [0:*]\n"
-       << "plot " << data("ratio.dat")
-       << " using 1:2 with linespoints lw 2 pt 7 lc rgb '#1f4e9a' title 'ratio', \\\n"
-       << "  0.9 with lines dt 2 lc rgb '#888888' title '0.9', 1.4 with lines dt 2 lc rgb '#888888' title "
-          "'1.4'\n";
-    gp << "set xrange [0:*]\nset xlabel 'minutes of play'\n";
-    gp << output("money.png") << "set title 'Money in the purse over time'\nset ylabel 'money'\n";
-    gp << "plot";
-    for (std::size_t i = 0; i < runs.size(); ++i)
-        gp << (i ? ", \\\n " : "") << ' ' << data("timeline.dat") << " index " << i
-           << " using 1:2 with lines lw 1.5 title 'seed " << runs[i].seed << "'";
-    gp << "\n";
-    gp << output("balls.png") << "set title 'Balls in flight over time'\nset ylabel 'balls'\n";
-    gp << "plot";
-    for (std::size_t i = 0; i < runs.size(); ++i)
-        gp << (i ? ", \\\n " : "") << ' ' << data("timeline.dat") << " index " << i
-           << " using 1:3 with lines lw 1.5 title 'seed " << runs[i].seed << "'";
-    gp << "\n";
+       << "set xlabel 'level'\nset ylabel 'seconds'\nset xrange [0.5:" << settings.levels << ".5]\n";
+    if (spread.empty()) {
+        gp << EmptyPlot("no level was cleared");
+    } else {
+        gp << "set yrange [0:*]\nplot " << data("seconds.dat")
+           << " using 1:3:4 with filledcurves lc rgb '#b0c4de' fs transparent solid 0.5 title 'min-max over "
+              "seeds', "
+              "\\\n"
+           << "  '' using 1:2 with linespoints lw 2 pt 7 lc rgb '#1f4e9a' title 'median', \\\n"
+           << "  120 with lines dt 2 lc rgb '#c0392b' title '120 s'\n";
+    }
+
+    gp << output("ratio.png")
+       << "set title 'Median time of each level over the level before'\nset ylabel 'ratio'\n";
+    if (spread.size() < 2) {
+        gp << EmptyPlot("fewer than two levels cleared");
+    } else {
+        gp << "set yrange [0:*]\nplot " << data("ratio.dat")
+           << " using 1:2 with linespoints lw 2 pt 7 lc rgb '#1f4e9a' title 'ratio', \\\n"
+           << "  0.9 with lines dt 2 lc rgb '#888888' title '0.9', 1.4 with lines dt 2 lc rgb '#888888' "
+              "title '1.4'\n";
+    }
+
+    std::vector<const SeedRun*> timed;
+    for (const SeedRun& run : runs)
+        if (!run.timeline.empty()) timed.push_back(&run);
+    auto overTime = [&](const char* file, const char* title, const char* label, int column) {
+        gp << output(file) << "set title '" << title << "'\nset ylabel '" << label
+           << "'\nset xlabel 'minutes of play'\nset xrange [0:*]\n";
+        if (timed.empty()) {
+            gp << EmptyPlot("no time was played");
+            return;
+        }
+        gp << "set yrange [0:*]\nplot";
+        for (std::size_t i = 0; i < timed.size(); ++i)
+            gp << (i ? ", \\\n " : "") << ' ' << data("timeline-" + std::to_string(timed[i]->seed) + ".dat")
+               << " using 1:" << column << " with lines lw 1.5 title 'seed " << timed[i]->seed << "'";
+        gp << "\n";
+    };
+    overTime("money.png", "Money in the purse over time", "money", 2);
+    overTime("balls.png", "Balls in flight over time (mean of each second)", "balls", 3);
+
     gp << output("upgrades.png") << "set title 'When each upgrade was bought (every seed)'\n"
        << "set xlabel 'level of the campaign'\nset ylabel 'purchases of that upgrade so far'\n"
-       << "set xrange [0.5:" << settings.levels << ".5]\nset yrange [0:*]\nset key top left\n"
-       << "plot " << data("purchases.dat")
-       << " index 0 using ($1-0.15):2 with points pt 7 ps 0.8 title 'cooldown', \\\n"
-       << "  '' index 1 using 1:2 with points pt 5 ps 0.8 title 'shooters', \\\n"
-       << "  '' index 2 using ($1+0.15):2 with points pt 9 ps 0.9 title 'balls'\n";
+       << "set xrange [0.5:" << settings.levels << ".5]\n";
+    static constexpr const char* kStyles[] = {"($1-0.15):2 with points pt 7 ps 0.8",
+                                              "1:2 with points pt 5 ps 0.8",
+                                              "($1+0.15):2 with points pt 9 ps 0.9"};
+    std::string series;
+    for (int line = 0; line < 3; ++line) {
+        if (!HasPurchases(runs, line)) continue;
+        series += std::string(series.empty() ? " " : ", \\\n  ") +
+                  data(std::string("purchases-") + UpgradeLineName(line) + ".dat") + " using " +
+                  kStyles[line] + " title '" + UpgradeLineName(line) + "'";
+    }
+    if (series.empty())
+        gp << EmptyPlot("nothing was bought");
+    else
+        gp << "set yrange [0:*]\nplot" << series << "\n";
     return gp.str();
 }
 
@@ -337,12 +383,11 @@ bool WriteSimulationReport(const std::filesystem::path& folder, const Simulation
     if (!WriteFile(folder / "levels.csv", LevelsCsv(runs), error) ||
         !WriteFile(folder / "timeline.csv", TimelineCsv(runs), error) ||
         !WriteFile(folder / "purchases.csv", PurchasesCsv(runs), error) ||
-        !WriteFile(plots / "seconds.dat", SecondsData(spread), error) ||
-        !WriteFile(plots / "ratio.dat", RatioData(spread), error) ||
-        !WriteFile(plots / "timeline.dat", TimelineData(runs), error) ||
-        !WriteFile(plots / "purchases.dat", PurchaseData(runs), error) ||
-        !WriteFile(plots / "plots.gp", PlotScript(std::filesystem::absolute(folder), settings, runs), error))
+        !WriteFile(plots / "plots.gp", PlotScript(std::filesystem::absolute(folder), settings, runs, spread),
+                   error))
         return false;
+    for (const auto& [name, text] : PlotData(runs, spread))
+        if (!WriteFile(plots / name, text, error)) return false;
     const bool plotted = RunGnuplot(plots / "plots.gp", plots / "gnuplot.log", warning);
     if (!plotted) warning = "the report has no plots: " + warning;
     return WriteFile(folder / "index.html", IndexHtml(settings, runs, spread, plotted), error);
