@@ -39,7 +39,8 @@ using Game::Scripts::LevelManagement::Level;
 using Game::Scripts::LevelManagement::LevelManager;
 using Game::Scripts::UI::GamePanel;
 
-constexpr int kFramesPerSample = 60;  // one timeline sample a second
+constexpr int kFramesPerSample = 60;    // one timeline sample a second
+constexpr int kFramesPerBallCount = 6;  // balls in flight counted ten times a second, for the mean
 /// A game that shows no level this long after its start is not going to.
 constexpr double kFirstLevelSeconds = 30.0;
 
@@ -57,14 +58,21 @@ Autoplayer::Buying ToBuying(SimulationStrategy strategy) {
     return Autoplayer::Buying::Cheapest;
 }
 
-/// A data folder of the game's own, removed with it.
+/// A data folder of the game's own, removed with it. In memory where the system has such a
+/// folder: the game commits its preferences every frame, and waiting for a disk to sync a
+/// throw-away folder would take most of the simulation's time.
 class TemporaryFolder {
 public:
     TemporaryFolder() {
         std::error_code ec;
-        std::string pattern = (std::filesystem::temp_directory_path(ec) / "ringshot-sim-XXXXXX").string();
-        if (ec) pattern = "/tmp/ringshot-sim-XXXXXX";
-        if (mkdtemp(pattern.data())) path_ = pattern;
+        const std::filesystem::path system = std::filesystem::temp_directory_path(ec);
+        for (const std::filesystem::path& base : {std::filesystem::path("/dev/shm"), ec ? "/tmp" : system}) {
+            std::string pattern = (base / "ringshot-sim-XXXXXX").string();
+            if (mkdtemp(pattern.data())) {
+                path_ = pattern;
+                return;
+            }
+        }
     }
     ~TemporaryFolder() {
         std::error_code ignored;
@@ -127,7 +135,7 @@ public:
                 }
             }
         }
-        ballsSum_ += BallsInFlight();
+        if (frames_ % kFramesPerBallCount == 0) ballsSum_ += BallsInFlight();
         if (frames_ % kFramesPerSample == 0) Sample();
         if (run_.levels.empty() && !open_ && Now() > kFirstLevelSeconds) {
             run_.error = "no level was loaded";
@@ -228,7 +236,7 @@ private:
             sample.ballsLevel = GamePanel::UpgradeLevel(hud->upgradeThreeCount, hud->upgradeStartThreeCount,
                                                         hud->upgradeThreeCrossCount);
         }
-        sample.ballsInFlight = static_cast<double>(ballsSum_) / kFramesPerSample;
+        sample.ballsInFlight = static_cast<double>(ballsSum_) * kFramesPerBallCount / kFramesPerSample;
         ballsSum_ = 0;
         run_.timeline.push_back(sample);
     }
@@ -238,7 +246,7 @@ private:
     const std::function<void()>& levelDone_;
     engine::Event<>::Token strikeToken_ = 0;
     long long frames_ = 0;
-    long long ballsSum_ = 0;  // balls in flight summed over the frames since the last sample
+    long long ballsSum_ = 0;  // balls in flight summed over the counts since the last sample
     bool open_ = false;
     int lastDisplayed_ = -1;
     double openedAt_ = 0.0;
