@@ -100,11 +100,11 @@ std::string TimelineCsv(const std::vector<SeedRun>& runs) {
 
 std::string PurchasesCsv(const std::vector<SeedRun>& runs) {
     std::ostringstream out;
-    out << "seed,time,level,upgrade,price\n";
+    out << "seed,time,level,upgrade,price,at_limit\n";
     for (const SeedRun& run : runs)
         for (const PurchaseRecord& p : run.purchases)
             out << p.seed << ',' << Fixed(p.time, 2) << ',' << p.level << ',' << UpgradeLineName(p.line)
-                << ',' << p.price << '\n';
+                << ',' << p.price << ',' << (p.reachedLimit ? 1 : 0) << '\n';
     return out.str();
 }
 
@@ -275,6 +275,69 @@ bool RunGnuplot(const std::filesystem::path& script, const std::filesystem::path
     return true;
 }
 
+/// The figures the campaign is tuned by, read from the runs.
+std::string GoalsTable(const SimulationSettings& settings, const std::vector<SeedRun>& runs,
+                       const std::vector<LevelSpread>& spread) {
+    std::ostringstream html;
+    html << "<h2>Tuning figures</h2>\n<table>\n";
+    auto row = [&](const std::string& what, const std::string& figure) {
+        html << "<tr><th style=\"text-align:left\">" << what << "</th><td>" << figure << "</td></tr>\n";
+    };
+    if (!spread.empty()) {
+        row("level 1, median seconds", Fixed(spread.front().median));
+        double low = 0.0, high = 0.0, slowest = 0.0;
+        int lowAt = 0, highAt = 0, slowestAt = 0;
+        for (std::size_t i = 0; i < spread.size(); ++i) {
+            if (spread[i].median > slowest) {
+                slowest = spread[i].median;
+                slowestAt = spread[i].level;
+            }
+            if (i == 0 || spread[i - 1].median <= 0.0) continue;
+            const double ratio = spread[i].median / spread[i - 1].median;
+            if (lowAt == 0 || ratio < low) {
+                low = ratio;
+                lowAt = spread[i].level;
+            }
+            if (highAt == 0 || ratio > high) {
+                high = ratio;
+                highAt = spread[i].level;
+            }
+        }
+        if (lowAt)
+            row("each level over the one before, lowest / highest",
+                Fixed(low, 2) + " (level " + std::to_string(lowAt) + ") / " + Fixed(high, 2) + " (level " +
+                    std::to_string(highAt) + ")");
+        row("slowest level, median seconds", Fixed(slowest) + " (level " + std::to_string(slowestAt) + ")");
+    }
+    for (int line = 0; line < 3; ++line) {
+        std::vector<double> at;
+        for (const SeedRun& run : runs)
+            for (const PurchaseRecord& p : run.purchases)
+                if (p.line == line && p.reachedLimit) at.push_back(p.level);
+        const std::string seeds = std::to_string(at.size()) + " of " + std::to_string(runs.size()) + " seeds";
+        row(std::string(UpgradeLineName(line)) + " at its limit, median level",
+            at.empty() ? "not within " + std::to_string(settings.levels) + " levels"
+                       : Fixed(Median(at), 1) + " (" + seeds + ")");
+    }
+    // The longest stretch without a purchase while something was left to buy, median over seeds.
+    std::vector<double> waits;
+    for (const SeedRun& run : runs) {
+        double last = 0.0, longest = 0.0;
+        int limits = 0;
+        for (const PurchaseRecord& p : run.purchases) {
+            if (limits < 3) longest = std::max(longest, p.time - last);
+            last = p.time;
+            if (p.reachedLimit) ++limits;
+        }
+        waits.push_back(longest);
+    }
+    if (!waits.empty())
+        row("longest wait between purchases while a line was left to buy, median seconds",
+            Fixed(Median(waits)));
+    html << "</table>\n";
+    return html.str();
+}
+
 std::string IndexHtml(const SimulationSettings& settings, const std::vector<SeedRun>& runs,
                       const std::vector<LevelSpread>& spread, bool plots) {
     std::ostringstream html;
@@ -302,6 +365,7 @@ std::string IndexHtml(const SimulationSettings& settings, const std::vector<Seed
         html << "<p><strong>No plots: gnuplot did not run (scripts/install-deps.sh installs "
                 "it).</strong></p>\n";
     }
+    html << GoalsTable(settings, runs, spread);
     std::map<int, std::vector<double>> earned;
     std::map<int, std::string> templates;
     for (const SeedRun& run : runs)

@@ -19,6 +19,7 @@
 #include "shooter/PlayerController.h"
 #include "shooter/WallController.h"
 
+#include <sched.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -104,7 +105,12 @@ public:
         if (open_) ++row_.taps;
     }
     void Bought(int line, int price) override {
-        run_.purchases.push_back({run_.seed, Now(), CurrentLevelNumber(), line, price});
+        bool limit = false;
+        if (GamePanel* hud = Hud())
+            limit = line == 0   ? hud->upgradeOneIsDone
+                    : line == 1 ? hud->upgradeTwoIsDone
+                                : hud->upgradeThreeIsdone;
+        run_.purchases.push_back({run_.seed, Now(), CurrentLevelNumber(), line, price, limit});
         if (!open_) return;
         ++row_.upgradesBought;
         row_.moneySpent += price;
@@ -279,6 +285,14 @@ private:
     bool terminal_;
 };
 
+/// The cores this process may run on (taskset narrows them), not all the machine has.
+int UsableCores() {
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    if (sched_getaffinity(0, sizeof cores, &cores) == 0 && CPU_COUNT(&cores) > 0) return CPU_COUNT(&cores);
+    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
 }  // namespace
 
 const char* StrategyName(SimulationStrategy strategy) {
@@ -354,8 +368,7 @@ std::vector<SeedRun> SimulateSeeds(const SimulationSettings& settings,
                                    const std::function<void()>& levelDone) {
     const int seeds = std::max(0, settings.seeds);
     std::vector<SeedRun> runs(static_cast<std::size_t>(seeds));
-    int threads =
-        settings.threads > 0 ? settings.threads : static_cast<int>(std::thread::hardware_concurrency());
+    int threads = settings.threads > 0 ? settings.threads : UsableCores();
     threads = std::clamp(threads, 1, std::max(1, seeds));
     // A fresh thread for every game: nothing a finished game left in its thread's state can
     // reach the next one.
