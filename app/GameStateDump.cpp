@@ -7,6 +7,8 @@
 #include "hud/GamePanel.h"
 #include "level/LevelManager.h"
 #include "platform/base/EnumReflection.h"
+#include "platform/core/Application.h"
+#include "platform/core/Scene.h"
 #include "platform/storage/Preferences.h"
 #include "screen/MenuManager.h"
 #include "shooter/CurrentLevelManager.h"
@@ -102,6 +104,7 @@ void AddGameStateSections() {
     AddRunnerStateSection();
     AddIdleStateSection();
     AddStateMachineStateSection();
+    StateDump::Add("scene", [] { return engine::Application::Current().Scenes().GetActiveScene().name(); });
     StateDump::Add("level", [] {
         nlohmann::json level = nlohmann::json::object();
         LevelManager* manager = engine::SceneObject::FindObjectOfType<LevelManager>(true);

@@ -25,6 +25,12 @@ public:
     bool isDone() const { return isDone_; }
     /// Progress of the current load, 0..1 (0 before one starts).
     float progress() const { return async_ ? async_->progress() : 0.0f; }
+    /// While held, the current load (and one started meanwhile) waits at 0.9 before it shows
+    /// its scene; released, it goes on.
+    void HoldActivation(bool hold);
+    bool activationHeld() const { return activationHeld_; }
+    /// Drops the current load before its scene shows: its callbacks are not called again.
+    void CancelLoad();
 
 private:
     engine::Routine LoadScene(int sceneIndex);
@@ -32,6 +38,7 @@ private:
     void OnCompleted(engine::AsyncOperation& operation);
 
     bool isDone_ = false;
+    bool activationHeld_ = false;
     engine::Scene* scene_ = nullptr;  // only between the engine's notification and the final report
     std::vector<LoadAsyncEvent> onLoadAsyncEvent_;
     std::shared_ptr<engine::AsyncOperation> async_;
