@@ -1,11 +1,9 @@
 #include "runner/CameraControl.h"
 
+#include "framework/SaveData.h"
 #include "platform/base/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/TypeBuilder.h"
-#include "platform/storage/SaveFiles.h"
-
-#include <nlohmann/json.hpp>
 
 namespace Game::Scripts::Play {
 
@@ -20,20 +18,6 @@ RS_DEFINE(CameraControl, "Game.Scripts.Play") {
         .Method("StartCinematicTransition", &CameraControl::StartCinematicTransition);
 }
 
-glm::vec3 CameraControl::SavedOffset(const std::string& cameraName) {
-    // What the tuning editor's camera page saved: three numbers under the camera's name in the
-    // save files. Read here, so the cameras need none of the editor's code.
-    const auto stored = engine::SaveFiles::LoadJson(cameraName);
-    if (!stored) return glm::vec3(0.0f);
-    const nlohmann::json& json = *stored;
-    if (!json.is_array() || json.size() != 3 || !json[0].is_number() || !json[1].is_number() ||
-        !json[2].is_number()) {
-        engine::Log::Warning("Camera offset \"{}\" is not three numbers; using (0, 0, 0)", cameraName);
-        return glm::vec3(0.0f);
-    }
-    return {json[0].get<float>(), json[1].get<float>(), json[2].get<float>()};
-}
-
 void CameraControl::Start() {
     SetStartOffset();
 }
@@ -44,7 +28,7 @@ void CameraControl::SetStartOffset() {
         engine::Log::Warning("CameraControl: no follower camera; the start offset is not set");
         return;
     }
-    glm::vec3 offset = SavedOffset(camera->GetSceneObject().Name());
+    glm::vec3 offset = SaveData::Instance()->GetCameraOffset(camera->GetSceneObject().Name());
     if (glm::dot(offset, offset) < 1e-10f) offset = startOffset_;
     camera->followOffset = offset;
 }

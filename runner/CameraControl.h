@@ -11,7 +11,6 @@
 #include <glm/glm.hpp>
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 namespace Game::Scripts::Play {
@@ -33,9 +32,6 @@ public:
 
     /// Writes the saved offset (or the default) into the follower camera's follow offset.
     void SetStartOffset();
-    /// The follow offset the tuning editor saved for the camera named `cameraName`; zero when none
-    /// (or, with a warning, when what is stored is not three numbers).
-    static glm::vec3 SavedOffset(const std::string& cameraName);
     /// Makes the camera of `newType` live with the next priority.
     void UpdateCamera(Type newType);
     /// Switches to each type in turn, waiting i seconds before the (i + 1)-th switch.
