@@ -29,6 +29,7 @@ mount -t tmpfs -o size=2m tmpfs "$data"
 display=""
 xvfb_pid=""
 game_pid=""
+filler_pid=""
 cleanup() {
     [[ -n "$filler_pid" ]] && kill "$filler_pid" 2>/dev/null || true
     [[ -n "$game_pid" ]] && kill "$game_pid" 2>/dev/null || true
@@ -58,7 +59,6 @@ check() {  # check WHAT CONDITION...
 }
 # fill [KB]: takes the free space but KB of it (all of it by default), and goes on taking what
 # is freed (the game shrinks its own log now and then), as another program filling the disk would.
-filler_pid=""
 fill() {
     local keep=${1:-0}
     dd if=/dev/zero of="$data/filler" bs=1k count=$(($(space) - keep)) 2>/dev/null || true
