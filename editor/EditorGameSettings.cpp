@@ -27,6 +27,11 @@ namespace {
 
 using Components::RangeInputField;
 
+/// A slider lands anywhere along its track; the game takes hundredths, which read well.
+float Hundredths(float value) {
+    return std::round(value * 100.0f) / 100.0f;
+}
+
 RangeInputField* At(const std::vector<engine::Ref<RangeInputField>>& fields, std::size_t i) {
     return i < fields.size() ? fields[i].Get() : nullptr;
 }
@@ -124,7 +129,7 @@ void EditorGameSettings::Apply(RangeInputField& field) {
     if (&field == cooldownField.Get()) {
         IGameTuning* game = IGameTuning::Loaded();
         if (!game) return;
-        field.ShowValue(game->SetCooldown(field.Value()));
+        field.ShowValue(game->SetCooldown(Hundredths(field.Value())));
         // The cooldown button may have left or reached its limit: its caption follows.
         game->SetUpgradePricing(0, game->FirstPrice(0), game->PriceFactor(0));
         return;
@@ -142,8 +147,8 @@ void EditorGameSettings::Apply(RangeInputField& field) {
 void EditorGameSettings::ApplyRingSpeed(RangeInputField& field) {
     auto* settings = Settings::GameSettings::Current();
     if (!settings || !shipped_) return;
-    const float speed =
-        std::isfinite(field.Value()) ? std::max(field.Value(), kLowestRingSpeed) : settings->layerTurnSpeed;
+    const float speed = std::isfinite(field.Value()) ? std::max(Hundredths(field.Value()), kLowestRingSpeed)
+                                                     : settings->layerTurnSpeed;
     const float before = settings->layerTurnSpeed;
     const float scale = shipped_->ringSpeed > 0.0f ? speed / shipped_->ringSpeed : 1.0f;
     settings->layerTurnSpeed = speed;
@@ -165,7 +170,8 @@ void EditorGameSettings::ApplyPricing(RangeInputField& field, int upgrade, bool 
     if (isPrice && std::isfinite(value))
         price = static_cast<int>(std::clamp(std::round(value), static_cast<float>(kLowestPrice),
                                             static_cast<float>(kHighestPrice)));
-    if (!isPrice && std::isfinite(value)) factor = std::clamp(value, kLowestFactor, kHighestFactor);
+    if (!isPrice && std::isfinite(value))
+        factor = std::clamp(Hundredths(value), kLowestFactor, kHighestFactor);
     game->SetUpgradePricing(upgrade, price, factor);
     field.ShowValue(isPrice ? static_cast<float>(price) : factor);
 }

@@ -127,6 +127,9 @@ TEST_F(EditorTuning, EachSliderTunesTheRunningGameAndItsResetBringsBackTheShippe
     EXPECT_EQ(page->firstPriceFields[0]->inputField->text(), "1");
     page->cooldownField->inputField->SetText("0.05");
     EXPECT_FLOAT_EQ(Turret()->shootCooldown, 0.3f);
+    page->cooldownField->slider->SetNormalizedValue(0.2137f);  // wherever the finger lets go
+    EXPECT_FLOAT_EQ(Turret()->shootCooldown, 0.88f);
+    EXPECT_EQ(page->cooldownField->inputField->text(), "0.88");
     page->ringSpeedField->inputField->SetText("3");
     EXPECT_FLOAT_EQ(settings->layerTurnSpeed, 3.0f) << "past the slider's end, as typed";
     ASSERT_TRUE(Press(ChildControl<engine::Button>(*page, "ResetTuningButton")));
