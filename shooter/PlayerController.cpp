@@ -63,7 +63,7 @@ Game::Scripts::UI::IGamePanelTurret* LoadedTurret() {
     return level ? level->playerController.Get() : nullptr;
 }
 
-Game::Scripts::UI::Editors::ITurretTuning* LoadedTuning() {
+Game::Scripts::UI::Editors::IGameTuning* LoadedTuning() {
     auto* levels = Game::Scripts::LevelManagement::LevelManager::Instance();
     CurrentLevelManager* level = levels ? levels->currentLevelManager.Get() : nullptr;
     return level ? level->playerController.Get() : nullptr;
@@ -74,7 +74,7 @@ Game::Scripts::UI::Editors::ITurretTuning* LoadedTuning() {
 const struct TurretLookup {
     TurretLookup() {
         Game::Scripts::UI::IGamePanelTurret::ProvideLookup(&LoadedTurret);
-        Game::Scripts::UI::Editors::ITurretTuning::ProvideLookup(&LoadedTuning);
+        Game::Scripts::UI::Editors::IGameTuning::ProvideLookup(&LoadedTuning);
     }
 } kTurretLookup;
 
@@ -321,6 +321,26 @@ float PlayerController::SetCooldown(float seconds) {
     Preferences::SetFloat(upgradeCoolDownString, shootCooldown);
     ApplyUpgradeLimits();
     return shootCooldown;
+}
+
+int PlayerController::FirstPrice(int upgrade) const {
+    const GamePanel* panel = Panel();
+    if (!panel) return 0;
+    return upgrade == 0   ? panel->upgradeStartOneCount
+           : upgrade == 1 ? panel->upgradeStartTwoCount
+                          : panel->upgradeStartThreeCount;
+}
+
+float PlayerController::PriceFactor(int upgrade) const {
+    const GamePanel* panel = Panel();
+    if (!panel) return 0.0f;
+    return upgrade == 0   ? panel->upgradeOneCrossCount
+           : upgrade == 1 ? panel->upgradeTwoCrossCount
+                          : panel->upgradeThreeCrossCount;
+}
+
+void PlayerController::SetUpgradePricing(int upgrade, int firstPrice, float factor) {
+    if (GamePanel* panel = Panel()) panel->SetUpgradePricing(upgrade, firstPrice, factor);
 }
 
 void PlayerController::UpgradeTwo() {

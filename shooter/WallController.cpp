@@ -237,6 +237,7 @@ void WallController::Update() {
 // ---- Strikes ---------------------------------------------------------------------------------
 
 void WallController::BallHit() {
+    struck.Invoke();
     switch (kind()) {
         case Kind::Coin:
             CoinHit();
@@ -394,7 +395,10 @@ void WallController::ShowMoneyText() {
     if (moneyFade_.IsSet()) moneyFade_.Kill();
     label->GetSceneObject().SetActive(true);
     // Written like the prices, so the purse, the buttons and the strikes speak one language.
-    label->text = "$" + std::to_string(brickDolar);
+    // Appended, not prefixed: GCC 12 warns falsely on "$" + std::to_string(...) at -O3.
+    std::string text(1, '$');
+    text += std::to_string(brickDolar);
+    label->text = std::move(text);
     SetMoneyTextAlpha(1.0f);
     // Quick and fading: a stream of strikes never leaves a wall of text over the field.
     moneyTweener = engine::Tweens::LocalMoveY(&at, endPosY, moneyTime)

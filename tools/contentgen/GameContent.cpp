@@ -106,6 +106,7 @@ void AddSplashScene(ContentFiles& files) {
     doc.SetField(fill, "fillAmount", 0.0);
     doc.Component(track, "SplashProgressBar", {{"fill", ContentDocument::Ref(fill)}});
     ui.Text(canvas, "Loading", Place::At(0.5f, 0.25f, 0, -80, 720, 70), "LOADING...", 44, palette::kInk);
+    AddSceneSelect(doc, ui, canvas);
     files["Scenes/Splash.json"] = Format(doc.ToJson());
 }
 
