@@ -24,13 +24,22 @@ void LoadAsyncManager::LoadSceneAsync(int sceneIndex, LoadAsyncEvent loadAsyncEv
     StartRoutine(LoadScene(sceneIndex));
 }
 
+void LoadAsyncManager::AllowSceneActivation(bool allow) {
+    allowActivation_ = allow;
+    ApplyActivation();
+}
+
 void LoadAsyncManager::AddLoadAsyncEvent(LoadAsyncEvent callback) {
     if (callback) onLoadAsyncEvent_.push_back(std::move(callback));
 }
 
 void LoadAsyncManager::HoldActivation(bool hold) {
     activationHeld_ = hold;
-    if (async_ && !async_->isDone()) async_->allowSceneActivation = !hold;
+    ApplyActivation();
+}
+
+void LoadAsyncManager::ApplyActivation() {
+    if (async_ && !async_->isDone()) async_->allowSceneActivation = allowActivation_ && !activationHeld_;
 }
 
 void LoadAsyncManager::CancelLoad() {
@@ -59,7 +68,7 @@ engine::Routine LoadAsyncManager::LoadScene(int sceneIndex) {
         Report(0.0f, false, nullptr);
         co_return;
     }
-    async_->allowSceneActivation = !activationHeld_;
+    ApplyActivation();
     completedToken_ = async_->completed.Add([this](engine::AsyncOperation& op) { OnCompleted(op); });
     while (!isDone_) {
         Report(async_->progress(), false, nullptr);
