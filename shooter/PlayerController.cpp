@@ -13,6 +13,7 @@
 #include "platform/scene/Camera.h"
 #include "platform/storage/Preferences.h"
 #include "platform/tween/Tweens.h"
+#include "shooter/BallPool.h"
 #include "shooter/CameraController.h"
 #include "shooter/CurrentLevelManager.h"
 #include "shooter/InputController.h"
@@ -237,7 +238,7 @@ void PlayerController::ResetScale() {
 void PlayerController::Shot() {
     if (isStop) return;
     Managers::SoundManager::Instance()->PlaySound("ShootSound");
-    engine::Transform* parent = spawnTransform.Get();
+    engine::Transform* parent = poolParent_ ? poolParent_.Get() : spawnTransform.Get();
     for (const auto& shooterRef : listOfShootingTransform) {
         engine::Transform* shooter = shooterRef.Get();
         if (!shooter) continue;
@@ -268,11 +269,22 @@ engine::SceneObject* PlayerController::GetBall() {
 
 void PlayerController::SummoningBullets() {
     listOfPoolingBullets.clear();
+    poolParent_ = spawnTransform;
     const engine::ObjectTemplate* ball = ballObject.Get();
     if (!ball) {
         engine::Log::Warning("PlayerController \"{}\" has no ball template; the turret fires nothing",
                              GetSceneObject().Name());
         return;
+    }
+    // The kept pool outlives the level copy: no ball is made or destroyed at a level change.
+    if (BallPool* kept = BallPool::Kept()) {
+        const auto& balls = kept->Take(*ball, PoolSize);
+        if (!balls.empty()) {
+            listOfPoolingBullets.assign(
+                balls.begin(), balls.begin() + std::min<std::ptrdiff_t>(PoolSize, std::ssize(balls)));
+            poolParent_ = &kept->GetTransform();
+            return;
+        }
     }
     listOfPoolingBullets.reserve(PoolSize);
     const glm::vec3 origin = GetTransform().position();

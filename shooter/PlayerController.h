@@ -149,6 +149,8 @@ private:
 
     engine::Event<float, float>::Token inputSubscription_ = 0;
     engine::Ref<Game::Settings::GameSettings> settings_;
+    /// Where fired balls belong: the kept pool's object, or spawnTransform without one.
+    engine::Ref<engine::Transform> poolParent_;
 };
 
 }  // namespace ZarvoGame
