@@ -1,14 +1,19 @@
-// Engine core costs: template instantiation, per-frame calls, channel raises, handle reads.
+// Engine core costs: template instantiation, per-frame calls, transform upkeep, channel raises,
+// handle reads.
 #include "framework/events/GameEventListener.h"
 #include "platform/base/Log.h"
 #include "platform/content/Instantiate.h"
 #include "platform/content/ObjectTemplate.h"
 #include "platform/core/Application.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/time/Time.h"
 
 #include <benchmark/benchmark.h>
+
+#include <vector>
 
 namespace {
 
@@ -85,6 +90,33 @@ void BM_UpdateFrame(benchmark::State& state) {
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_UpdateFrame)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+/// A turning ring: each frame the root turns, then every brick's world pose is read once (as
+/// the physics sync does for the bricks' bodies).
+void BM_TurnRingReadBricks(benchmark::State& state) {
+    Log::SetConsoleEnabled(false);
+    Application app;
+    SceneObject* ring = SceneObject::Create("Ring");
+    const int bricks = static_cast<int>(state.range(0));
+    std::vector<Transform*> children;
+    for (int i = 0; i < bricks; ++i) {
+        SceneObject* brick = SceneObject::Create("Brick", &ring->GetTransform());
+        brick->GetTransform().SetLocalPosition(glm::vec3(static_cast<float>(i % 11), 0.0f, 3.0f));
+        children.push_back(&SceneObject::Create("Shape", &brick->GetTransform())->GetTransform());
+    }
+    for (auto _ : state) {
+        ring->GetTransform().Rotate(glm::vec3(0.0f, 0.0f, 1.0f), 0.5f);
+        for (Transform* t : children) {
+            benchmark::DoNotOptimize(t->position());
+            benchmark::DoNotOptimize(t->rotation());
+            benchmark::DoNotOptimize(t->changeStamp());
+        }
+    }
+    state.counters["per_brick"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * bricks,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_TurnRingReadBricks)->Arg(154)->Unit(benchmark::kMicrosecond);
 
 void BM_RaiseChannel(benchmark::State& state) {
     using namespace ZarvoGame::EventBroadcastSystem;

@@ -53,13 +53,50 @@ glm::vec3 Transform::ToEuler(const glm::quat& q) {
 }
 
 void Transform::MarkMoved() {
-    const std::uint64_t stamp = ++lastStamp_;
-    GetSceneObject().VisitPreOrder([stamp](SceneObject& o) {
-        Transform& t = o.GetTransform();
-        t.worldDirty_ = true;
-        t.changeStamp_ = stamp;
-        t.hasChanged = true;
-    });
+    ownStamp_ = ++lastStamp_;
+    hasChanged = true;
+}
+
+std::uint64_t Transform::changeStamp() const {
+    // Stamps only grow, so the newest on the chain is the last move of this or an ancestor.
+    std::uint64_t stamp = ownStamp_;
+    for (const SceneObject* p = GetSceneObject().parent_; p; p = p->parent_)
+        stamp = std::max(stamp, p->transform_->ownStamp_);
+    return stamp;
+}
+
+const glm::mat4& Transform::WorldMatrix(std::uint64_t& stamp) const {
+    const SceneObject* parentObject = GetSceneObject().parent_;
+    const glm::mat4* parentMatrix = nullptr;
+    stamp = ownStamp_;
+    if (parentObject) {
+        std::uint64_t parentStamp = 0;
+        parentMatrix = &parentObject->transform_->WorldMatrix(parentStamp);
+        stamp = std::max(stamp, parentStamp);
+    }
+    if (stamp != matrixStamp_) {
+        glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                          glm::scale(glm::mat4(1.0f), localScale_);
+        localToWorld_ = parentMatrix ? *parentMatrix * local : local;
+        matrixStamp_ = stamp;
+    }
+    return localToWorld_;
+}
+
+const glm::quat& Transform::WorldRotation(std::uint64_t& stamp) const {
+    const SceneObject* parentObject = GetSceneObject().parent_;
+    const glm::quat* parentRotation = nullptr;
+    stamp = ownStamp_;
+    if (parentObject) {
+        std::uint64_t parentStamp = 0;
+        parentRotation = &parentObject->transform_->WorldRotation(parentStamp);
+        stamp = std::max(stamp, parentStamp);
+    }
+    if (stamp != rotationStamp_) {
+        worldRotation_ = parentRotation ? *parentRotation * localRotation_ : localRotation_;
+        rotationStamp_ = stamp;
+    }
+    return worldRotation_;
 }
 
 void Transform::SetLocalPosition(const glm::vec3& p) {
@@ -82,14 +119,8 @@ void Transform::SetLocalScale(const glm::vec3& s) {
 }
 
 const glm::mat4& Transform::localToWorldMatrix() const {
-    if (worldDirty_) {
-        glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                          glm::scale(glm::mat4(1.0f), localScale_);
-        const Transform* p = parent();
-        localToWorld_ = p ? p->localToWorldMatrix() * local : local;
-        worldDirty_ = false;
-    }
-    return localToWorld_;
+    std::uint64_t stamp = 0;
+    return WorldMatrix(stamp);
 }
 
 glm::vec3 Transform::position() const {
@@ -102,8 +133,8 @@ void Transform::SetPosition(const glm::vec3& p) {
 }
 
 glm::quat Transform::rotation() const {
-    const Transform* p = parent();
-    return p ? p->rotation() * localRotation_ : localRotation_;
+    std::uint64_t stamp = 0;
+    return WorldRotation(stamp);
 }
 
 void Transform::SetRotation(const glm::quat& q) {

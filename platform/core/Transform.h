@@ -74,7 +74,9 @@ public:
     void DetachChildren();
 
     /// Bumped whenever this transform or an ancestor moves; lets systems skip what did not move.
-    std::uint64_t changeStamp() const { return changeStamp_; }
+    std::uint64_t changeStamp() const;
+    /// Set when this transform's own pose or parent is set (a move of an ancestor shows in
+    /// changeStamp() only).
     bool hasChanged = false;
 
     /// Euler (degrees, Z then X then Y) to rotation and back.
@@ -84,14 +86,24 @@ public:
 private:
     friend class SceneObject;
     friend class Scene;
-    /// Marks this transform and everything under it as moved (world matrices are recomputed).
+    /// Marks this transform, and so everything under it, as moved. Only this transform is
+    /// stamped: a descendant's stamp is the newest one on its chain of ancestors, so a turning
+    /// ring does not visit its bricks, and caches are checked against that stamp when read.
     void MarkMoved();
+    /// World matrix and world rotation, brought up to date from the parent's; `stamp` gets
+    /// changeStamp(), found on the same walk up.
+    const glm::mat4& WorldMatrix(std::uint64_t& stamp) const;
+    const glm::quat& WorldRotation(std::uint64_t& stamp) const;
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
+    std::uint64_t ownStamp_ = 0;
+    // The stamp each cache was computed at; no stamp is ever this, so the first read computes.
+    static constexpr std::uint64_t kNever = ~std::uint64_t{0};
     mutable glm::mat4 localToWorld_{1.0f};
-    mutable bool worldDirty_ = true;
-    std::uint64_t changeStamp_ = 0;
+    mutable std::uint64_t matrixStamp_ = kNever;
+    mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable std::uint64_t rotationStamp_ = kNever;
     static inline thread_local std::uint64_t lastStamp_ = 0;
 };
 
