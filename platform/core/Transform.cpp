@@ -58,45 +58,50 @@ void Transform::MarkMoved() {
 }
 
 std::uint64_t Transform::changeStamp() const {
-    // Stamps only grow, so the newest on the chain is the last move of this or an ancestor.
-    std::uint64_t stamp = ownStamp_;
-    for (const SceneObject* p = GetSceneObject().parent_; p; p = p->parent_)
-        stamp = std::max(stamp, p->transform_->ownStamp_);
-    return stamp;
+    return StampAt(lastStamp_);
 }
 
-const glm::mat4& Transform::WorldMatrix(std::uint64_t& stamp) const {
-    const SceneObject* parentObject = GetSceneObject().parent_;
-    const glm::mat4* parentMatrix = nullptr;
-    stamp = ownStamp_;
-    if (parentObject) {
-        std::uint64_t parentStamp = 0;
-        parentMatrix = &parentObject->transform_->WorldMatrix(parentStamp);
-        stamp = std::max(stamp, parentStamp);
+std::uint64_t Transform::StampAt(std::uint64_t now) const {
+    if (stampCheckedAt_ != now) {
+        // Stamps only grow, so the newest on the chain is the last move of this or an ancestor.
+        const SceneObject* parentObject = GetSceneObject().parent_;
+        stamp_ = parentObject ? std::max(ownStamp_, parentObject->transform_->StampAt(now)) : ownStamp_;
+        stampCheckedAt_ = now;
     }
+    return stamp_;
+}
+
+const glm::mat4& Transform::WorldMatrixAt(std::uint64_t now) const {
+    const std::uint64_t stamp = StampAt(now);
     if (stamp != matrixStamp_) {
         glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
                           glm::scale(glm::mat4(1.0f), localScale_);
-        localToWorld_ = parentMatrix ? *parentMatrix * local : local;
+        const SceneObject* parentObject = GetSceneObject().parent_;
+        localToWorld_ = parentObject ? parentObject->transform_->WorldMatrixAt(now) * local : local;
         matrixStamp_ = stamp;
     }
     return localToWorld_;
 }
 
-const glm::quat& Transform::WorldRotation(std::uint64_t& stamp) const {
-    const SceneObject* parentObject = GetSceneObject().parent_;
-    const glm::quat* parentRotation = nullptr;
-    stamp = ownStamp_;
-    if (parentObject) {
-        std::uint64_t parentStamp = 0;
-        parentRotation = &parentObject->transform_->WorldRotation(parentStamp);
-        stamp = std::max(stamp, parentStamp);
-    }
+const glm::quat& Transform::WorldRotationAt(std::uint64_t now) const {
+    const std::uint64_t stamp = StampAt(now);
     if (stamp != rotationStamp_) {
-        worldRotation_ = parentRotation ? *parentRotation * localRotation_ : localRotation_;
+        const SceneObject* parentObject = GetSceneObject().parent_;
+        worldRotation_ =
+            parentObject ? parentObject->transform_->WorldRotationAt(now) * localRotation_ : localRotation_;
         rotationStamp_ = stamp;
     }
     return worldRotation_;
+}
+
+const glm::vec3& Transform::WorldScaleAt(std::uint64_t now) const {
+    const std::uint64_t stamp = StampAt(now);
+    if (stamp != scaleStamp_) {
+        const SceneObject* parentObject = GetSceneObject().parent_;
+        lossyScale_ = parentObject ? parentObject->transform_->WorldScaleAt(now) * localScale_ : localScale_;
+        scaleStamp_ = stamp;
+    }
+    return lossyScale_;
 }
 
 void Transform::SetLocalPosition(const glm::vec3& p) {
@@ -119,8 +124,7 @@ void Transform::SetLocalScale(const glm::vec3& s) {
 }
 
 const glm::mat4& Transform::localToWorldMatrix() const {
-    std::uint64_t stamp = 0;
-    return WorldMatrix(stamp);
+    return WorldMatrixAt(lastStamp_);
 }
 
 glm::vec3 Transform::position() const {
@@ -133,8 +137,7 @@ void Transform::SetPosition(const glm::vec3& p) {
 }
 
 glm::quat Transform::rotation() const {
-    std::uint64_t stamp = 0;
-    return WorldRotation(stamp);
+    return WorldRotationAt(lastStamp_);
 }
 
 void Transform::SetRotation(const glm::quat& q) {
@@ -150,8 +153,7 @@ void Transform::SetEulerAngles(const glm::vec3& degrees) {
 }
 
 glm::vec3 Transform::lossyScale() const {
-    const Transform* p = parent();
-    return p ? p->lossyScale() * localScale_ : localScale_;
+    return WorldScaleAt(lastStamp_);
 }
 
 void Transform::SetPositionAndRotation(const glm::vec3& p, const glm::quat& q) {

@@ -90,20 +90,26 @@ private:
     /// stamped: a descendant's stamp is the newest one on its chain of ancestors, so a turning
     /// ring does not visit its bricks, and caches are checked against that stamp when read.
     void MarkMoved();
-    /// World matrix and world rotation, brought up to date from the parent's; `stamp` gets
-    /// changeStamp(), found on the same walk up.
-    const glm::mat4& WorldMatrix(std::uint64_t& stamp) const;
-    const glm::quat& WorldRotation(std::uint64_t& stamp) const;
+    // `now` is the thread's last stamp: while it has not changed nothing has moved, so a stamp
+    // found at that time is still good and a read walks up the chain only once per move.
+    std::uint64_t StampAt(std::uint64_t now) const;
+    const glm::mat4& WorldMatrixAt(std::uint64_t now) const;
+    const glm::quat& WorldRotationAt(std::uint64_t now) const;
+    const glm::vec3& WorldScaleAt(std::uint64_t now) const;
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
     std::uint64_t ownStamp_ = 0;
-    // The stamp each cache was computed at; no stamp is ever this, so the first read computes.
+    // No stamp is ever this, so the first read computes.
     static constexpr std::uint64_t kNever = ~std::uint64_t{0};
+    mutable std::uint64_t stamp_ = 0;
+    mutable std::uint64_t stampCheckedAt_ = kNever;
     mutable glm::mat4 localToWorld_{1.0f};
     mutable std::uint64_t matrixStamp_ = kNever;
     mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     mutable std::uint64_t rotationStamp_ = kNever;
+    mutable glm::vec3 lossyScale_{1.0f};
+    mutable std::uint64_t scaleStamp_ = kNever;
     static inline thread_local std::uint64_t lastStamp_ = 0;
 };
 
