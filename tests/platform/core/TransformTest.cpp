@@ -69,6 +69,40 @@ TEST(Transform, ChangeStampMovesWithAncestors) {
     EXPECT_GT(child.changeStamp(), before);
 }
 
+TEST(Transform, ADescendantsWorldPoseFollowsEveryMoveAboveItAfterBeingRead) {
+    TestWorld world;
+    Transform& ring = world.Create("Ring")->GetTransform();
+    Transform& brick = world.Create("Brick", &ring.GetSceneObject())->GetTransform();
+    Transform& shape = world.Create("Shape", &brick.GetSceneObject())->GetTransform();
+    Transform& other = world.Create("Other")->GetTransform();
+    brick.SetLocalPosition({0, 0, 3});
+    shape.SetLocalPosition({1, 0, 0});
+    ExpectNear(shape.position(), {1, 0, 3});  // read once, so the caches are filled
+
+    const auto stamp = shape.changeStamp();
+    other.SetPosition({5, 5, 5});  // a move elsewhere leaves this branch as it was
+    EXPECT_EQ(shape.changeStamp(), stamp);
+    ExpectNear(shape.position(), {1, 0, 3});
+
+    ring.SetEulerAngles({0, 90, 0});
+    ring.SetLocalScale({2, 2, 2});
+    EXPECT_GT(shape.changeStamp(), stamp);
+    ExpectNear(shape.position(), {6, 0, -2});
+    ExpectNear(shape.forward(), {1, 0, 0});
+    ExpectNear(shape.lossyScale(), {2, 2, 2});
+
+    brick.SetParent(&other, false);  // the old ancestors no longer count, the new ones do
+    ExpectNear(shape.position(), {6, 5, 8});
+    ExpectNear(shape.forward(), {0, 0, 1});
+    ExpectNear(shape.lossyScale(), {1, 1, 1});
+    const auto moved = shape.changeStamp();
+    ring.Rotate({0, 10, 0});
+    EXPECT_EQ(shape.changeStamp(), moved);
+    other.SetLocalScale({3, 3, 3});
+    ExpectNear(shape.position(), {8, 5, 14});
+    ExpectNear(shape.lossyScale(), {3, 3, 3});
+}
+
 TEST(Transform, ReparentingUnderAnInactiveParentDeactivatesInHierarchy) {
     TestWorld world;
     SceneObject* parent = world.Create("P");
