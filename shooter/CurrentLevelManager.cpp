@@ -175,7 +175,10 @@ void CurrentLevelManager::CopyBricksToRecord() {
         const std::size_t count = std::min(bricks.size(), entries.size());
         for (std::size_t b = 0; b < count; ++b) {
             if (const WallController* brick = bricks[b].Get()) {
-                entries[b].brickCount = brick->healthCount;
+                // Two balls striking the last point in one physics step take a brick below zero;
+                // it is broken all the same, and a negative count would make the next start
+                // refuse the whole record.
+                entries[b].brickCount = std::max(0, brick->healthCount);
                 entries[b].brickControl = brick->amIBroken;
             }
         }
