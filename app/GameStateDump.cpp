@@ -3,10 +3,14 @@
 #include "IdleStateDump.h"
 #include "RunnerStateDump.h"
 #include "StateDump.h"
+#include "StateMachineDemo.h"
 #include "hud/GamePanel.h"
 #include "level/LevelManager.h"
 #include "platform/base/EnumReflection.h"
+#include "platform/core/Application.h"
+#include "platform/core/Scene.h"
 #include "platform/storage/Preferences.h"
+#include "platform/ui/Text.h"
 #include "screen/MenuManager.h"
 #include "shooter/CurrentLevelManager.h"
 #include "shooter/PlayerController.h"
@@ -100,6 +104,16 @@ void AddGameStateSections() {
     AddShooterSections();
     AddRunnerStateSection();
     AddIdleStateSection();
+    AddStateMachineStateSection();
+    StateDump::Add("scene", [] { return engine::Application::Current().Scenes().GetActiveScene().name(); });
+    // The runner coins as the HUD's counter shows them (the Game and runner scenes have one).
+    StateDump::Add("coinCounter", []() -> nlohmann::json {
+        MenuManager* menu = engine::SceneObject::FindObjectOfType<MenuManager>(true);
+        Game::Scripts::UI::GamePanel* hud = menu ? menu->GamePanel() : nullptr;
+        const engine::Text* counter = hud ? hud->collectibleBarText.Get() : nullptr;
+        if (!counter) return nullptr;
+        return counter->text();
+    });
     StateDump::Add("level", [] {
         nlohmann::json level = nlohmann::json::object();
         LevelManager* manager = engine::SceneObject::FindObjectOfType<LevelManager>(true);

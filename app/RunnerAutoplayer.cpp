@@ -47,11 +47,16 @@ glm::vec3 CentreOf(const engine::Collider& collider) {
 
 }  // namespace
 
+Level* RunnerAutoplayer::CurrentLevel() {
+    // Looked up once: a search of every object each frame costs more than the frame itself.
+    if (!levelManager_) levelManager_ = engine::SceneObject::FindObjectOfType<LevelManager>(true);
+    LevelManager* manager = levelManager_.Get();
+    return manager ? manager->CurrentLevel() : nullptr;
+}
+
 bool RunnerAutoplayer::Active() {
     if (!player_.Get()) {
-        // Asked every frame of a shooter level: the scene is searched only while no manager is known.
-        if (!manager_.Get()) manager_ = engine::SceneObject::FindObjectOfType<LevelManager>(true);
-        Level* level = manager_.Get() ? manager_.Get()->CurrentLevel() : nullptr;
+        Level* level = CurrentLevel();
         level_ = level;
         player_ = level ? level->player() : nullptr;
         lastLateral_.clear();

@@ -100,11 +100,11 @@ std::string TimelineCsv(const std::vector<SeedRun>& runs) {
 
 std::string PurchasesCsv(const std::vector<SeedRun>& runs) {
     std::ostringstream out;
-    out << "seed,time,level,upgrade,price\n";
+    out << "seed,time,level,upgrade,price,at_limit\n";
     for (const SeedRun& run : runs)
         for (const PurchaseRecord& p : run.purchases)
             out << p.seed << ',' << Fixed(p.time, 2) << ',' << p.level << ',' << UpgradeLineName(p.line)
-                << ',' << p.price << '\n';
+                << ',' << p.price << ',' << (p.reachedLimit ? 1 : 0) << '\n';
     return out.str();
 }
 
@@ -128,76 +128,122 @@ std::string RatioData(const std::vector<LevelSpread>& spread) {
     return out.str();
 }
 
-std::string TimelineData(const std::vector<SeedRun>& runs) {
+std::string TimelineData(const SeedRun& run) {
     std::ostringstream out;
-    out << "# minutes money balls-in-flight (one block per seed)\n";
+    out << "# seed " << run.seed << ": minutes money balls-in-flight\n";
+    for (const TimelineSample& s : run.timeline)
+        out << Fixed(s.time / 60.0, 3) << ' ' << s.money << ' ' << Fixed(s.ballsInFlight, 2) << '\n';
+    return out.str();
+}
+
+/// One upgrade line: the campaign level of each purchase and how many of that line the seed
+/// had bought by then, every seed.
+std::string PurchaseData(const std::vector<SeedRun>& runs, int line) {
+    std::ostringstream out;
+    out << "# " << UpgradeLineName(line) << ": level purchases-so-far\n";
     for (const SeedRun& run : runs) {
-        out << "# seed " << run.seed << '\n';
-        for (const TimelineSample& s : run.timeline)
-            out << Fixed(s.time / 60.0, 3) << ' ' << s.money << ' ' << Fixed(s.ballsInFlight, 2) << '\n';
-        out << "\n\n";
+        int step = 0;
+        for (const PurchaseRecord& p : run.purchases)
+            if (p.line == line) out << p.level << ' ' << ++step << '\n';
     }
     return out.str();
 }
 
-/// Per upgrade line: the campaign level of each purchase and how many of that line the seed
-/// had bought by then.
-std::string PurchaseData(const std::vector<SeedRun>& runs) {
-    std::ostringstream out;
-    for (int line = 0; line < 3; ++line) {
-        out << "# " << UpgradeLineName(line) << ": level step\n";
-        for (const SeedRun& run : runs) {
-            int step = 0;
-            for (const PurchaseRecord& p : run.purchases)
-                if (p.line == line) out << p.level << ' ' << ++step << '\n';
-        }
-        out << "\n\n";
-    }
-    return out.str();
+bool HasPurchases(const std::vector<SeedRun>& runs, int line) {
+    for (const SeedRun& run : runs)
+        for (const PurchaseRecord& p : run.purchases)
+            if (p.line == line) return true;
+    return false;
+}
+
+/// The data files of the plots, by name under plots/.
+std::vector<std::pair<std::string, std::string>> PlotData(const std::vector<SeedRun>& runs,
+                                                          const std::vector<LevelSpread>& spread) {
+    std::vector<std::pair<std::string, std::string>> files = {{"seconds.dat", SecondsData(spread)},
+                                                              {"ratio.dat", RatioData(spread)}};
+    for (const SeedRun& run : runs)
+        files.emplace_back("timeline-" + std::to_string(run.seed) + ".dat", TimelineData(run));
+    for (int line = 0; line < 3; ++line)
+        files.emplace_back(std::string("purchases-") + UpgradeLineName(line) + ".dat",
+                           PurchaseData(runs, line));
+    return files;
+}
+
+/// A plot with nothing to show yet still gets its picture, saying so.
+std::string EmptyPlot(const char* what) {
+    return std::string("set yrange [0:1]\nset label 1 '") + what +
+           "' at graph 0.5,0.5 center\nplot 1/0 notitle\nunset label 1\n";
 }
 
 std::string PlotScript(const std::filesystem::path& folder, const SimulationSettings& settings,
-                       const std::vector<SeedRun>& runs) {
-    auto data = [&](const char* name) { return GnuplotString(folder / "plots" / name); };
+                       const std::vector<SeedRun>& runs, const std::vector<LevelSpread>& spread) {
+    auto data = [&](const std::string& name) { return GnuplotString(folder / "plots" / name); };
     auto output = [&](const char* name) { return "set output " + GnuplotString(folder / name) + "\n"; };
     std::ostringstream gp;
     gp << "set terminal pngcairo size 960,540 font 'DejaVu Sans,11'\n"
        << "set grid\nset key top left\nset border 3\nset tics nomirror\n";
+
     gp << output("seconds.png") << "set title 'Seconds to clear each level (" << settings.seeds << " seeds, "
        << Fixed(settings.tapsPerSecond) << " taps/s, " << StrategyName(settings.strategy) << ")'\n"
-       << "set xlabel 'level'\nset ylabel 'seconds'\nset xrange [0.5:" << settings.levels
-       << ".5]\nset yrange [0:*]\n"
-       << "plot " << data("seconds.dat")
-       << " using 1:3:4 with filledcurves lc rgb '#b0c4de' fs transparent solid 0.5 title 'min-max over "
-          "seeds', \\\n"
-       << "  '' using 1:2 with linespoints lw 2 pt 7 lc rgb '#1f4e9a' title 'median', \\\n"
-       << "  120 with lines dt 2 lc rgb '#c0392b' title '120 s'\n";
-    gp << output("ratio.png") << "set title 'Median time of each level over the level before'\n"
-       << "set ylabel 'ratio'\nset yrange [0:*]\n"
-       << "plot " << data("ratio.dat")
-       << " using 1:2 with linespoints lw 2 pt 7 lc rgb '#1f4e9a' title 'ratio', \\\n"
-       << "  0.9 with lines dt 2 lc rgb '#888888' title '0.9', 1.4 with lines dt 2 lc rgb '#888888' title "
-          "'1.4'\n";
-    gp << "set xrange [0:*]\nset xlabel 'minutes of play'\n";
-    gp << output("money.png") << "set title 'Money in the purse over time'\nset ylabel 'money'\n";
-    gp << "plot";
-    for (std::size_t i = 0; i < runs.size(); ++i)
-        gp << (i ? ", \\\n " : "") << ' ' << data("timeline.dat") << " index " << i
-           << " using 1:2 with lines lw 1.5 title 'seed " << runs[i].seed << "'";
-    gp << "\n";
-    gp << output("balls.png") << "set title 'Balls in flight over time'\nset ylabel 'balls'\n";
-    gp << "plot";
-    for (std::size_t i = 0; i < runs.size(); ++i)
-        gp << (i ? ", \\\n " : "") << ' ' << data("timeline.dat") << " index " << i
-           << " using 1:3 with lines lw 1.5 title 'seed " << runs[i].seed << "'";
-    gp << "\n";
+       << "set xlabel 'level'\nset ylabel 'seconds'\nset xrange [0.5:" << settings.levels << ".5]\n";
+    if (spread.empty()) {
+        gp << EmptyPlot("no level was cleared");
+    } else {
+        gp << "set yrange [0:*]\nplot " << data("seconds.dat")
+           << " using 1:3:4 with filledcurves lc rgb '#b0c4de' fs transparent solid 0.5 title 'min-max over "
+              "seeds', "
+              "\\\n"
+           << "  '' using 1:2 with linespoints lw 2 pt 7 lc rgb '#1f4e9a' title 'median', \\\n"
+           << "  120 with lines dt 2 lc rgb '#c0392b' title '120 s'\n";
+    }
+
+    gp << output("ratio.png")
+       << "set title 'Median time of each level over the level before'\nset ylabel 'ratio'\n";
+    if (spread.size() < 2) {
+        gp << EmptyPlot("fewer than two levels cleared");
+    } else {
+        gp << "set yrange [0:*]\nplot " << data("ratio.dat")
+           << " using 1:2 with linespoints lw 2 pt 7 lc rgb '#1f4e9a' title 'ratio', \\\n"
+           << "  0.9 with lines dt 2 lc rgb '#888888' title '0.9', 1.4 with lines dt 2 lc rgb '#888888' "
+              "title '1.4'\n";
+    }
+
+    std::vector<const SeedRun*> timed;
+    for (const SeedRun& run : runs)
+        if (!run.timeline.empty()) timed.push_back(&run);
+    auto overTime = [&](const char* file, const char* title, const char* label, int column) {
+        gp << output(file) << "set title '" << title << "'\nset ylabel '" << label
+           << "'\nset xlabel 'minutes of play'\nset xrange [0:*]\n";
+        if (timed.empty()) {
+            gp << EmptyPlot("no time was played");
+            return;
+        }
+        gp << "set yrange [0:*]\nplot";
+        for (std::size_t i = 0; i < timed.size(); ++i)
+            gp << (i ? ", \\\n " : "") << ' ' << data("timeline-" + std::to_string(timed[i]->seed) + ".dat")
+               << " using 1:" << column << " with lines lw 1.5 title 'seed " << timed[i]->seed << "'";
+        gp << "\n";
+    };
+    overTime("money.png", "Money in the purse over time", "money", 2);
+    overTime("balls.png", "Balls in flight over time (mean of each second)", "balls", 3);
+
     gp << output("upgrades.png") << "set title 'When each upgrade was bought (every seed)'\n"
        << "set xlabel 'level of the campaign'\nset ylabel 'purchases of that upgrade so far'\n"
-       << "set xrange [0.5:" << settings.levels << ".5]\nset yrange [0:*]\nset key top left\n"
-       << "plot " << data("purchases.dat")
-       << " index 0 using ($1-0.15):2 with points pt 7 ps 0.8 title 'cooldown', \\\n"
-       << "  '' index 1 using 1:2 with points pt 5 ps 0.8 title 'shooters', \\\n"
-       << "  '' index 2 using ($1+0.15):2 with points pt 9 ps 0.9 title 'balls'\n";
+       << "set xrange [0.5:" << settings.levels << ".5]\n";
+    static constexpr const char* kStyles[] = {"($1-0.15):2 with points pt 7 ps 0.8",
+                                              "1:2 with points pt 5 ps 0.8",
+                                              "($1+0.15):2 with points pt 9 ps 0.9"};
+    std::string series;
+    for (int line = 0; line < 3; ++line) {
+        if (!HasPurchases(runs, line)) continue;
+        series += std::string(series.empty() ? " " : ", \\\n  ") +
+                  data(std::string("purchases-") + UpgradeLineName(line) + ".dat") + " using " +
+                  kStyles[line] + " title '" + UpgradeLineName(line) + "'";
+    }
+    if (series.empty())
+        gp << EmptyPlot("nothing was bought");
+    else
+        gp << "set yrange [0:*]\nplot" << series << "\n";
     return gp.str();
 }
 
@@ -229,6 +275,69 @@ bool RunGnuplot(const std::filesystem::path& script, const std::filesystem::path
     return true;
 }
 
+/// The figures the campaign is tuned by, read from the runs.
+std::string GoalsTable(const SimulationSettings& settings, const std::vector<SeedRun>& runs,
+                       const std::vector<LevelSpread>& spread) {
+    std::ostringstream html;
+    html << "<h2>Tuning figures</h2>\n<table>\n";
+    auto row = [&](const std::string& what, const std::string& figure) {
+        html << "<tr><th style=\"text-align:left\">" << what << "</th><td>" << figure << "</td></tr>\n";
+    };
+    if (!spread.empty()) {
+        row("level 1, median seconds", Fixed(spread.front().median));
+        double low = 0.0, high = 0.0, slowest = 0.0;
+        int lowAt = 0, highAt = 0, slowestAt = 0;
+        for (std::size_t i = 0; i < spread.size(); ++i) {
+            if (spread[i].median > slowest) {
+                slowest = spread[i].median;
+                slowestAt = spread[i].level;
+            }
+            if (i == 0 || spread[i - 1].median <= 0.0) continue;
+            const double ratio = spread[i].median / spread[i - 1].median;
+            if (lowAt == 0 || ratio < low) {
+                low = ratio;
+                lowAt = spread[i].level;
+            }
+            if (highAt == 0 || ratio > high) {
+                high = ratio;
+                highAt = spread[i].level;
+            }
+        }
+        if (lowAt)
+            row("each level over the one before, lowest / highest",
+                Fixed(low, 2) + " (level " + std::to_string(lowAt) + ") / " + Fixed(high, 2) + " (level " +
+                    std::to_string(highAt) + ")");
+        row("slowest level, median seconds", Fixed(slowest) + " (level " + std::to_string(slowestAt) + ")");
+    }
+    for (int line = 0; line < 3; ++line) {
+        std::vector<double> at;
+        for (const SeedRun& run : runs)
+            for (const PurchaseRecord& p : run.purchases)
+                if (p.line == line && p.reachedLimit) at.push_back(p.level);
+        const std::string seeds = std::to_string(at.size()) + " of " + std::to_string(runs.size()) + " seeds";
+        row(std::string(UpgradeLineName(line)) + " at its limit, median level",
+            at.empty() ? "not within " + std::to_string(settings.levels) + " levels"
+                       : Fixed(Median(at), 1) + " (" + seeds + ")");
+    }
+    // The longest stretch without a purchase while something was left to buy, median over seeds.
+    std::vector<double> waits;
+    for (const SeedRun& run : runs) {
+        double last = 0.0, longest = 0.0;
+        int limits = 0;
+        for (const PurchaseRecord& p : run.purchases) {
+            if (limits < 3) longest = std::max(longest, p.time - last);
+            last = p.time;
+            if (p.reachedLimit) ++limits;
+        }
+        waits.push_back(longest);
+    }
+    if (!waits.empty())
+        row("longest wait between purchases while a line was left to buy, median seconds",
+            Fixed(Median(waits)));
+    html << "</table>\n";
+    return html.str();
+}
+
 std::string IndexHtml(const SimulationSettings& settings, const std::vector<SeedRun>& runs,
                       const std::vector<LevelSpread>& spread, bool plots) {
     std::ostringstream html;
@@ -256,6 +365,7 @@ std::string IndexHtml(const SimulationSettings& settings, const std::vector<Seed
         html << "<p><strong>No plots: gnuplot did not run (scripts/install-deps.sh installs "
                 "it).</strong></p>\n";
     }
+    html << GoalsTable(settings, runs, spread);
     std::map<int, std::vector<double>> earned;
     std::map<int, std::string> templates;
     for (const SeedRun& run : runs)
@@ -337,12 +447,11 @@ bool WriteSimulationReport(const std::filesystem::path& folder, const Simulation
     if (!WriteFile(folder / "levels.csv", LevelsCsv(runs), error) ||
         !WriteFile(folder / "timeline.csv", TimelineCsv(runs), error) ||
         !WriteFile(folder / "purchases.csv", PurchasesCsv(runs), error) ||
-        !WriteFile(plots / "seconds.dat", SecondsData(spread), error) ||
-        !WriteFile(plots / "ratio.dat", RatioData(spread), error) ||
-        !WriteFile(plots / "timeline.dat", TimelineData(runs), error) ||
-        !WriteFile(plots / "purchases.dat", PurchaseData(runs), error) ||
-        !WriteFile(plots / "plots.gp", PlotScript(std::filesystem::absolute(folder), settings, runs), error))
+        !WriteFile(plots / "plots.gp", PlotScript(std::filesystem::absolute(folder), settings, runs, spread),
+                   error))
         return false;
+    for (const auto& [name, text] : PlotData(runs, spread))
+        if (!WriteFile(plots / name, text, error)) return false;
     const bool plotted = RunGnuplot(plots / "plots.gp", plots / "gnuplot.log", warning);
     if (!plotted) warning = "the report has no plots: " + warning;
     return WriteFile(folder / "index.html", IndexHtml(settings, runs, spread, plotted), error);

@@ -19,6 +19,7 @@
 #include "shooter/PlayerController.h"
 #include "shooter/WallController.h"
 
+#include <sched.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -39,7 +40,8 @@ using Game::Scripts::LevelManagement::Level;
 using Game::Scripts::LevelManagement::LevelManager;
 using Game::Scripts::UI::GamePanel;
 
-constexpr int kFramesPerSample = 60;  // one timeline sample a second
+constexpr int kFramesPerSample = 60;    // one timeline sample a second
+constexpr int kFramesPerBallCount = 6;  // balls in flight counted ten times a second, for the mean
 /// A game that shows no level this long after its start is not going to.
 constexpr double kFirstLevelSeconds = 30.0;
 
@@ -57,14 +59,21 @@ Autoplayer::Buying ToBuying(SimulationStrategy strategy) {
     return Autoplayer::Buying::Cheapest;
 }
 
-/// A data folder of the game's own, removed with it.
+/// A data folder of the game's own, removed with it. In memory where the system has such a
+/// folder: the game commits its preferences every frame, and waiting for a disk to sync a
+/// throw-away folder would take most of the simulation's time.
 class TemporaryFolder {
 public:
     TemporaryFolder() {
         std::error_code ec;
-        std::string pattern = (std::filesystem::temp_directory_path(ec) / "ringshot-sim-XXXXXX").string();
-        if (ec) pattern = "/tmp/ringshot-sim-XXXXXX";
-        if (mkdtemp(pattern.data())) path_ = pattern;
+        const std::filesystem::path system = std::filesystem::temp_directory_path(ec);
+        for (const std::filesystem::path& base : {std::filesystem::path("/dev/shm"), ec ? "/tmp" : system}) {
+            std::string pattern = (base / "ringshot-sim-XXXXXX").string();
+            if (mkdtemp(pattern.data())) {
+                path_ = pattern;
+                return;
+            }
+        }
     }
     ~TemporaryFolder() {
         std::error_code ignored;
@@ -96,7 +105,12 @@ public:
         if (open_) ++row_.taps;
     }
     void Bought(int line, int price) override {
-        run_.purchases.push_back({run_.seed, Now(), CurrentLevelNumber(), line, price});
+        bool limit = false;
+        if (GamePanel* hud = Hud())
+            limit = line == 0   ? hud->upgradeOneIsDone
+                    : line == 1 ? hud->upgradeTwoIsDone
+                                : hud->upgradeThreeIsdone;
+        run_.purchases.push_back({run_.seed, Now(), CurrentLevelNumber(), line, price, limit});
         if (!open_) return;
         ++row_.upgradesBought;
         row_.moneySpent += price;
@@ -127,7 +141,7 @@ public:
                 }
             }
         }
-        ballsSum_ += BallsInFlight();
+        if (frames_ % kFramesPerBallCount == 0) ballsSum_ += BallsInFlight();
         if (frames_ % kFramesPerSample == 0) Sample();
         if (run_.levels.empty() && !open_ && Now() > kFirstLevelSeconds) {
             run_.error = "no level was loaded";
@@ -228,7 +242,7 @@ private:
             sample.ballsLevel = GamePanel::UpgradeLevel(hud->upgradeThreeCount, hud->upgradeStartThreeCount,
                                                         hud->upgradeThreeCrossCount);
         }
-        sample.ballsInFlight = static_cast<double>(ballsSum_) / kFramesPerSample;
+        sample.ballsInFlight = static_cast<double>(ballsSum_) * kFramesPerBallCount / kFramesPerSample;
         ballsSum_ = 0;
         run_.timeline.push_back(sample);
     }
@@ -238,7 +252,7 @@ private:
     const std::function<void()>& levelDone_;
     engine::Event<>::Token strikeToken_ = 0;
     long long frames_ = 0;
-    long long ballsSum_ = 0;  // balls in flight summed over the frames since the last sample
+    long long ballsSum_ = 0;  // balls in flight summed over the counts since the last sample
     bool open_ = false;
     int lastDisplayed_ = -1;
     double openedAt_ = 0.0;
@@ -270,6 +284,14 @@ private:
     int total_;
     bool terminal_;
 };
+
+/// The cores this process may run on (taskset narrows them), not all the machine has.
+int UsableCores() {
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    if (sched_getaffinity(0, sizeof cores, &cores) == 0 && CPU_COUNT(&cores) > 0) return CPU_COUNT(&cores);
+    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
 
 }  // namespace
 
@@ -346,8 +368,7 @@ std::vector<SeedRun> SimulateSeeds(const SimulationSettings& settings,
                                    const std::function<void()>& levelDone) {
     const int seeds = std::max(0, settings.seeds);
     std::vector<SeedRun> runs(static_cast<std::size_t>(seeds));
-    int threads =
-        settings.threads > 0 ? settings.threads : static_cast<int>(std::thread::hardware_concurrency());
+    int threads = settings.threads > 0 ? settings.threads : UsableCores();
     threads = std::clamp(threads, 1, std::max(1, seeds));
     // A fresh thread for every game: nothing a finished game left in its thread's state can
     // reach the next one.

@@ -24,7 +24,7 @@ struct SimulationSettings {
     std::uint64_t firstSeed = 1;
     float tapsPerSecond = 4.0f;
     SimulationStrategy strategy = SimulationStrategy::Cheapest;
-    /// Games played at once; 0: one per core.
+    /// Games played at once; 0: one per core the process may use.
     int threads = 0;
     /// A level not cleared in this many seconds of game time ends that seed's campaign.
     double levelSecondsLimit = 900.0;
@@ -71,6 +71,7 @@ struct PurchaseRecord {
     int level = 0;
     int line = 0;  // 0 cooldown, 1 shooters, 2 everlasting balls
     int price = 0;
+    bool reachedLimit = false;  // the line can be bought no more
 
     bool operator==(const PurchaseRecord&) const = default;
 };

@@ -175,10 +175,9 @@ void CurrentLevelManager::CopyBricksToRecord() {
         const std::size_t count = std::min(bricks.size(), entries.size());
         for (std::size_t b = 0; b < count; ++b) {
             if (const WallController* brick = bricks[b].Get()) {
-                // Two balls striking the last point in one physics step take a brick below zero;
-                // it is broken all the same, and a negative count would make the next start
-                // refuse the whole record.
-                entries[b].brickCount = std::max(0, brick->healthCount);
+                // Two balls in one frame can take a brick below zero; the record holds what the
+                // next start accepts, and a brick has no points to give below none.
+                entries[b].brickCount = std::max(brick->healthCount, 0);
                 entries[b].brickControl = brick->amIBroken;
             }
         }

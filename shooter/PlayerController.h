@@ -3,6 +3,7 @@
 // on every tap and once per cooldown period, punches its body on each tap, and carries the
 // turret side of the three upgrades.
 
+#include "editor/IGameTuning.h"
 #include "framework/GameSettings.h"
 #include "hud/IGamePanelTurret.h"
 #include "platform/base/Event.h"
@@ -23,7 +24,9 @@
 
 namespace ZarvoGame {
 
-class PlayerController : public engine::Behaviour, public Game::Scripts::UI::IGamePanelTurret {
+class PlayerController : public engine::Behaviour,
+                         public Game::Scripts::UI::IGamePanelTurret,
+                         public Game::Scripts::UI::Editors::IGameTuning {
     RS_OBJECT(PlayerController, engine::Behaviour)
 public:
     static constexpr const char* upgradeTarretString = "UpgradeTarret";
@@ -102,6 +105,16 @@ public:
     /// Re-creates the stored number of everlasting balls, 0.1 s apart.
     void InfinityBallOpener();
 
+    // What the tuning editor tunes.
+    float Cooldown() const override { return shootCooldown; }
+    float FirstCooldown() const override { return startShootCoolDown; }
+    float SetCooldown(float seconds) override;
+    float TurnSpeed() const override { return turnSpeed; }
+    void SetTurnSpeed(float degreesPerFrame) override { turnSpeed = degreesPerFrame; }
+    int FirstPrice(int upgrade) const override;
+    float PriceFactor(int upgrade) const override;
+    void SetUpgradePricing(int upgrade, int firstPrice, float factor) override;
+
     /// After the ring bookkeeping, before the bricks.
     int ExecutionOrder() const override { return -50; }
 
@@ -136,6 +149,8 @@ private:
 
     engine::Event<float, float>::Token inputSubscription_ = 0;
     engine::Ref<Game::Settings::GameSettings> settings_;
+    /// Where fired balls belong: the kept pool's object, or spawnTransform without one.
+    engine::Ref<engine::Transform> poolParent_;
 };
 
 }  // namespace ZarvoGame

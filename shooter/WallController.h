@@ -127,6 +127,10 @@ private:
     void ShowMoneyText();
     /// The money block's mesh follows its points, never below a floor.
     void ScaleMoneyMesh();
+    void SetMoneyTextAlpha(float alpha);
+
+    engine::Tween moneyFade_;
+    float moneyAlpha_ = 1.0f;
 };
 
 }  // namespace ZarvoGame
