@@ -5,9 +5,8 @@
     python3 recipes/tuning_goals.py out
 
 Prints one line per goal with the measured figure and whether it is met. Medians are over the
-seeds of the report. The simulated player picks buffs in turn (income, shooter, speed, ...), so
-every third pick from the second opens a shooter for nothing; that counts towards the shooter
-line's limit like a purchase.
+seeds of the report. A line's limit is where the report marks a purchase `at_limit`; the waits
+are counted until both limited lines are there (the everlasting balls have no limit).
 """
 import csv
 import statistics
@@ -15,9 +14,7 @@ import sys
 from collections import defaultdict
 from pathlib import Path
 
-COOLDOWN_STEPS = 12  # purchases from 1.5 s to 0.3 s
-SHOOTERS = 6  # the turret's shooters; one is open from the start
-PICK_OPENS_SHOOTER = 1  # the position of the shooter buff in the pick order (of 3)
+LINES = {"cooldown": 0, "shooters": 1}  # the two lines that have a limit
 MAX_LEVEL_SECONDS = 120.0
 RATIO_RANGE = (0.9, 1.4)
 FIRST_LEVEL_RANGE = (15.0, 30.0)
@@ -30,33 +27,16 @@ def read(folder, name):
         return list(csv.DictReader(f))
 
 
-def limit_levels(levels, purchases):
-    """Per seed: the level in which the cooldown line and the shooter line reach their limits."""
-    by_seed = defaultdict(list)
+def limit_levels(purchases):
+    """Per seed: the level in which the cooldown line and the shooter line reached their limits
+    (the purchase the report marks `at_limit`)."""
+    out = defaultdict(lambda: [None, None])
     for p in purchases:
-        by_seed[p["seed"]].append(p)
-    picks = defaultdict(list)
-    for r in sorted(levels, key=lambda r: (r["seed"], int(r["level"]))):
-        picks[r["seed"]].append((int(r["level"]), int(r["buffs_picked"])))
-    out = {}
-    for seed in picks:
-        bought = by_seed.get(seed, [])
-        cooldown = [int(p["level"]) for p in bought if p["upgrade"] == "cooldown"]
-        # Shooter openings in level order: purchases and shooter picks of that level.
-        openings = []
-        turn = 0
-        for level, count in picks[seed]:
-            for _ in range(count):
-                if turn % 3 == PICK_OPENS_SHOOTER:
-                    openings.append(level)
-                turn += 1
-        openings += [int(p["level"]) for p in bought if p["upgrade"] == "shooters"]
-        openings.sort()
-        out[seed] = (
-            cooldown[COOLDOWN_STEPS - 1] if len(cooldown) >= COOLDOWN_STEPS else None,
-            openings[SHOOTERS - 2] if len(openings) >= SHOOTERS - 1 else None,
-        )
-    return out
+        seed = p["seed"]
+        out[seed]  # every seed that bought anything has a row
+        if p.get("at_limit") == "1" and p["upgrade"] in LINES:
+            out[seed][LINES[p["upgrade"]]] = int(p["level"])
+    return {seed: tuple(v) for seed, v in out.items()}
 
 
 def longest_waits(purchases, limits):
@@ -109,7 +89,7 @@ def main():
     slowest_seed = max(max(v) for v in seconds.values())
     print(f"slowest level: {slowest[0]:.1f} s median (level {slowest[1]}), {slowest_seed:.1f} s on its slowest "
           f"seed (goal at most {MAX_LEVEL_SECONDS:g}): {verdict(slowest[0] <= MAX_LEVEL_SECONDS)}")
-    limits = limit_levels(levels, purchases)
+    limits = limit_levels(purchases)
     for name, index in (("cooldown", 0), ("shooters", 1)):
         reached = [v[index] for v in limits.values()]
         shown = [r if r is not None else "-" for r in reached]
