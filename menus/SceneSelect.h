@@ -32,7 +32,7 @@ public:
     void OnDisable() override;
 
 private:
-    static inline bool holdAllowed_ = true;
+    static inline thread_local bool holdAllowed_ = true;
 
     float shownSeconds_ = 0.0f;
     bool pointerWasDown_ = false;

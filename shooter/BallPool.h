@@ -38,7 +38,7 @@ private:
     void Make(int count);
 
     std::vector<engine::Ref<engine::SceneObject>> balls_;
-    static inline engine::Ref<BallPool> kept_;
+    static inline thread_local engine::Ref<BallPool> kept_;  // one game per thread
 };
 
 }  // namespace ZarvoGame

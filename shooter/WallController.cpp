@@ -237,6 +237,7 @@ void WallController::Update() {
 // ---- Strikes ---------------------------------------------------------------------------------
 
 void WallController::BallHit() {
+    struck.Invoke();
     switch (kind()) {
         case Kind::Coin:
             CoinHit();

@@ -81,7 +81,7 @@ public:
     void UnloadAll();
 
     /// Raised after a scene was loaded and activated.
-    static inline Event<Scene&, LoadSceneMode> sceneLoaded;
+    static inline thread_local Event<Scene&, LoadSceneMode> sceneLoaded;
 
 private:
     struct BuildEntry {

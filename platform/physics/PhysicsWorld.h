@@ -89,7 +89,8 @@ public:
     /// Every collider a swept capsule meets, nearest first (see Physics::CapsuleCastAll).
     std::vector<RaycastHit> CapsuleCastAll(const glm::vec3& point1, const glm::vec3& point2, float radius,
                                            const glm::vec3& direction, float maxDistance,
-                                           std::int32_t layerMask, QueryTriggerInteraction triggers);
+                                           std::int32_t layerMask, QueryTriggerInteraction triggers,
+                                           const Collider* ignore);
 
     // Components report here (from OnEnable/OnDisable and their setters).
     void RegisterBody(Rigidbody& body);
@@ -170,7 +171,7 @@ private:
     bool inUse_ = false;     // from the first Current() to Quit
     bool finished_ = false;  // quit: never in use again
 
-    static inline PhysicsWorld* installed_ = nullptr;
+    static inline thread_local PhysicsWorld* installed_ = nullptr;
 };
 
 }  // namespace engine
