@@ -1,0 +1,102 @@
+#include "platform/web/IdbfsStorage.h"
+
+#include "platform/base/Log.h"
+#include "platform/storage/StorageSystem.h"
+
+#include <emscripten.h>
+
+#include <utility>
+
+namespace {
+
+std::function<void()>& ReadyCallback() {
+    static std::function<void()> ready;
+    return ready;
+}
+
+std::uint64_t flushCount = 0;
+bool flushFailing = false;
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void ringshot_idbfs_loaded(int ok) {
+    if (!ok) engine::Log::Warning("Storage: the saved data could not be read from IndexedDB; starting afresh");
+    auto ready = std::exchange(ReadyCallback(), {});
+    if (ready) ready();
+}
+
+EMSCRIPTEN_KEEPALIVE void ringshot_idbfs_flushed(int ok) {
+    if (ok) {
+        ++flushCount;
+        if (flushFailing) engine::Log::Info("Storage: saving to IndexedDB works again");
+        flushFailing = false;
+    } else if (!flushFailing) {
+        // Logged once; the next flush tries again, and the data stays in memory meanwhile.
+        engine::Log::Warning("Storage: the data could not be copied to IndexedDB (is the browser's storage full?)");
+        flushFailing = true;
+    }
+}
+
+}  // extern "C"
+
+// clang-format off
+EM_JS(void, ringshot_idbfs_mount, (const char* folder), {
+    var path = UTF8ToString(folder);
+    try { FS.mkdir(path); } catch (e) { /* already there */ }
+    FS.mount(IDBFS, {}, path);
+    FS.syncfs(true, function(error) {
+        if (error) console.warn("IndexedDB load failed", error);
+        _ringshot_idbfs_loaded(error ? 0 : 1);
+    });
+});
+
+EM_JS(void, ringshot_idbfs_flush, (), {
+    var state = Module.ringshotFlush || (Module.ringshotFlush = {running: false, again: false});
+    if (state.running) { state.again = true; return; }
+    state.running = true;
+    FS.syncfs(false, function(error) {
+        state.running = false;
+        if (error) console.warn("IndexedDB flush failed", error);
+        _ringshot_idbfs_flushed(error ? 0 : 1);
+        if (state.again) { state.again = false; _ringshot_idbfs_flush_again(); }
+    });
+});
+// clang-format on
+
+extern "C" EMSCRIPTEN_KEEPALIVE void ringshot_idbfs_flush_again() {
+    ringshot_idbfs_flush();
+}
+
+namespace engine {
+
+void IdbfsStorage::Mount(const std::string& folder, std::function<void()> ready) {
+    ReadyCallback() = std::move(ready);
+    ringshot_idbfs_mount(folder.c_str());
+}
+
+void IdbfsStorage::Flush() {
+    ringshot_idbfs_flush();
+}
+
+std::uint64_t IdbfsStorage::FlushCount() {
+    return flushCount;
+}
+
+void IdbfsStorage::PageHidden() {
+    storage_.Commit();
+    flushedCommits_ = storage_.CommitCount();
+    Flush();
+}
+
+void IdbfsStorage::EndOfFrame() {
+    const double now = emscripten_get_now() / 1000.0;
+    if (storage_.CommitCount() != flushedCommits_ || now - lastSweep_ >= kSweepSeconds) {
+        flushedCommits_ = storage_.CommitCount();
+        lastSweep_ = now;
+        Flush();
+    }
+}
+
+}  // namespace engine
