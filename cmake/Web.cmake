@@ -11,6 +11,14 @@ endif()
 # JSON errors are exceptions that the content and save readers catch.
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
+# A routine hands control straight to the one it awaits (symmetric transfer), which clang
+# compiles to a tail call: WebAssembly's tail calls (Chrome 112, Firefox 121, Safari 18.2).
+add_compile_options(-mtail-call)
+add_link_options(-mtail-call)
+# clang 14's own warnings that the desktop's gcc does not give (the code is the same): the
+# coroutine library's old home, a typeid of a call, a field kept for a later use.
+add_compile_options(-Wno-deprecated-experimental-coroutine -Wno-potentially-evaluated-expression
+                    -Wno-unused-private-field)
 # Compatibility headers first: <coroutine> and the GL header the renderer includes.
 include_directories(BEFORE SYSTEM "${CMAKE_SOURCE_DIR}/platform/web/include")
 include_directories(SYSTEM "${deps}/include" "${deps}/include/stb" "${deps}/include/bullet")
@@ -18,7 +26,9 @@ include_directories(SYSTEM "${deps}/include" "${deps}/include/stb" "${deps}/incl
 # The desktop's target names, so every module links as it does there.
 function(ringshot_web_library name)
   add_library(${name} INTERFACE IMPORTED)
-  set_target_properties(${name} PROPERTIES ${ARGN})
+  if(ARGN)
+    set_target_properties(${name} PROPERTIES ${ARGN})
+  endif()
 endfunction()
 ringshot_web_library(nlohmann_json::nlohmann_json)
 ringshot_web_library(fmt::fmt INTERFACE_COMPILE_DEFINITIONS "FMT_HEADER_ONLY=1")
@@ -27,8 +37,9 @@ ringshot_web_library(glm::glm)
 ringshot_web_library(Threads::Threads)
 ringshot_web_library(SQLite::SQLite3 INTERFACE_LINK_LIBRARIES "${deps}/lib/libsqlite3.a")
 ringshot_web_library(PkgConfig::SODIUM INTERFACE_LINK_LIBRARIES "${deps}/lib/libsodium.a")
-ringshot_web_library(PkgConfig::BULLET INTERFACE_LINK_LIBRARIES
-  "${deps}/lib/libBulletDynamics.a;${deps}/lib/libBulletCollision.a;${deps}/lib/libLinearMath.a")
+ringshot_web_library(PkgConfig::BULLET)
+target_link_libraries(PkgConfig::BULLET INTERFACE
+  "${deps}/lib/libBulletDynamics.a" "${deps}/lib/libBulletCollision.a" "${deps}/lib/libLinearMath.a")
 ringshot_web_library(ringshot_web_stb INTERFACE_LINK_LIBRARIES "${deps}/lib/libstb.a")
 
 include(cmake/Modules.cmake)
@@ -89,7 +100,7 @@ set_target_properties(ringshot PROPERTIES OUTPUT_NAME index SUFFIX ".html"
 set(web_fonts "/usr/share/fonts/opentype/dosis")
 target_link_options(ringshot PRIVATE
   -sMAX_WEBGL_VERSION=2 -sMIN_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
-  -sEXIT_RUNTIME=0 -lidbfs.js -lopenal -lhtml5
+  -sEXIT_RUNTIME=0 -sMINIFY_HTML=0 -lidbfs.js -lopenal -lhtml5
   "-sEXPORTED_FUNCTIONS=_main,_ringshot_web_state"
   "-sEXPORTED_RUNTIME_METHODS=ccall"
   "--preload-file=${CMAKE_SOURCE_DIR}/assets@/assets"
