@@ -102,7 +102,7 @@ target_link_options(ringshot PRIVATE
   -sMAX_WEBGL_VERSION=2 -sMIN_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
   -sEXIT_RUNTIME=0 -sMINIFY_HTML=0 -lidbfs.js -lopenal -lhtml5
   "-sEXPORTED_FUNCTIONS=_main,_ringshot_web_state"
-  "-sEXPORTED_RUNTIME_METHODS=ccall"
+  "-sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString"
   "--preload-file=${CMAKE_SOURCE_DIR}/assets@/assets"
   "--preload-file=${web_fonts}/Dosis-SemiBold.otf@/fonts/Dosis-SemiBold.otf"
   "--preload-file=${web_fonts}/Dosis-ExtraBold.otf@/fonts/Dosis-ExtraBold.otf"
