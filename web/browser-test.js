@@ -145,13 +145,19 @@ async function main() {
     const coloursAfterTaps = await canvasShot(page, path.join(out, 'after-taps.png'));
     check('the canvas shows a picture after the taps', coloursAfterTaps >= 12, `${coloursAfterTaps} colours`);
 
-    // What the page holds now, then two whole copies to IndexedDB after that moment.
-    const kept = (await state(page)).money;
+    // The copies to IndexedDB follow the commits; the reload itself comes at once after a
+    // look at the state, so what changed since the last copy goes with the page's hiding.
     const flushes = (await state(page)).flushes;
-    await waitFor(page, 'the copy to IndexedDB', (s) => s.flushes >= flushes + 2);
+    await waitFor(page, 'a copy to IndexedDB after the commits', (s) => s.flushes > flushes);
+    const kept = await state(page);
     await page.reload({waitUntil: 'load'});
     const reloaded = await waitFor(page, 'the game after the reload', (s) => s.scene === 'Game' && s.money !== null && s.frames > 30);
-    check('a reload keeps the money', reloaded.money >= kept, `kept ${kept}, after the reload ${reloaded.money}`);
+    check('a reload keeps the money', reloaded.money >= kept.money, `kept ${kept.money}, after the reload ${reloaded.money}`);
+    const sameLevel = (a, b) => a && b && a.index === b.index && a.template === b.template;
+    check('a reload keeps the level and its broken bricks',
+          sameLevel(kept.level, reloaded.level) && kept.brokenShare > 0 && reloaded.bricksLeft <= kept.bricksLeft,
+          `level "${kept.level && kept.level.template}" -> "${reloaded.level && reloaded.level.template}", ` +
+          `${kept.bricksLeft} bricks left before the reload (${Math.round(kept.brokenShare * 100)}% broken), ${reloaded.bricksLeft} after`);
     const coloursAfterReload = await canvasShot(page, path.join(out, 'after-reload.png'));
     check('the canvas shows a picture after the reload', coloursAfterReload >= 12, `${coloursAfterReload} colours`);
     check('no errors on the page', faults.length === 0, faults.slice(0, 3).join(' | '));

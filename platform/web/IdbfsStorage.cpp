@@ -14,6 +14,11 @@ std::function<void()>& ReadyCallback() {
     return ready;
 }
 
+std::string& Folder() {
+    static std::string folder;
+    return folder;
+}
+
 std::uint64_t flushCount = 0;
 bool flushFailing = false;
 
@@ -63,6 +68,36 @@ EM_JS(void, ringshot_idbfs_flush, (), {
         if (state.again) { state.again = false; _ringshot_idbfs_flush_again(); }
     });
 });
+// The page is going away: the folder goes to IndexedDB in one transaction started right here,
+// in the event's own call. A whole syncfs would first read IndexedDB's list of files, and the
+// page may be gone before that answer comes. (Removed files are left to the next syncfs.)
+EM_JS(int, ringshot_idbfs_write_now, (const char* folder), {
+    var root = UTF8ToString(folder);
+    var db = IDBFS.dbs[root];
+    if (!db) return 0;
+    try {
+        var transaction = db.transaction([IDBFS.DB_STORE_NAME], 'readwrite');
+        var store = transaction.objectStore(IDBFS.DB_STORE_NAME);
+        var walk = function(path) {
+            var stat = FS.stat(path);
+            if (FS.isDir(stat.mode)) {
+                store.put({timestamp: stat.mtime, mode: stat.mode}, path);
+                FS.readdir(path).forEach(function(name) {
+                    if (name !== '.' && name !== '..') walk(path + '/' + name);
+                });
+            } else if (FS.isFile(stat.mode)) {
+                var node = FS.lookupPath(path).node;
+                node.contents = MEMFS.getFileDataAsTypedArray(node);
+                store.put({timestamp: stat.mtime, mode: stat.mode, contents: node.contents}, path);
+            }
+        };
+        walk(root);
+        return 1;
+    } catch (e) {
+        console.warn("IndexedDB write failed", e);
+        return 0;
+    }
+});
 // clang-format on
 
 extern "C" EMSCRIPTEN_KEEPALIVE void ringshot_idbfs_flush_again() {
@@ -73,6 +108,7 @@ namespace engine {
 
 void IdbfsStorage::Mount(const std::string& folder, std::function<void()> ready) {
     ReadyCallback() = std::move(ready);
+    Folder() = folder;
     ringshot_idbfs_mount(folder.c_str());
 }
 
@@ -87,7 +123,9 @@ std::uint64_t IdbfsStorage::FlushCount() {
 void IdbfsStorage::PageHidden() {
     storage_.Commit();
     flushedCommits_ = storage_.CommitCount();
-    Flush();
+    const bool written = ringshot_idbfs_write_now(Folder().c_str());
+    Log::Info("Storage: the page is hidden; {}", written ? "the data goes to IndexedDB" : "flushing");
+    if (!written) Flush();
 }
 
 void IdbfsStorage::EndOfFrame() {

@@ -30,7 +30,8 @@ public:
     static std::uint64_t FlushCount();
 
     explicit IdbfsStorage(StorageSystem& storage) : storage_(storage) {}
-    /// The page is going away: commits what memory holds and flushes at once.
+    /// The page is going away: commits what memory holds and writes the folder to IndexedDB in
+    /// a transaction started at once (a flush otherwise).
     void PageHidden();
 
     void EndOfFrame() override;
