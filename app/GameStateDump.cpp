@@ -3,6 +3,7 @@
 #include "IdleStateDump.h"
 #include "RunnerStateDump.h"
 #include "StateDump.h"
+#include "StateMachineDemo.h"
 #include "hud/GamePanel.h"
 #include "level/LevelManager.h"
 #include "platform/base/EnumReflection.h"
@@ -100,6 +101,7 @@ void AddGameStateSections() {
     AddShooterSections();
     AddRunnerStateSection();
     AddIdleStateSection();
+    AddStateMachineStateSection();
     StateDump::Add("level", [] {
         nlohmann::json level = nlohmann::json::object();
         LevelManager* manager = engine::SceneObject::FindObjectOfType<LevelManager>(true);

@@ -1,6 +1,7 @@
 #include "editor/CameraSettings.h"
 
 #include "editor/SaveData.h"
+#include "editor/SavedCameraOffset.h"
 #include "platform/base/Log.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/time/Time.h"
@@ -8,6 +9,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace Game::Scripts::UI::Components {
 
@@ -23,7 +25,8 @@ RS_DEFINE(CameraSettings, "Game.Scripts.UI.Components") {
         .Method("SetVirtualCamera", &CameraSettings::SetVirtualCamera)
         .Method("OnOffsetIncrease", &CameraSettings::OnOffsetIncrease)
         .Method("OnOffsetDecrease", &CameraSettings::OnOffsetDecrease)
-        .Method("SaveActiveCameraOffset", &CameraSettings::SaveActiveCameraOffset);
+        .Method("SaveActiveCameraOffset", &CameraSettings::SaveActiveCameraOffset)
+        .Method("RestoreDefaultOffset", &CameraSettings::RestoreDefaultOffset);
 }
 
 namespace {
@@ -45,12 +48,37 @@ void CameraSettings::SetVirtualCamera(engine::VirtualCamera* virtualCamera) {
     currentVirtualCamera_ = virtualCamera;
     currentTranspose_ = virtualCamera;
     offset = virtualCamera->followOffset;
+    const bool seen = std::any_of(firstSeen_.begin(), firstSeen_.end(), [virtualCamera](const auto& entry) {
+        return entry.first.Get() == virtualCamera;
+    });
+    if (!seen) firstSeen_.emplace_back(virtualCamera, offset);
     if (auto* label = activeCameraText.Get()) label->SetText(virtualCamera->GetSceneObject().Name());
+    ShowAxes();
+}
+
+void CameraSettings::ShowAxes() {
     const int axes = std::min<int>(kAxisCount, static_cast<int>(offsets.size()));
     for (int i = 0; i < axes; ++i) {
         offsets[i].offset = offset[i];
         ShowNumber(offsets[i]);
     }
+}
+
+void CameraSettings::RestoreDefaultOffset() {
+    engine::VirtualCamera* camera = currentVirtualCamera_.Get();
+    if (!camera) {
+        engine::Log::Warning("CameraSettings: no camera chosen; nothing restored");
+        return;
+    }
+    std::optional<glm::vec3> authored;
+    if (const auto* saved = camera->GetComponent<SavedCameraOffset>()) authored = saved->AuthoredOffset();
+    if (!authored)
+        for (const auto& [seen, first] : firstSeen_)
+            if (seen.Get() == camera) authored = first;
+    offset = authored.value_or(camera->followOffset);
+    ShowAxes();
+    // A saved (0, 0, 0) reads as nothing saved: the camera starts from its authored offset.
+    Play::SaveData::Instance()->SetCameraOffset(camera->GetSceneObject().Name(), glm::vec3(0.0f));
 }
 
 void CameraSettings::OnOffsetIncrease(int index) {

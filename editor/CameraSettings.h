@@ -10,6 +10,7 @@
 
 #include <glm/glm.hpp>
 
+#include <utility>
 #include <vector>
 
 namespace Game::Scripts::UI::Components {
@@ -40,12 +41,20 @@ public:
     void OnOffsetDecrease(int index);
     /// Saves the target offset under the chosen camera's scene-object name.
     void SaveActiveCameraOffset();
+    /// Takes the chosen camera back to its authored offset (eased like an edit) and forgets
+    /// the offset saved for it, so later runs start from the authored one too.
+    void RestoreDefaultOffset();
 
     void OnEnable() override;
     void Update() override;
 
 private:
     void StepAxis(int index, float delta);
+    void ShowAxes();
+
+    /// The offset each chosen camera had when first chosen, for one without a saved-offset
+    /// component to restore.
+    std::vector<std::pair<engine::Ref<engine::VirtualCamera>, glm::vec3>> firstSeen_;
 };
 
 }  // namespace Game::Scripts::UI::Components

@@ -1,17 +1,61 @@
 #include "editor/EditorGameSettings.h"
 
+#include "editor/ITurretTuning.h"
+#include "framework/GameSettings.h"
+#include "hud/GamePanel.h"
 #include "level/LevelSettings.h"
+#include "menus/ScreenPanel.h"
 #include "platform/core/TypeBuilder.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace Game::Scripts::UI::Editors {
 
 RS_DEFINE(EditorGameSettings, "Game.Scripts.UI.Editors") {
     type.Field("levelsDropdown", &EditorGameSettings::levelsDropdown)
+        .Field("cooldownField", &EditorGameSettings::cooldownField)
+        .Field("ringSpeedField", &EditorGameSettings::ringSpeedField)
+        .Field("firstPriceFields", &EditorGameSettings::firstPriceFields)
+        .Field("priceFactorFields", &EditorGameSettings::priceFactorFields)
         .Method("OnRangeInputFieldChanged", &EditorGameSettings::OnRangeInputFieldChanged)
         .Method("OnToggleValueChanged", &EditorGameSettings::OnToggleValueChanged)
         .Method("GetProperties", &EditorGameSettings::GetProperties)
-        .Method("SetProperties", &EditorGameSettings::SetProperties);
+        .Method("SetProperties", &EditorGameSettings::SetProperties)
+        .Method("ResetProperties", &EditorGameSettings::ResetProperties);
 }
+
+namespace {
+
+using Components::RangeInputField;
+
+GamePanel* Hud() {
+    return ScreenPanel<GamePanel>::Get();
+}
+
+/// The HUD's first price and growth factor of upgrade `i`.
+int& FirstPrice(GamePanel& hud, std::size_t i) {
+    int* prices[] = {&hud.upgradeStartOneCount, &hud.upgradeStartTwoCount, &hud.upgradeStartThreeCount};
+    return *prices[i];
+}
+
+float& Factor(GamePanel& hud, std::size_t i) {
+    float* factors[] = {&hud.upgradeOneCrossCount, &hud.upgradeTwoCrossCount, &hud.upgradeThreeCrossCount};
+    return *factors[i];
+}
+
+RangeInputField* At(const std::vector<engine::Ref<RangeInputField>>& fields, std::size_t i) {
+    return i < fields.size() ? fields[i].Get() : nullptr;
+}
+
+/// Sets what a widget's reset goes back to and shows the game's value in it.
+void Show(RangeInputField* field, float shipped, float now) {
+    if (!field) return;
+    field->initialValue = shipped;
+    field->ShowValue(now);
+}
+
+}  // namespace
 
 void EditorGameSettings::Start() {
     std::vector<std::string> names;
@@ -24,9 +68,124 @@ void EditorGameSettings::Start() {
     }
 }
 
-void EditorGameSettings::OnRangeInputFieldChanged(Components::RangeInputField*) {}
+void EditorGameSettings::OnEnable() {
+    GetProperties();
+    // The widgets' own first frame shows their reset value; the game's values go back in after.
+    showPending_ = true;
+}
+
+void EditorGameSettings::Update() {
+    if (!std::exchange(showPending_, false)) return;
+    GetProperties();
+}
+
+void EditorGameSettings::TakeShipped() {
+    if (shipped_) return;
+    Shipped shipped;
+    if (const auto* settings = Settings::GameSettings::Current()) {
+        shipped.ringSpeed = settings->layerTurnSpeed;
+        shipped.ringMinSpeed = settings->layerTurnMinSpeed;
+        shipped.ringMaxSpeed = settings->layerTurnMaxSpeed;
+    }
+    GamePanel* hud = Hud();
+    if (!hud) return;  // taken once the HUD is there, before anything is tuned
+    for (std::size_t i = 0; i < 3; ++i) {
+        shipped.firstPrices[i] = FirstPrice(*hud, i);
+        shipped.factors[i] = Factor(*hud, i);
+    }
+    shipped_ = shipped;
+}
+
+void EditorGameSettings::GetProperties() {
+    TakeShipped();
+    if (ITurretTuning* turret = ITurretTuning::Loaded())
+        Show(cooldownField.Get(), turret->FirstCooldown(), turret->Cooldown());
+    if (const auto* settings = Settings::GameSettings::Current(); settings && shipped_)
+        Show(ringSpeedField.Get(), shipped_->ringSpeed, settings->layerTurnSpeed);
+    GamePanel* hud = Hud();
+    if (!hud || !shipped_) return;
+    for (std::size_t i = 0; i < 3; ++i) {
+        Show(At(firstPriceFields, i), static_cast<float>(shipped_->firstPrices[i]),
+             static_cast<float>(FirstPrice(*hud, i)));
+        Show(At(priceFactorFields, i), shipped_->factors[i], Factor(*hud, i));
+    }
+}
+
+std::vector<RangeInputField*> EditorGameSettings::Fields() const {
+    std::vector<RangeInputField*> fields{cooldownField.Get(), ringSpeedField.Get()};
+    for (std::size_t i = 0; i < 3; ++i) {
+        fields.push_back(At(firstPriceFields, i));
+        fields.push_back(At(priceFactorFields, i));
+    }
+    std::erase(fields, nullptr);
+    return fields;
+}
+
+void EditorGameSettings::SetProperties() {
+    for (RangeInputField* field : Fields()) Apply(*field);
+}
+
+void EditorGameSettings::ResetProperties() {
+    GetProperties();  // the resets must know the shipped values
+    for (RangeInputField* field : Fields()) field->OnResetButtonClick();
+}
+
+void EditorGameSettings::OnRangeInputFieldChanged(RangeInputField* rangeInputField) {
+    if (rangeInputField) Apply(*rangeInputField);
+}
+
 void EditorGameSettings::OnToggleValueChanged(bool) {}
-void EditorGameSettings::GetProperties() {}
-void EditorGameSettings::SetProperties() {}
+
+void EditorGameSettings::Apply(RangeInputField& field) {
+    TakeShipped();
+    if (&field == cooldownField.Get()) {
+        ITurretTuning* turret = ITurretTuning::Loaded();
+        if (!turret) return;
+        field.ShowValue(turret->SetCooldown(field.Value()));
+        // The cooldown button may have left or reached its limit: its caption follows.
+        if (GamePanel* hud = Hud()) hud->SetUpgradePricing(0, FirstPrice(*hud, 0), Factor(*hud, 0));
+        return;
+    }
+    if (&field == ringSpeedField.Get()) {
+        ApplyRingSpeed(field);
+        return;
+    }
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (&field == At(firstPriceFields, i)) ApplyPricing(field, static_cast<int>(i), true);
+        if (&field == At(priceFactorFields, i)) ApplyPricing(field, static_cast<int>(i), false);
+    }
+}
+
+void EditorGameSettings::ApplyRingSpeed(RangeInputField& field) {
+    auto* settings = Settings::GameSettings::Current();
+    if (!settings || !shipped_) return;
+    const float speed =
+        std::isfinite(field.Value()) ? std::max(field.Value(), kLowestRingSpeed) : settings->layerTurnSpeed;
+    const float before = settings->layerTurnSpeed;
+    const float scale = shipped_->ringSpeed > 0.0f ? speed / shipped_->ringSpeed : 1.0f;
+    settings->layerTurnSpeed = speed;
+    settings->layerTurnMinSpeed = shipped_->ringMinSpeed * scale;
+    settings->layerTurnMaxSpeed = shipped_->ringMaxSpeed * scale;
+    if (ITurretTuning* turret = ITurretTuning::Loaded()) {
+        const float now = before > 0.0f ? turret->TurnSpeed() * speed / before : speed;
+        turret->SetTurnSpeed(std::clamp(now, settings->layerTurnMinSpeed, settings->layerTurnMaxSpeed));
+    }
+    field.ShowValue(speed);
+}
+
+void EditorGameSettings::ApplyPricing(RangeInputField& field, int upgrade, bool isPrice) {
+    GamePanel* hud = Hud();
+    if (!hud) return;
+    const auto i = static_cast<std::size_t>(upgrade);
+    int price = FirstPrice(*hud, i);
+    float factor = Factor(*hud, i);
+    const float value = field.Value();
+    if (isPrice && std::isfinite(value))
+        price = static_cast<int>(std::clamp(std::round(value), static_cast<float>(kLowestPrice),
+                                            static_cast<float>(kHighestPrice)));
+    if (!isPrice && std::isfinite(value)) factor = std::clamp(value, kLowestFactor, kHighestFactor);
+    hud->SetUpgradePricing(upgrade, price, factor);
+    field.ShowValue(isPrice ? static_cast<float>(price) : factor);
+}
 
 }  // namespace Game::Scripts::UI::Editors

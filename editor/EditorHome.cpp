@@ -10,6 +10,9 @@ namespace Game::Scripts::UI::Editors {
 RS_DEFINE(EditorHome, "Game.Scripts.UI.Editors") {
     type.Field("views", &EditorHome::views)
         .Field("activeView", &EditorHome::activeView)
+        .Field("tabs", &EditorHome::tabs)
+        .Field("tabColor", &EditorHome::tabColor)
+        .Field("selectedTabColor", &EditorHome::selectedTabColor)
         .Method("OnPageChange", &EditorHome::OnPageChange);
 }
 
@@ -36,6 +39,11 @@ void EditorHome::UpdatePage() {
     for (const Page& page : views)
         if (auto* view = page.view.Get()) view->SetActive(false);
     if (auto* view = activeView.Get()) view->SetActive(true);
+    for (std::size_t i = 0; i < tabs.size(); ++i)
+        if (engine::Image* tab = tabs[i].Get())
+            tab->color = i < views.size() && views[i].view.Get() == activeView.Get() && activeView
+                             ? selectedTabColor
+                             : tabColor;
 }
 
 }  // namespace Game::Scripts::UI::Editors

@@ -1,10 +1,11 @@
 #pragma once
-// The editor's home page: shows one of its pages at a time (the first each time it opens)
-// and keeps the game paused while shown.
+// The editor's home page: shows one of its pages at a time (the first each time it opens),
+// marks the selected page's tab, and keeps the game paused while shown.
 
 #include "editor/Page.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/TypeRegistry.h"
+#include "platform/ui/Image.h"
 
 #include <vector>
 
@@ -15,6 +16,10 @@ class EditorHome : public engine::Behaviour {
 public:
     std::vector<Page> views;
     engine::Ref<engine::SceneObject> activeView;
+    /// The page selector's tabs, same index as `views`; the selected one takes its own colour.
+    std::vector<engine::Ref<engine::Image>> tabs;
+    engine::Color tabColor{1.0f, 1.0f, 1.0f, 1.0f};
+    engine::Color selectedTabColor{1.0f, 1.0f, 1.0f, 1.0f};
 
     void OnEnable() override;
     void OnDisable() override;

@@ -40,6 +40,9 @@ public:
     /// Ignores text that is not a number (it stays as typed).
     void OnInputFieldChanged(std::string value);
     void OnResetButtonClick();
+    /// Shows `value` in the slider and the input and makes it the value, announcing nothing
+    /// (for the page that owns the widget, showing what the game has).
+    void ShowValue(float value) { Apply(value); }
 
     /// The number `text` holds (surrounding spaces allowed); nothing when it is not one.
     static std::optional<float> ParseNumber(std::string_view text);

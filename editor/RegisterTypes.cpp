@@ -9,6 +9,7 @@
 #include "editor/EditorLogin.h"
 #include "editor/EditorPanel.h"
 #include "editor/EditorProfiler.h"
+#include "editor/LevelList.h"
 #include "editor/RangeInputField.h"
 #include "editor/SaveData.h"
 #include "editor/SavedCameraOffset.h"
@@ -25,6 +26,7 @@ void RegisterTypes() {
     Game::Scripts::UI::Editors::EditorLogin::StaticType();
     Game::Scripts::UI::EditorPanel::StaticType();
     Game::Scripts::UI::Editors::EditorProfiler::StaticType();
+    Game::Scripts::UI::Editors::LevelList::StaticType();
     Game::Scripts::UI::Components::RangeInputField::StaticType();
     Game::Scripts::Play::SaveData::StaticType();
     Game::Scripts::UI::Components::SavedCameraOffset::StaticType();

@@ -421,6 +421,26 @@ void GamePanel::LevelStart() {
     ShowUpgradeLevels();
 }
 
+void GamePanel::SetUpgradePricing(int upgrade, int firstPrice, float factor) {
+    int* start[] = {&upgradeStartOneCount, &upgradeStartTwoCount, &upgradeStartThreeCount};
+    float* cross[] = {&upgradeOneCrossCount, &upgradeTwoCrossCount, &upgradeThreeCrossCount};
+    if (upgrade < 0 || upgrade > 2 || !std::isfinite(factor)) return;
+    const auto index = static_cast<std::size_t>(upgrade);
+    const UpgradeSlot slot = upgrade == 0 ? SlotOne() : upgrade == 1 ? SlotTwo() : SlotThree();
+    const int level = UpgradeLevel(slot.price, *start[index], *cross[index]);
+    *start[index] = firstPrice;
+    *cross[index] = factor;
+    // The purchases made so far, priced again as Purchase prices them.
+    int price = firstPrice;
+    for (int i = 1; i < level && price < std::numeric_limits<int>::max(); ++i)
+        price = TruncatedPrice(factor * static_cast<float>(price));
+    slot.price = price;
+    Preferences::SetInt(slot.priceKey, price);
+    if (!slot.done) ShowPrice(slot, price);
+    CheckAllButtons();
+    ShowUpgradeLevels();
+}
+
 void GamePanel::ClearPreferences() {
     levelIsFinish = true;
     Preferences::DeleteAll();

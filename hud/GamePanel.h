@@ -144,6 +144,10 @@ public:
     static int UpgradeLevel(int price, int startPrice, float crossCount);
     /// What the strikes of the level being played have paid so far (purchases not taken off).
     int LevelEarnings() const { return levelEarnings_; }
+    /// The tuning editor's pricing of upgrade `upgrade` (0, 1 or 2): a new first price and
+    /// growth factor. The price in force becomes what the upgrades bought so far cost with them;
+    /// it is stored and shown at once.
+    void SetUpgradePricing(int upgrade, int firstPrice, float factor);
     /// The reset button: wipes every preference and ends the level.
     void ClearPreferences();
     /// The confirmed reset of the settings: wipes every preference like ClearPreferences, but

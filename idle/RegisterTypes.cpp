@@ -9,7 +9,6 @@
 #include "idle/configs/IdleInventory.h"
 #include "idle/objects/IdlePlayer.h"
 #include "idle/objects/ResourceItem.h"
-#include "idle/objects/SceneryFader.h"
 #include "idle/objects/WavyStack.h"
 #include "idle/objects/WorkerRoute.h"
 #include "idle/slots/PlaceSlot.h"
@@ -43,7 +42,6 @@ void RegisterTypes() {
     // objects/ and slots/
     Objects::IdlePlayer::StaticType();
     Objects::ResourceItem::StaticType();
-    Objects::SceneryFader::StaticType();
     Objects::WavyStack::StaticType();
     Objects::WorkerRoute::StaticType();
     Objects::Slots::PlaceSlot::StaticType();

@@ -7,6 +7,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
+#include "platform/input/KeyPresser.h"
 #include "platform/input/KeyTrigger.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -52,6 +53,7 @@ void RegisterTypes() {
     SceneObject::StaticType();
     Transform::StaticType();
     // input/
+    KeyPresser::StaticType();
     KeyTrigger::StaticType();
     // physics/
     BoxCollider::StaticType();

@@ -5,6 +5,7 @@
 #include "platform/base/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/TypeBuilder.h"
+#include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Animator.h"
@@ -13,11 +14,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace Game::Scripts::Play::ThirdPerson {
 namespace {
 
 constexpr glm::vec3 kWorldUp{0.0f, 1.0f, 0.0f};
+// The gap kept between the capsule and a wall, so the next sweep does not start inside it.
+constexpr float kSkinWidth = 0.02f;
+// Surfaces facing up more than this are ground, which the grounding ray looks after.
+constexpr float kGroundNormalY = 0.7f;
+// A step meets at most this many walls (a corner is two) before the rest is given up.
+constexpr int kSlides = 3;
 
 /// `input` scaled to length 1, or zero when it is too short to have a direction.
 glm::vec3 Direction(const glm::vec3& input) {
@@ -111,8 +119,48 @@ float ThirdPersonMovement::StepTime() const {
                                                    : engine::Time::fixedDeltaTime();
 }
 
+glm::vec3 ThirdPersonMovement::UnblockedStep(const glm::vec3& step) const {
+    const auto* capsule = GetComponent<engine::CapsuleCollider>();
+    if (!capsule || !capsule->isActiveAndEnabled() || capsule->isTrigger()) return step;
+    const engine::Transform& transform = GetTransform();
+    const glm::vec3 scale = glm::abs(transform.lossyScale());
+    const float radius = capsule->radius() * std::max(scale.x, scale.z);
+    const float half = std::max(0.0f, 0.5f * capsule->height() * scale.y - radius);
+    const glm::vec3 centre = transform.TransformPoint(capsule->center());
+    const glm::vec3 top = centre + kWorldUp * half, bottom = centre - kWorldUp * half;
+    const engine::SceneObject& self = GetSceneObject();
+
+    glm::vec3 moved(0.0f), remaining = step;
+    for (int slide = 0; slide < kSlides; ++slide) {
+        const float length = glm::length(remaining);
+        if (length < 1e-6f) break;
+        const glm::vec3 dir = remaining / length;
+        std::optional<engine::RaycastHit> wall;
+        for (const engine::RaycastHit& hit : engine::Physics::CapsuleCastAll(
+                 top + moved, bottom + moved, radius, dir, length + kSkinWidth,
+                 engine::Physics::kDefaultRaycastLayers, engine::QueryTriggerInteraction::Ignore)) {
+            const engine::Collider* collider = hit.collider();
+            // Its own colliders, the ground, and what it already moves away from do not block.
+            if (!collider || collider->GetTransform().IsChildOf(self.GetTransform())) continue;
+            if (hit.normal.y > kGroundNormalY || glm::dot(hit.normal, dir) >= 0.0f) continue;
+            wall = hit;
+            break;
+        }
+        if (!wall) return moved + remaining;
+        const float free = std::clamp(wall->distance - kSkinWidth, 0.0f, length);
+        moved += dir * free;
+        // What is left of the step goes along the wall.
+        glm::vec3 normal(wall->normal.x, 0.0f, wall->normal.z);
+        if (glm::length(normal) < 1e-6f) break;
+        normal = glm::normalize(normal);
+        const glm::vec3 rest = dir * (length - free);
+        remaining = rest - normal * glm::dot(rest, normal);
+    }
+    return moved;
+}
+
 void ThirdPersonMovement::MoveWith(const glm::vec3& input) {
-    const glm::vec3 step = Direction(input) * (forwardSpeed * StepTime());
+    const glm::vec3 step = UnblockedStep(Direction(input) * (forwardSpeed * StepTime()));
     engine::Transform& transform = GetTransform();
     if (UsesBody()) {
         physicsBody_->MovePosition(transform.position() + step);

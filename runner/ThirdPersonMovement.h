@@ -2,7 +2,8 @@
 // A character steered by the on-screen joystick: it walks where the stick points and turns
 // towards it at a limited rate, either every frame by its transform or every physics step by
 // its body, and feeds its forward and sideways speed to the animator ("VelocityZ",
-// "VelocityX"). It only moves while a short ray down finds ground.
+// "VelocityX"). It only moves while a short ray down finds ground, and its own capsule collider,
+// swept along each step, stops it at walls and obstacles (it slides along them).
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
@@ -54,6 +55,10 @@ public:
     void MoveWith(const glm::vec3& input);
     void RotateWith(const glm::vec3& input);
     void AnimateCharacterWith(const glm::vec3& input);
+
+    /// `step` cut short where the character's capsule would run into a solid collider, the rest
+    /// slid along what it met; `step` itself without a capsule collider on the object.
+    glm::vec3 UnblockedStep(const glm::vec3& step) const;
 
     /// The joystick the character reads: the input manager's, else the one named "Movement".
     engine::Joystick* joystick();

@@ -19,6 +19,7 @@
 #include "shooter/JSONParce.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace ZarvoGame {
 namespace {
@@ -61,10 +62,19 @@ Game::Scripts::UI::IGamePanelTurret* LoadedTurret() {
     return level ? level->playerController.Get() : nullptr;
 }
 
+Game::Scripts::UI::Editors::ITurretTuning* LoadedTuning() {
+    auto* levels = Game::Scripts::LevelManagement::LevelManager::Instance();
+    CurrentLevelManager* level = levels ? levels->currentLevelManager.Get() : nullptr;
+    return level ? level->playerController.Get() : nullptr;
+}
+
 /// The HUD, below the shooter, reaches the loaded level's turret through this lookup; it is
 /// provided at start-up, before any scene exists.
 const struct TurretLookup {
-    TurretLookup() { Game::Scripts::UI::IGamePanelTurret::ProvideLookup(&LoadedTurret); }
+    TurretLookup() {
+        Game::Scripts::UI::IGamePanelTurret::ProvideLookup(&LoadedTurret);
+        Game::Scripts::UI::Editors::ITurretTuning::ProvideLookup(&LoadedTuning);
+    }
 } kTurretLookup;
 
 }  // namespace
@@ -290,6 +300,15 @@ void PlayerController::UpgradeOne() {
     }
     Preferences::SetFloat(upgradeCoolDownString, shootCooldown);
     engine::Log::Info("{}", shootCooldown);
+}
+
+float PlayerController::SetCooldown(float seconds) {
+    // The floor of the upgrade holds for a tuned cooldown too; what is not a number is refused.
+    if (!std::isfinite(seconds)) return shootCooldown;
+    shootCooldown = std::max(seconds, kCooldownFloor);
+    Preferences::SetFloat(upgradeCoolDownString, shootCooldown);
+    ApplyUpgradeLimits();
+    return shootCooldown;
 }
 
 void PlayerController::UpgradeTwo() {

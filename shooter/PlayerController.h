@@ -3,6 +3,7 @@
 // on every tap and once per cooldown period, punches its body on each tap, and carries the
 // turret side of the three upgrades.
 
+#include "editor/ITurretTuning.h"
 #include "framework/GameSettings.h"
 #include "hud/IGamePanelTurret.h"
 #include "platform/base/Event.h"
@@ -23,7 +24,9 @@
 
 namespace ZarvoGame {
 
-class PlayerController : public engine::Behaviour, public Game::Scripts::UI::IGamePanelTurret {
+class PlayerController : public engine::Behaviour,
+                         public Game::Scripts::UI::IGamePanelTurret,
+                         public Game::Scripts::UI::Editors::ITurretTuning {
     RS_OBJECT(PlayerController, engine::Behaviour)
 public:
     static constexpr const char* upgradeTarretString = "UpgradeTarret";
@@ -101,6 +104,13 @@ public:
     void TarretBufOpener();
     /// Re-creates the stored number of everlasting balls, 0.1 s apart.
     void InfinityBallOpener();
+
+    // What the tuning editor tunes.
+    float Cooldown() const override { return shootCooldown; }
+    float FirstCooldown() const override { return startShootCoolDown; }
+    float SetCooldown(float seconds) override;
+    float TurnSpeed() const override { return turnSpeed; }
+    void SetTurnSpeed(float degreesPerFrame) override { turnSpeed = degreesPerFrame; }
 
     /// After the ring bookkeeping, before the bricks.
     int ExecutionOrder() const override { return -50; }

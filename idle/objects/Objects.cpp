@@ -1,10 +1,9 @@
-// The idle player and the scenery it fades.
+// The idle player.
 #include "idle/buildings/storages/PlayerStorage.h"
 #include "idle/objects/IdlePlayer.h"
-#include "idle/objects/SceneryFader.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/physics/Collider.h"
-#include "platform/tween/Tweens.h"
+#include "runner/Fader.h"
 
 namespace ZarvoGame::IdleSystem::Objects {
 
@@ -15,12 +14,6 @@ RS_DEFINE(IdlePlayer, "ZarvoGame.IdleSystem.Objects") {
         .Field("rayCaster", &IdlePlayer::rayCaster)
         .Method("OnRayEnter", &IdlePlayer::OnRayEnter)
         .Method("OnRayExit", &IdlePlayer::OnRayExit);
-}
-
-RS_DEFINE(SceneryFader, "ZarvoGame.IdleSystem.Objects") {
-    type.Field("renderers", &SceneryFader::renderers)
-        .Method("SetRendererAlpha0", &SceneryFader::SetRendererAlpha0)
-        .Method("SetRendererAlpha1", &SceneryFader::SetRendererAlpha1);
 }
 
 // --- Player ---
@@ -46,48 +39,18 @@ void IdlePlayer::LateUpdate() {
 
 void IdlePlayer::OnRayEnter(engine::Collider* objCollider) {
     if (!objCollider) return;
-    if (auto* fader = objCollider->GetSceneObject().GetComponent<SceneryFader>()) fader->SetRendererAlpha0();
+    if (auto* fader = objCollider->GetSceneObject().GetComponent<Game::Scripts::Play::Fader>())
+        fader->SetRendererAlpha0();
 }
 
 void IdlePlayer::OnRayExit(engine::Collider* objCollider) {
     if (!objCollider) return;
-    if (auto* fader = objCollider->GetSceneObject().GetComponent<SceneryFader>()) fader->SetRendererAlpha1();
+    if (auto* fader = objCollider->GetSceneObject().GetComponent<Game::Scripts::Play::Fader>())
+        fader->SetRendererAlpha1();
 }
 
 void IdlePlayer::OnOfflineStorageLoaded() {
     if (engine::SceneObject* shown = character.Get()) shown->SetActive(true);
-}
-
-// --- Fading scenery ---
-
-void SceneryFader::Awake() {
-    if (!renderers.empty()) return;
-    for (engine::MeshRenderer* renderer :
-         GetSceneObject().GetComponentsInChildren<engine::MeshRenderer>(true))
-        renderers.emplace_back(renderer);
-}
-
-void SceneryFader::FadeTo(float alpha) {
-    for (const auto& ref : renderers) {
-        engine::MeshRenderer* renderer = ref.Get();
-        if (!renderer) continue;
-        engine::Tweens::KillTweensOf(renderer);
-        engine::Ref<engine::MeshRenderer> target = renderer;
-        engine::Tweens::Fade([target] { return target.Get() ? target->color : engine::Color(); },
-                             [target](const engine::Color& c) {
-                                 if (auto* r = target.Get()) r->color = c;
-                             },
-                             alpha, kFadeSeconds)
-            .SetTarget(renderer);
-    }
-}
-
-void SceneryFader::SetRendererAlpha0() {
-    FadeTo(kFadedAlpha);
-}
-
-void SceneryFader::SetRendererAlpha1() {
-    FadeTo(1.0f);
 }
 
 }  // namespace ZarvoGame::IdleSystem::Objects

@@ -3,13 +3,18 @@
 #include "platform/content/JsonCodecs.h"
 #include "platform/core/DataAsset.h"
 #include "platform/core/SceneObject.h"
+#include "platform/storage/JsonNumbers.h"
 
 namespace engine {
 namespace {
 
 MethodArgument ReadMethodArgument(const json& j, LoadContext& ctx) {
     if (j.is_boolean()) return j.get<bool>();
-    if (j.is_number_integer()) return j.get<int>();
+    if (j.is_number() && !JsonNumberFits<float>(j)) ctx.Fail("the number " + j.dump() + " is out of range");
+    if (j.is_number_integer()) {
+        if (!JsonNumberFits<int>(j)) ctx.Fail("the number " + j.dump() + " is out of range");
+        return j.get<int>();
+    }
     if (j.is_number()) return j.get<float>();
     if (j.is_string()) return j.get<std::string>();
     if (j.is_null()) return std::monostate{};

@@ -5,7 +5,9 @@
 #include "platform/core/DataAsset.h"
 #include "platform/core/Transform.h"
 #include "platform/core/TypeInfo.h"
+#include "platform/storage/JsonNumbers.h"
 
+#include <cmath>
 #include <cstdio>
 
 namespace engine {
@@ -35,10 +37,10 @@ public:
         } else {
             if (!j.is_number()) ctx.Fail("expected a number, found " + JsonKind(j));
             if constexpr (std::is_integral_v<T>) {
-                if (!j.is_number_integer() &&
-                    j.get<double>() != static_cast<double>(static_cast<long long>(j.get<double>())))
+                if (j.is_number_float() && std::trunc(j.get<double>()) != j.get<double>())
                     ctx.Fail("expected an integer, found " + j.dump());
             }
+            if (!JsonNumberFits<T>(j)) ctx.Fail("the number " + j.dump() + " is out of range");
             value = j.get<T>();
         }
     }
@@ -51,6 +53,7 @@ void ReadFloats(const json& j, float* out, int n, LoadContext& ctx) {
     for (int i = 0; i < n; ++i) {
         if (!j[i].is_number())
             ctx.Fail("expected an array of " + std::to_string(n) + " numbers, found " + j.dump());
+        if (!JsonNumberFits<float>(j[i])) ctx.Fail("the number " + j[i].dump() + " is out of range");
         out[i] = j[i].get<float>();
     }
 }
@@ -125,6 +128,7 @@ public:
             float c[4] = {1, 1, 1, 1};
             for (std::size_t i = 0; i < j.size(); ++i) {
                 if (!j[i].is_number()) ctx.Fail("expected colour components as numbers, found " + j.dump());
+                if (!JsonNumberFits<float>(j[i])) ctx.Fail("the number " + j[i].dump() + " is out of range");
                 c[i] = j[i].get<float>();
             }
             value = Color(c[0], c[1], c[2], c[3]);
@@ -219,6 +223,7 @@ void EnumCodec::Read(const json& j, void* value, LoadContext& ctx) const {
         if (!parsed) ctx.Fail("unknown enumeration member \"" + j.get<std::string>() + "\"");
         access_.set(value, *parsed);
     } else if (j.is_number_integer()) {
+        if (!JsonNumberFits<int>(j)) ctx.Fail("the number " + j.dump() + " is out of range");
         access_.set(value, j.get<int>());
     } else {
         ctx.Fail("expected an enumeration member name or integer, found " + JsonKind(j));

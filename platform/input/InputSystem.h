@@ -32,6 +32,8 @@ public:
     void SetSimulateMouseWithTouches(bool simulate) { simulateMouseWithTouches_ = simulate; }
     bool simulateMouseWithTouches() const { return simulateMouseWithTouches_; }
     InputBindings& Bindings() { return bindings_; }
+    /// Where the events come from; code that stands in for a device queues its events here.
+    InputSource& Source() { return source_; }
 
 private:
     // A finger, mouse button or key: the unit that changes state at most once per frame.

@@ -77,6 +77,14 @@ std::vector<RaycastHit> Physics::RaycastAll(const glm::vec3& origin, const glm::
     return world->RaycastAll(origin, direction, maxDistance, layerMask, triggers);
 }
 
+std::vector<RaycastHit> Physics::CapsuleCastAll(const glm::vec3& point1, const glm::vec3& point2,
+                                                float radius, const glm::vec3& direction, float maxDistance,
+                                                std::int32_t layerMask, QueryTriggerInteraction triggers) {
+    PhysicsWorld* world = PhysicsWorld::Existing();
+    if (!world) return {};
+    return world->CapsuleCastAll(point1, point2, radius, direction, maxDistance, layerMask, triggers);
+}
+
 void Physics::SyncTransforms() {
     if (PhysicsWorld* world = PhysicsWorld::Existing()) world->SyncTransforms();
 }

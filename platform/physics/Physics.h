@@ -47,6 +47,14 @@ public:
         const glm::vec3& origin, const glm::vec3& direction, float maxDistance = kInfinity,
         std::int32_t layerMask = kDefaultRaycastLayers,
         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    /// Every collider on `layerMask` that a capsule meets when swept along `direction` for
+    /// `maxDistance`, nearest first. The capsule's two sphere centres are `point1` and `point2`;
+    /// the normal of each hit faces the capsule. Colliders the capsule overlaps at the start are
+    /// met at distance 0.
+    static std::vector<RaycastHit> CapsuleCastAll(
+        const glm::vec3& point1, const glm::vec3& point2, float radius, const glm::vec3& direction,
+        float maxDistance, std::int32_t layerMask = kDefaultRaycastLayers,
+        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     /// Pushes transforms moved since the last step to the simulation now (casts do it themselves).
     static void SyncTransforms();
 };

@@ -86,6 +86,10 @@ public:
     /// Every collider along the ray, nearest first.
     std::vector<RaycastHit> RaycastAll(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                                        std::int32_t layerMask, QueryTriggerInteraction triggers);
+    /// Every collider a swept capsule meets, nearest first (see Physics::CapsuleCastAll).
+    std::vector<RaycastHit> CapsuleCastAll(const glm::vec3& point1, const glm::vec3& point2, float radius,
+                                           const glm::vec3& direction, float maxDistance,
+                                           std::int32_t layerMask, QueryTriggerInteraction triggers);
 
     // Components report here (from OnEnable/OnDisable and their setters).
     void RegisterBody(Rigidbody& body);

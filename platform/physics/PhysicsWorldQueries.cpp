@@ -1,10 +1,11 @@
-// Ray casts against the colliders in the world: the nearest hit or every hit along the ray,
-// filtered by layer mask and trigger rule. Moved transforms are pushed first.
+// Ray casts and capsule sweeps against the colliders in the world: the nearest hit or every hit
+// along the way, filtered by layer mask and trigger rule. Moved transforms are pushed first.
 #include "platform/physics/PhysicsWorld.h"
 
 #include "platform/physics/BulletConversions.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/ColliderRayCallback.h"
+#include "platform/physics/PhysicsActor.h"
 #include "platform/physics/PhysicsDynamicsWorld.h"
 
 #include <btBulletDynamicsCommon.h>
@@ -22,7 +23,90 @@ bool Finite(const glm::vec3& v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 
+/// Keeps every collider a swept shape meets, judged one by one as the ray callback does.
+class ColliderSweepCallback final : public btCollisionWorld::ConvexResultCallback {
+public:
+    struct Hit {
+        Collider* collider;
+        btScalar fraction;
+        btVector3 point;
+        btVector3 normal;
+    };
+
+    ColliderSweepCallback(std::uint32_t layerMask, bool hitTriggers)
+        : layerMask_(layerMask), hitTriggers_(hitTriggers) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const PhysicsActor* actor =
+            PhysicsActor::Of(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        if (!actor) return false;
+        if ((static_cast<std::uint32_t>(proxy->m_collisionFilterGroup) & layerMask_) == 0) return false;
+        return hitTriggers_ || !actor->IsTrigger();
+    }
+
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
+        const PhysicsActor* actor = PhysicsActor::Of(result.m_hitCollisionObject);
+        if (!actor) return m_closestHitFraction;
+        const int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
+        Collider* collider = actor->MemberAtChild(child);
+        if (!collider || (collider->physicsState().layerBit & layerMask_) == 0) return m_closestHitFraction;
+        if (!hitTriggers_ && collider->isTrigger()) return m_closestHitFraction;
+        const btVector3 normal =
+            normalInWorldSpace
+                ? result.m_hitNormalLocal
+                : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+        hits_.push_back(Hit{collider, result.m_hitFraction, result.m_hitPointLocal, normal});
+        // Every hit is wanted, so the sweep is never cut short.
+        return m_closestHitFraction;
+    }
+
+    const std::vector<Hit>& hits() const { return hits_; }
+
+private:
+    std::uint32_t layerMask_;
+    bool hitTriggers_;
+    std::vector<Hit> hits_;
+};
+
 }  // namespace
+
+std::vector<RaycastHit> PhysicsWorld::CapsuleCastAll(const glm::vec3& point1, const glm::vec3& point2,
+                                                     float radius, const glm::vec3& direction,
+                                                     float maxDistance, std::int32_t layerMask,
+                                                     QueryTriggerInteraction triggers) {
+    std::vector<RaycastHit> hits;
+    const float length = glm::length(direction);
+    if (!(length > 1e-6f) || !(maxDistance > 0) || !(radius > 0) || !std::isfinite(radius) ||
+        !Finite(point1) || !Finite(point2) || !Finite(direction))
+        return hits;
+    SyncTransforms();
+    const glm::vec3 unit = direction / length;
+    const float distance = std::min(maxDistance, kMaxRayDistance);
+    // A capsule along its local y axis, turned so that axis runs from point2 to point1.
+    const glm::vec3 axis = point1 - point2;
+    const float axisLength = glm::length(axis);
+    btCapsuleShape shape(radius, axisLength);
+    btQuaternion turn = btQuaternion::getIdentity();
+    if (axisLength > 1e-6f) turn = shortestArcQuat(btVector3(0, 1, 0), ToBullet(axis / axisLength));
+    const btVector3 middle = ToBullet(0.5f * (point1 + point2));
+    const btTransform from(turn, middle), to(turn, middle + ToBullet(unit * distance));
+    const bool hitTriggers = triggers == QueryTriggerInteraction::Collide ||
+                             (triggers == QueryTriggerInteraction::UseGlobal && queriesHitTriggers_);
+    ColliderSweepCallback callback(static_cast<std::uint32_t>(layerMask), hitTriggers);
+    world_->convexSweepTest(&shape, from, to, callback);
+    for (const ColliderSweepCallback::Hit& h : callback.hits()) {
+        RaycastHit hit;
+        hit.distance = h.fraction * distance;
+        hit.point = ToGlm(h.point);
+        const glm::vec3 normal = ToGlm(h.normal);
+        hit.normal = glm::length(normal) > 1e-6f ? glm::normalize(normal) : -unit;
+        hit.hitCollider = Ref<Collider>(h.collider);
+        hits.push_back(hit);
+    }
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    return hits;
+}
 
 std::vector<RaycastHit> PhysicsWorld::Cast(const glm::vec3& origin, const glm::vec3& direction,
                                            float maxDistance, std::int32_t layerMask,

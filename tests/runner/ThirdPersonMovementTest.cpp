@@ -121,6 +121,50 @@ TEST_F(ThirdPersonMovementTest, WithoutGroundUnderItTheCharacterNeitherMovesNorT
     EXPECT_LT(animator->GetFloat("VelocityZ"), 0.05f) << "the gait is driven to 0 in the air";
 }
 
+TEST_F(ThirdPersonMovementTest, ItsCapsuleStopsAtWallsAndSlidesAlongThemInBothModes) {
+    // A wall across the way whose near face is at z = 2.5; the character's capsule has radius 0.4.
+    SceneObject* wall = world.Create("Wall");
+    wall->GetTransform().SetPosition({0, 1.5f, 3.0f});
+    wall->AddComponent<BoxCollider>()->SetSize({40, 3, 1});
+    // A pick-up's trigger in the way is walked through.
+    SceneObject* coin = world.Create("Coin");
+    coin->GetTransform().SetPosition({0, 0.8f, 1.2f});
+    auto* coinVolume = coin->AddComponent<BoxCollider>();
+    coinVolume->SetSize({1, 1, 1});
+    coinVolume->SetIsTrigger(true);
+    constexpr float kStopZ = 2.5f - 0.4f;
+    struct Push {
+        const char* name;
+        glm::vec2 axes;
+        float minX;  // how far along the wall it got
+    };
+    const Push pushes[] = {{"straight at the wall", {0, 1}, 0.0f}, {"at it slanting", {0.7f, 0.7f}, 2.0f}};
+    for (MovementType type : {MovementType::Translate, MovementType::PhysicsBody}) {
+        for (const Push& push : pushes) {
+            SCOPED_TRACE(std::string(push.name) +
+                         (type == MovementType::Translate ? ", per frame" : ", per step"));
+            ThirdPersonMovement* m = Character(type, {0, 0.05f, 0});
+            auto* capsule = m->GetSceneObject().AddComponent<CapsuleCollider>();
+            capsule->SetRadius(0.4f);
+            capsule->SetHeight(1.6f);
+            capsule->SetCenter({0, 0.8f, 0});
+            world.Step(1, kStep);
+            stick->SetAxes(push.axes);
+            world.Step(100, kStep);  // 8 units of walking
+            const glm::vec3 at = m->GetTransform().position();
+            EXPECT_LE(at.z, kStopZ + 1e-3f) << "never into the wall";
+            EXPECT_GT(at.z, kStopZ - 0.1f) << "stopped at it, not before (and not by the coin)";
+            EXPECT_GE(at.x, push.minX) << "the rest of a slanting push goes along the wall";
+            EXPECT_NEAR(at.y, 0.05f, 1e-4f);
+            stick->SetAxes({0, -1});
+            world.Step(10, kStep);
+            EXPECT_LT(m->GetTransform().position().z, kStopZ - 0.5f) << "and it walks away freely";
+            stick->SetAxes({0, 0});
+            Object::DestroyImmediate(&m->GetSceneObject());
+        }
+    }
+}
+
 TEST_F(ThirdPersonMovementTest, AMissingJoystickIsReportedOnceAndTheCharacterStands) {
     Object::DestroyImmediate(&stick->GetSceneObject());
     LogCapture log;

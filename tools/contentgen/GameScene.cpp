@@ -316,6 +316,7 @@ Id AddHud(ContentDocument& doc, UiBuilder& ui, Id canvas) {
     doc.SetField(panel, "editorButton", C::Ref(editor));
 
     AddPurse(doc, ui, hud, panel);
+    AddCollectibleCounter(doc, ui, hud, panel);
     // Boost feedback: a toast naming the pick under the purse, and the income boost's timer
     // beside the purse while it lasts.
     const Id toast =

@@ -288,7 +288,7 @@ void AddTree(ContentDocument& doc, Id parent, const std::string& name, json posi
     doc.Set(crown, "position", Xyz(0, 2.4f * scale, 0));
     doc.Component(crown, "MeshRenderer",
                   look::Mesh("Sphere", Xyz(1.9f * scale, 2.2f * scale, 1.9f * scale), "#4FB860", 0.7f));
-    doc.Component(tree, "SceneryFader");
+    doc.Component(tree, "Fader");
 }
 
 void AddIdleScene(ContentFiles& files) {

@@ -205,6 +205,26 @@ INSTANTIATE_TEST_SUITE_P(
             "/objects/0/components/0/fields/tuning"},
         BadCase{"BadVector", R"({"type": "ObjectTemplate", "objects": [{"position": [1, 2]}]})",
                 "/objects/0/position"},
+        // Numbers the field's type cannot hold: a cast would be undefined or wrap.
+        BadCase{
+            "IntBeyondFloatRange",
+            R"({"type": "ObjectTemplate", "objects": [{"components": [{"type": "Holder", "fields": {"count": 4.4e59}}]}]})",
+            "/objects/0/components/0/fields/count"},
+        BadCase{
+            "IntBeyondIntRange",
+            R"({"type": "ObjectTemplate", "objects": [{"components": [{"type": "Holder", "fields": {"count": 4294967296}}]}]})",
+            "/objects/0/components/0/fields/count"},
+        BadCase{
+            "EnumBeyondIntRange",
+            R"({"type": "ObjectTemplate", "objects": [{"components": [{"type": "Holder", "fields": {"mood": -2147483649}}]}]})",
+            "/objects/0/components/0/fields/mood"},
+        BadCase{"VectorBeyondFloatRange",
+                R"({"type": "ObjectTemplate", "objects": [{"position": [1, 1e300, 0]}]})",
+                "/objects/0/position"},
+        BadCase{
+            "ArgumentBeyondIntRange",
+            R"({"type": "ObjectTemplate", "objects": [{"id": 1, "components": [{"type": "Holder", "fields": {"onValue": [{"target": {"ref": 1}, "method": "Receive", "arg": 2147483648}]}}]}]})",
+            "/objects/0/components/0/fields/onValue/0/arg"},
         BadCase{"ChildBeforeParent",
                 R"({"type": "ObjectTemplate", "objects": [{"id": 2, "parent": 1}, {"id": 1}]})",
                 "/objects/0/parent"}),

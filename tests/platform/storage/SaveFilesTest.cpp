@@ -4,6 +4,7 @@
 #include "StorageFixture.h"
 #include "support/LogCapture.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,41 @@ TEST_F(SaveFilesTest, WrongShapeGivesTheDefaultWithOneWarning) {
     EXPECT_EQ(SaveFiles::Load("count", "StorageData", std::string("d")), "d");
     ASSERT_EQ(capture.Texts(LogLevel::Warning).size(), 1u);
     EXPECT_NE(capture.Texts(LogLevel::Warning)[0].find("\"count\""), std::string::npos);
+}
+
+// Numbers the target type cannot hold (a cast would be undefined or wrap) are refused like a
+// value of the wrong shape: the default, with one warning naming the key.
+TEST_F(SaveFilesTest, NumbersOutsideTheirTypesRangeGiveTheDefault) {
+    const auto outOfRange = [this](const char* stored, auto fallback) {
+        SCOPED_TRACE(stored);
+        ASSERT_TRUE(SaveFiles::SaveJson("Prices", nlohmann::json::parse(stored), "StorageData"));
+        LogCapture capture;
+        EXPECT_EQ(SaveFiles::Load("Prices", "StorageData", fallback), fallback);
+        const auto warnings = capture.Texts(LogLevel::Warning);
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_NE(warnings[0].find("\"Prices\""), std::string::npos) << warnings[0];
+    };
+    outOfRange("444444444444444444444444444444444444444444444444444444444441", 5);
+    outOfRange("3e9", 5);
+    outOfRange("-2147483649", 5);
+    outOfRange("4294967296", 5u);
+    outOfRange("1e300", 0.5f);
+    outOfRange("[1, 2, 1e20]", std::vector<int>{7});
+    outOfRange(R"({"a": 4.4e59})", std::map<std::string, int>{{"b", 1}});
+    outOfRange(R"({"level": 1e10, "progress": 0.5, "owner": "x", "unlocked": true, "slots": [],
+                   "stack": {"item": "Gem", "amount": 1}})",
+               kRecord);
+    outOfRange(R"({"level": 1, "progress": 0.5, "owner": "x", "unlocked": true, "slots": [1, -3e9],
+                   "stack": {"item": "Gem", "amount": 1}})",
+               kRecord);
+
+    // In range, the same shapes load: the edges of int, a float with no fraction, a list, a map.
+    ASSERT_TRUE(SaveFiles::SaveJson("Edge", nlohmann::json::parse("[2147483647, -2147483648, 3.0]")));
+    EXPECT_EQ(SaveFiles::Load("Edge", SaveFiles::kDefaultFile, std::vector<int>{}),
+              (std::vector<int>{2147483647, -2147483648, 3}));
+    ASSERT_TRUE(SaveFiles::SaveJson("Map", nlohmann::json::parse(R"({"a": 2e9})")));
+    EXPECT_EQ((SaveFiles::Load("Map", SaveFiles::kDefaultFile, std::map<std::string, int>{})),
+              (std::map<std::string, int>{{"a", 2000000000}}));
 }
 
 TEST_F(SaveFilesTest, DeleteFileRemovesOnlyThatFile) {
