@@ -10,6 +10,7 @@ play: build
 	$(BUILD)/app/ringshot $(ARGS)
 
 test: lint build build-asan
+	@$(MAKE) --no-print-directory web-test-if-installed
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
 

@@ -3,8 +3,6 @@
 
 usage: web-serve.py FOLDER [PORT] [--bind ADDRESS]   (port 8080, every address by default)
 Files go out gzip-compressed to browsers that take it, never cached, with the WebAssembly type.
-Note that a phone's browser starts the game's audio and keeps its storage only on localhost or
-https pages; over plain http on the LAN the game runs with the storage of that visit.
 """
 import argparse
 import functools

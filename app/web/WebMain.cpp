@@ -60,7 +60,11 @@ bool PageOption(const char* name) {
 /// Tells the page what went wrong where the canvas would be.
 void ShowFault(const std::string& text) {
     engine::Log::Error("{}", text);
-    EM_ASM({ if (Module.ringshotFault) Module.ringshotFault(UTF8ToString($0)); }, text.c_str());
+    EM_ASM(
+        {
+            if (Module.ringshotFault) Module.ringshotFault(UTF8ToString($0));
+        },
+        text.c_str());
 }
 
 /// Every system of a run, in the desktop's order (torn down in reverse).
@@ -115,7 +119,8 @@ void Stop() {
 
 void Frame() {
     const double now = emscripten_get_now();
-    const double delta = game->fixedStep ? engine::FrameLoop::kHeadlessFrameDelta : (now - game->lastFrame) / 1000.0;
+    const double delta =
+        game->fixedStep ? engine::FrameLoop::kHeadlessFrameDelta : (now - game->lastFrame) / 1000.0;
     game->lastFrame = now;
     game->loop.RunFrame(std::max(delta, 0.0));
     const double spent = emscripten_get_now() - now;

@@ -52,7 +52,8 @@ bool DecodeWav(const fs::path& path, Decoded& out, std::string& error) {
         error = "cannot open the file";
         return false;
     }
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                          std::istreambuf_iterator<char>());
     return WavFile::Decode(bytes, out.samples, out.frequency, out.channels, error);
 }
 #else

@@ -54,8 +54,8 @@ std::int16_t ToSample16(const std::uint8_t* p, int bits, bool isFloat) {
 
 }  // namespace
 
-bool WavFile::Decode(const std::vector<std::uint8_t>& bytes, std::vector<std::int16_t>& samples, int& frequency,
-                     int& channels, std::string& error) {
+bool WavFile::Decode(const std::vector<std::uint8_t>& bytes, std::vector<std::int16_t>& samples,
+                     int& frequency, int& channels, std::string& error) {
     const std::size_t size = bytes.size();
     if (size < 12 || !IsTag(bytes.data(), "RIFF") || !IsTag(bytes.data() + 8, "WAVE")) {
         error = "not a WAV file";
@@ -99,8 +99,8 @@ bool WavFile::Decode(const std::vector<std::uint8_t>& bytes, std::vector<std::in
                 return false;
             }
             const std::size_t step = static_cast<std::size_t>(bits / 8);
-            const std::size_t count = length / step / static_cast<std::size_t>(channels) *
-                                      static_cast<std::size_t>(channels);
+            const std::size_t count =
+                length / step / static_cast<std::size_t>(channels) * static_cast<std::size_t>(channels);
             samples.resize(count);
             for (std::size_t i = 0; i < count; ++i) samples[i] = ToSample16(body + i * step, bits, isFloat);
             return true;

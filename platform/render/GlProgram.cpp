@@ -24,8 +24,9 @@ std::string EsVariant(const char* source) {
     std::string text = source;
     constexpr std::string_view kDesktop = "#version 330 core";
     if (text.compare(0, kDesktop.size(), kDesktop) == 0)
-        text.replace(0, kDesktop.size(),
-                     "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2D;");
+        text.replace(
+            0, kDesktop.size(),
+            "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2D;");
     return text;
 }
 #endif

@@ -27,7 +27,8 @@ bool flushFailing = false;
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void ringshot_idbfs_loaded(int ok) {
-    if (!ok) engine::Log::Warning("Storage: the saved data could not be read from IndexedDB; starting afresh");
+    if (!ok)
+        engine::Log::Warning("Storage: the saved data could not be read from IndexedDB; starting afresh");
     auto ready = std::exchange(ReadyCallback(), {});
     if (ready) ready();
 }
@@ -39,7 +40,8 @@ EMSCRIPTEN_KEEPALIVE void ringshot_idbfs_flushed(int ok) {
         flushFailing = false;
     } else if (!flushFailing) {
         // Logged once; the next flush tries again, and the data stays in memory meanwhile.
-        engine::Log::Warning("Storage: the data could not be copied to IndexedDB (is the browser's storage full?)");
+        engine::Log::Warning(
+            "Storage: the data could not be copied to IndexedDB (is the browser's storage full?)");
         flushFailing = true;
     }
 }

@@ -39,9 +39,9 @@ std::unique_ptr<OpenAlOutput> OpenAlOutput::Open(const AudioSettings& settings, 
 
 void OpenAlOutput::Resume() {
     EM_ASM({
-        if (typeof AL === 'undefined' || !AL.currentCtx) return;
+        if (typeof AL == 'undefined' || !AL.currentCtx) return;
         var audio = AL.currentCtx.audioCtx;
-        if (audio && audio.state !== 'running' && audio.resume) audio.resume();
+        if (audio && audio.state != 'running' && audio.resume) audio.resume();
     });
 }
 

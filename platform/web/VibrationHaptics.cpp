@@ -9,7 +9,8 @@
 namespace engine {
 
 bool VibrationHaptics::Available() {
-    return EM_ASM_INT({ return typeof navigator !== 'undefined' && typeof navigator.vibrate === 'function'; }) != 0;
+    return EM_ASM_INT(
+               { return typeof navigator != 'undefined' && typeof navigator.vibrate == 'function'; }) != 0;
 }
 
 void VibrationHaptics::Play(const HapticEvent&, std::span<const HapticPulse> pulses) {
@@ -37,7 +38,10 @@ void VibrationHaptics::Play(const HapticEvent&, std::span<const HapticPulse> pul
         {
             var list = [];
             for (var i = 0; i < $1; ++i) list.push(HEAP32[($0 >> 2) + i]);
-            try { navigator.vibrate(list); } catch (e) { }
+            try {
+                navigator.vibrate(list);
+            } catch (e) {
+            }
         },
         times.data(), static_cast<int>(times.size()));
 }

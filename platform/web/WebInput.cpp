@@ -86,15 +86,18 @@ KeyCode KeyFromBrowser(std::string_view key) {
         KeyCode key;
     };
     static constexpr Named kNamed[] = {
-        {"Backspace", KeyCode::Backspace}, {"Tab", KeyCode::Tab},         {"Enter", KeyCode::Return},
-        {"Escape", KeyCode::Escape},       {"Delete", KeyCode::Delete},   {"ArrowUp", KeyCode::UpArrow},
-        {"ArrowDown", KeyCode::DownArrow}, {"ArrowLeft", KeyCode::LeftArrow}, {"ArrowRight", KeyCode::RightArrow},
+        {"Backspace", KeyCode::Backspace},   {"Tab", KeyCode::Tab},
+        {"Enter", KeyCode::Return},          {"Escape", KeyCode::Escape},
+        {"Delete", KeyCode::Delete},         {"ArrowUp", KeyCode::UpArrow},
+        {"ArrowDown", KeyCode::DownArrow},   {"ArrowLeft", KeyCode::LeftArrow},
+        {"ArrowRight", KeyCode::RightArrow},
     };
     for (const Named& named : kNamed)
         if (named.name == key) return named.key;
     if (key.size() >= 2 && key.size() <= 3 && key[0] == 'F') {
         const int number = std::atoi(std::string(key.substr(1)).c_str());
-        if (number >= 1 && number <= 12) return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + number - 1);
+        if (number >= 1 && number <= 12)
+            return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + number - 1);
     }
     return KeyCode::None;
 }
