@@ -1,7 +1,7 @@
 #include "editor/CameraSettings.h"
 
-#include "editor/SaveData.h"
 #include "editor/SavedCameraOffset.h"
+#include "framework/SaveData.h"
 #include "platform/base/Log.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/time/Time.h"

@@ -11,7 +11,6 @@
 #include "editor/EditorProfiler.h"
 #include "editor/LevelList.h"
 #include "editor/RangeInputField.h"
-#include "editor/SaveData.h"
 #include "editor/SavedCameraOffset.h"
 
 namespace ringshot::editor {
@@ -28,7 +27,6 @@ void RegisterTypes() {
     Game::Scripts::UI::Editors::EditorProfiler::StaticType();
     Game::Scripts::UI::Editors::LevelList::StaticType();
     Game::Scripts::UI::Components::RangeInputField::StaticType();
-    Game::Scripts::Play::SaveData::StaticType();
     Game::Scripts::UI::Components::SavedCameraOffset::StaticType();
 }
 

@@ -1,6 +1,6 @@
 #include "editor/SavedCameraOffset.h"
 
-#include "editor/SaveData.h"
+#include "framework/SaveData.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/scene/VirtualCamera.h"
 

@@ -2,6 +2,7 @@
 
 #include "framework/GameManager.h"
 #include "framework/GameSettings.h"
+#include "framework/SaveData.h"
 #include "framework/events/FloatEvent.h"
 #include "framework/events/FloatEventListener.h"
 #include "framework/events/GameEvent.h"
@@ -16,6 +17,7 @@ void RegisterTypes() {
     // framework/
     ZarvoGame::Managers::GameManager::StaticType();
     Game::Settings::GameSettings::StaticType();
+    Game::Scripts::Play::SaveData::StaticType();
     // events/
     ZarvoGame::EventBroadcastSystem::Events::FloatEvent::StaticType();
     ZarvoGame::EventBroadcastSystem::Listeners::FloatEventListener::StaticType();

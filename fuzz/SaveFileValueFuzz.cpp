@@ -1,7 +1,7 @@
 // Fuzz target: a save-file value as the database hands it to the save-file store, then read
 // back through the typed loads the game and its content types use.
 
-#include "editor/SaveData.h"
+#include "framework/SaveData.h"
 #include "fuzz/FuzzSupport.h"
 #include "platform/content/ContentSaveCodec.h"
 #include "platform/storage/SaveFiles.h"

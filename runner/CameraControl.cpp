@@ -1,6 +1,6 @@
 #include "runner/CameraControl.h"
 
-#include "editor/SaveData.h"
+#include "framework/SaveData.h"
 #include "platform/base/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/TypeBuilder.h"

@@ -1,5 +1,5 @@
 #include "editor/CameraSettings.h"
-#include "editor/SaveData.h"
+#include "framework/SaveData.h"
 #include "platform/base/Log.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/scene/VirtualCamera.h"

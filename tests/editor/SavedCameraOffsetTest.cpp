@@ -1,5 +1,5 @@
-#include "editor/SaveData.h"
 #include "editor/SavedCameraOffset.h"
+#include "framework/SaveData.h"
 #include "platform/scene/VirtualCamera.h"
 #include "platform/storage/SaveFiles.h"
 #include "support/TestWorld.h"

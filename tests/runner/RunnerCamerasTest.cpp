@@ -1,4 +1,4 @@
-#include "editor/SaveData.h"
+#include "framework/SaveData.h"
 #include "platform/scene/VirtualCamera.h"
 #include "platform/storage/SaveFiles.h"
 #include "runner/CameraControl.h"

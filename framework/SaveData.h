@@ -1,5 +1,5 @@
 #pragma once
-// The one-instance store of the editor's camera offsets: one 3-vector per virtual camera in
+// The one-instance store of the camera offsets the editor saves: one 3-vector per virtual camera in
 // the default save file, keyed by the camera's scene-object name.
 
 #include "framework/Singleton.h"

@@ -1,4 +1,4 @@
-#include "editor/SaveData.h"
+#include "framework/SaveData.h"
 
 #include "platform/base/Log.h"
 #include "platform/core/TypeBuilder.h"
