@@ -163,11 +163,13 @@ async function main() {
     check('no errors on the page', faults.length === 0, faults.slice(0, 3).join(' | '));
 
     if (bench) {
-      // Frame cost with the game playing itself at fixed 1/60 s frames.
+      // Frame cost with the game playing itself at fixed 1/60 s frames, on a canvas of 390x844
+      // pixels (the software rasteriser's time is not in the figure, but it paces the frames).
+      await page.setViewport({width: 390, height: 844, deviceScaleFactor: 1, isMobile: true, hasTouch: true});
       await page.goto(url + '?autoplay&fixedstep', {waitUntil: 'load'});
       await waitFor(page, 'the game', (s) => s.scene === 'Game' && s.frames > 0);
       const start = (await state(page)).frames;
-      const played = await waitFor(page, '1200 frames of play', (s) => s.frames >= start + 1200);
+      const played = await waitFor(page, '600 frames of play', (s) => s.frames >= start + 600);
       const size = downloadSize(site);
       console.log(`bench: simulation ${played.simulationMs.toFixed(2)} ms/frame, draw (CPU side, GL calls included) ` +
                   `${played.renderMs.toFixed(2)} ms/frame, money ${played.money}`);
