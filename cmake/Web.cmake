@@ -8,9 +8,11 @@ if(NOT EXISTS "${deps}/lib/libBulletDynamics.a")
   message(FATAL_ERROR "the web libraries are missing: run scripts/build-web-libs.sh (make web does)")
 endif()
 
-# JSON errors are exceptions that the content and save readers catch.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# JSON errors are exceptions that the content and save readers catch: WebAssembly's own
+# exceptions (Chrome 95, Firefox 100, Safari 15.2), which cost nothing until one is thrown,
+# where emscripten's JavaScript ones route every call that may throw through JavaScript.
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions)
 # A routine hands control straight to the one it awaits (symmetric transfer), which clang
 # compiles to a tail call: WebAssembly's tail calls (Chrome 112, Firefox 121, Safari 18.2).
 add_compile_options(-mtail-call)

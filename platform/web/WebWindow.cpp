@@ -30,7 +30,23 @@ glm::ivec2 FittedSize() {
             std::max(1, static_cast<int>(std::lround(cssHeight * ratio)))};
 }
 
+// Set by the page's resize and orientation events: asking the page for the canvas's CSS size
+// makes the browser lay the page out, which is not work to do every frame.
+bool pageResized = true;
+
+EM_BOOL OnPageResize(int, const EmscriptenUiEvent*, void*) {
+    pageResized = true;
+    return EM_FALSE;
+}
+
+EM_BOOL OnOrientation(int, const EmscriptenOrientationChangeEvent*, void*) {
+    pageResized = true;
+    return EM_FALSE;
+}
+
 void FitCanvas() {
+    if (!pageResized) return;
+    pageResized = false;
     const glm::ivec2 want = FittedSize();
     int width = 0, height = 0;
     emscripten_get_canvas_element_size(kCanvas, &width, &height);
@@ -41,6 +57,8 @@ void FitCanvas() {
 
 std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string* error) {
     std::unique_ptr<Window> window(new Window());
+    emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, OnPageResize);
+    emscripten_set_orientationchange_callback(nullptr, EM_FALSE, OnOrientation);
     FitCanvas();
     EmscriptenWebGLContextAttributes attributes;
     emscripten_webgl_init_context_attributes(&attributes);
@@ -74,7 +92,7 @@ Window::~Window() {
 
 void Window::PollEvents(const std::function<void(const SDL_Event&)>&) {
     // Events arrive through the page's callbacks (platform/web/WebInput); here the canvas only
-    // follows the page's size (a turned phone, a resized browser).
+    // follows a change of the page's size (a turned phone, a resized browser).
     FitCanvas();
 }
 
