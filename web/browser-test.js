@@ -142,6 +142,9 @@ async function main() {
     }
     const earned = await waitFor(page, 'money from the taps', (s) => s.money > before);
     check('taps fire and strikes pay', earned.money > before, `money ${before} -> ${earned.money}`);
+    const played = await state(page);
+    console.log(`     frame: ${played.simulationMs.toFixed(2)} ms of game work, ${played.renderMs.toFixed(2)} ms of drawing ` +
+                `(CPU side, GL calls included), averaged over the last frames`);
     const coloursAfterTaps = await canvasShot(page, path.join(out, 'after-taps.png'));
     check('the canvas shows a picture after the taps', coloursAfterTaps >= 12, `${coloursAfterTaps} colours`);
 
