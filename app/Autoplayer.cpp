@@ -40,12 +40,13 @@ void Autoplayer::PollInput() {
     }
     if (!hud) return;
     tapClock_ += dt;
-    const float period = 1.0f / TapsPerSecond;
+    const float period = 1.0f / style_.tapsPerSecond;
     if (tapClock_ < period) return;
     tapClock_ -= period;
     if (tapClock_ > period) tapClock_ = 0.0f;  // after a long frame, no burst of taps
     input_.Tap(engine::Time::frameCount(), kTapX, kTapY);
-    BuyCheapestUpgrade(*hud);
+    if (observer_) observer_->Tapped();
+    BuyUpgrade(*hud);
 }
 
 MenuManager* Autoplayer::Menu() {
@@ -94,27 +95,45 @@ void Autoplayer::TryAgainAfterFail(float dt) {
     if (again && Click(again->GetComponent<engine::Button>())) engine::Log::Info("Autoplay: try again");
 }
 
-void Autoplayer::BuyCheapestUpgrade(Game::Scripts::UI::GamePanel& hud) {
+void Autoplayer::BuyUpgrade(Game::Scripts::UI::GamePanel& hud) {
     struct Offer {
         engine::Button* button;
         int price;
+        bool atLimit;
     };
-    const Offer offers[] = {{hud.upgradeOneButton.Get(), hud.upgradeOneCount},
-                            {hud.upgradeTwoButton.Get(), hud.upgradeTwoCount},
-                            {hud.upgradeThreeButton.Get(), hud.upgradeThreeCount}};
-    const Offer* cheapest = nullptr;
-    for (const Offer& offer : offers) {
-        if (!offer.button || !offer.button->IsInteractable() || offer.price > hud.moneyCount) continue;
-        if (!cheapest || offer.price < cheapest->price) cheapest = &offer;
+    const Offer offers[] = {{hud.upgradeOneButton.Get(), hud.upgradeOneCount, hud.upgradeOneIsDone},
+                            {hud.upgradeTwoButton.Get(), hud.upgradeTwoCount, hud.upgradeTwoIsDone},
+                            {hud.upgradeThreeButton.Get(), hud.upgradeThreeCount, hud.upgradeThreeIsdone}};
+    auto affordable = [&](const Offer& offer) {
+        return offer.button && offer.button->IsInteractable() && offer.price <= hud.moneyCount;
+    };
+    const Offer* pick = nullptr;
+    if (style_.buying != Buying::Cheapest) {
+        const Offer& line = offers[static_cast<int>(style_.buying) - 1];
+        if (!line.atLimit) {
+            if (!affordable(line)) return;  // saving up for it
+            pick = &line;
+        }
     }
-    if (cheapest) Click(cheapest->button);
+    if (!pick) {
+        for (const Offer& offer : offers) {
+            if (!affordable(offer)) continue;
+            if (!pick || offer.price < pick->price) pick = &offer;
+        }
+    }
+    if (!pick) return;
+    const int money = hud.moneyCount;
+    if (Click(pick->button) && observer_ && hud.moneyCount < money)
+        observer_->Bought(static_cast<int>(pick - offers), money - hud.moneyCount);
 }
 
 void Autoplayer::PickBuff(engine::SceneObject& chooser) {
     std::vector<engine::Button*> buttons = chooser.GetComponentsInChildren<engine::Button>();
     if (buttons.empty()) return;
     engine::Button* pick = buttons[static_cast<std::size_t>(buffTurn_++) % buttons.size()];
-    if (Click(pick)) engine::Log::Info("Autoplay: picked the buff {}", pick->GetSceneObject().Name());
+    if (!Click(pick)) return;
+    engine::Log::Info("Autoplay: picked the buff {}", pick->GetSceneObject().Name());
+    if (observer_) observer_->PickedBuff();
 }
 
 }  // namespace ringshot

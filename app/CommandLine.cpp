@@ -56,6 +56,15 @@ Options:
                          much time had passed since the real now (negative: the clock set back)
   --set-editor-pin       read the tuning editor's PIN (4 to 12 digits) from standard input,
                          store its digest in editor_settings.json in the data folder and exit
+  --simulate             balancing: play the campaign headless with a simulated player, several
+                         seeds at once (one game per core), and write a report with plots
+  --levels N             levels of the campaign to simulate (default 30)
+  --seeds K              seeds to simulate, from --seed on (default 8, from 1)
+  --taps-per-second R    the simulated player's taps a second (default 4; autoplay's 8 is fast)
+  --strategy NAME        what it buys: cheapest (the cheapest affordable upgrade), or always
+                         cooldown, shooters or balls when affordable (default cheapest)
+  --report DIR           the report's folder: levels.csv, timeline.csv, purchases.csv,
+                         index.html and its plots (default simulation-report)
 )";
 }
 
@@ -116,6 +125,49 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
                 error = "--clock-offset needs a whole number of seconds, not \"" + v + "\"";
                 return std::nullopt;
             }
+        } else if (arg == "--simulate") {
+            options.simulate = true;
+        } else if (arg == "--levels" || arg == "--seeds") {
+            auto v = value("a number");
+            if (!v) return std::nullopt;
+            int count = 0;
+            if (!ParseNumber(*v, count) || count <= 0 || count > 10000) {
+                error = arg + " needs a whole number from 1 to 10000, not \"" + TerminalText(*v) + "\"";
+                return std::nullopt;
+            }
+            (arg == "--levels" ? options.simulateLevels : options.simulateSeeds) = count;
+            options.simulateOptionGiven = true;
+        } else if (arg == "--taps-per-second") {
+            auto v = value("a number");
+            if (!v) return std::nullopt;
+            float rate = 0.0f;
+            // At most one tap a frame.
+            if (!ParseNumber(*v, rate) || !(rate > 0.0f) || rate > 60.0f) {
+                error = "--taps-per-second needs a number above 0 and at most 60, not \"" + TerminalText(*v) +
+                        "\"";
+                return std::nullopt;
+            }
+            options.simulateTapsPerSecond = rate;
+            options.simulateOptionGiven = true;
+        } else if (arg == "--strategy") {
+            auto v = value("cheapest, cooldown, shooters or balls");
+            if (!v) return std::nullopt;
+            if (*v != "cheapest" && *v != "cooldown" && *v != "shooters" && *v != "balls") {
+                error = "--strategy needs cheapest, cooldown, shooters or balls, not \"" + TerminalText(*v) +
+                        "\"";
+                return std::nullopt;
+            }
+            options.simulateStrategy = *v;
+            options.simulateOptionGiven = true;
+        } else if (arg == "--report") {
+            auto v = value("a folder");
+            if (!v) return std::nullopt;
+            if (v->empty()) {
+                error = "--report needs a folder, not an empty name";
+                return std::nullopt;
+            }
+            options.simulateReport = *v;
+            options.simulateOptionGiven = true;
         } else {
             std::optional<std::string>* target = nullptr;
             if (arg == "--data-dir")
@@ -147,6 +199,10 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             }
             *target = *v;
         }
+    }
+    if (options.simulateOptionGiven && !options.simulate) {
+        error = "--levels, --seeds, --taps-per-second, --strategy and --report go with --simulate";
+        return std::nullopt;
     }
     return options;
 }

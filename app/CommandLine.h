@@ -27,6 +27,14 @@ struct Options {
     std::optional<std::pair<int, int>> windowSize;
     // The wall clock (offline time, save stamps) runs this many seconds ahead (behind when negative).
     long long clockOffsetSeconds = 0;
+    // --simulate: the balancing simulator plays the campaign headless and writes a report.
+    bool simulate = false;
+    int simulateLevels = 30;
+    int simulateSeeds = 8;
+    float simulateTapsPerSecond = 4.0f;
+    std::string simulateStrategy = "cheapest";
+    std::string simulateReport = "simulation-report";
+    bool simulateOptionGiven = false;  // one of the four below --simulate, to refuse it alone
 };
 
 /// Parses argv; on a bad argument returns nothing and sets `error`.

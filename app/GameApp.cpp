@@ -10,6 +10,7 @@
 #include "StateMachineDemo.h"
 #include "TerminalText.h"
 #include "WindowSystem.h"
+#include "menus/SceneSelect.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SdlControllerRumble.h"
@@ -112,6 +113,8 @@ int GameApp::Run() {
         engine::AudioSystem audio(audioSettings);
         engine::Application app;
         app.isHeadless = options_.headless;
+        // The splash waits for a player to read its scene select only where one watches and plays.
+        Game::Scripts::UI::SceneSelect::SetHoldAllowed(!options_.headless && !options_.script);
         app.AddSystem(&storage);
         app.AddSystem(&physics);
         app.AddSystem(&audio);

@@ -7,7 +7,10 @@
 #include "hud/GamePanel.h"
 #include "level/LevelManager.h"
 #include "platform/base/EnumReflection.h"
+#include "platform/core/Application.h"
+#include "platform/core/Scene.h"
 #include "platform/storage/Preferences.h"
+#include "platform/ui/Text.h"
 #include "screen/MenuManager.h"
 #include "shooter/CurrentLevelManager.h"
 #include "shooter/PlayerController.h"
@@ -102,6 +105,15 @@ void AddGameStateSections() {
     AddRunnerStateSection();
     AddIdleStateSection();
     AddStateMachineStateSection();
+    StateDump::Add("scene", [] { return engine::Application::Current().Scenes().GetActiveScene().name(); });
+    // The runner coins as the HUD's counter shows them (the Game and runner scenes have one).
+    StateDump::Add("coinCounter", []() -> nlohmann::json {
+        MenuManager* menu = engine::SceneObject::FindObjectOfType<MenuManager>(true);
+        Game::Scripts::UI::GamePanel* hud = menu ? menu->GamePanel() : nullptr;
+        const engine::Text* counter = hud ? hud->collectibleBarText.Get() : nullptr;
+        if (!counter) return nullptr;
+        return counter->text();
+    });
     StateDump::Add("level", [] {
         nlohmann::json level = nlohmann::json::object();
         LevelManager* manager = engine::SceneObject::FindObjectOfType<LevelManager>(true);

@@ -3,6 +3,7 @@
 #include "ContentFolder.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/base/Log.h"
+#include "platform/base/Random.h"
 #include "platform/content/AssetDatabase.h"
 #include "platform/content/JsonSceneLoader.h"
 #include "platform/scene/Camera.h"
@@ -24,6 +25,7 @@ engine::AudioSettings NoDevice() {
 
 HeadlessGame::HeadlessGame(const Setup& setup) : audio_(NoDevice()) {
     const std::string content = setup.contentDir.empty() ? ContentFolder() : setup.contentDir;
+    if (setup.seed) engine::Random::Seed(*setup.seed);
     engine::DataFolder::SetRoot(setup.dataDir);
     engine::StorageSystem& storage = engine::StorageSystem::Instance();
     storage.Open();
@@ -42,7 +44,7 @@ HeadlessGame::HeadlessGame(const Setup& setup) : audio_(NoDevice()) {
     inputSystem_ = std::make_unique<engine::InputSystem>(input_);
     app_->AddSystem(inputSystem_.get());
     if (setup.autoplay) {
-        autoplayer_ = std::make_unique<Autoplayer>(input_);
+        autoplayer_ = std::make_unique<Autoplayer>(input_, setup.autoplayStyle, setup.autoplayObserver);
         app_->AddSystem(autoplayer_.get());
     }
     ZarvoGame::ShooterLayers::Configure();

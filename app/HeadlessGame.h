@@ -11,9 +11,11 @@
 #include "platform/loop/FrameLoop.h"
 #include "platform/physics/PhysicsWorld.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace ringshot {
@@ -26,6 +28,11 @@ public:
         std::string contentDir;
         std::string scene = "Game";
         bool autoplay = false;
+        /// How autoplay taps and buys, and who watches it.
+        Autoplayer::Style autoplayStyle;
+        Autoplayer::Observer* autoplayObserver = nullptr;
+        /// Seeds the random source before anything loads.
+        std::optional<std::uint64_t> seed;
         /// Preferences stored before the scene loads (a returning player's state).
         std::map<std::string, int> intPreferences;
         std::map<std::string, float> floatPreferences;

@@ -26,11 +26,6 @@ constexpr float kLanes[] = {-2.4f, -1.6f, -0.8f, 0.0f, 0.8f, 1.6f, 2.4f};
 constexpr float kFingerY = 0.3f;   // where the finger rests, from the bottom
 constexpr float kRunSpeed = 9.0f;  // units per second along the track, for predicting hazards
 
-Level* CurrentLevel() {
-    LevelManager* manager = engine::SceneObject::FindObjectOfType<LevelManager>(true);
-    return manager ? manager->CurrentLevel() : nullptr;
-}
-
 /// How far a collider reaches sideways from its centre (a turning bar counts at full length).
 float Reach(const engine::Collider& collider) {
     const glm::vec3 scale = collider.GetTransform().lossyScale();
@@ -51,6 +46,13 @@ glm::vec3 CentreOf(const engine::Collider& collider) {
 }
 
 }  // namespace
+
+Level* RunnerAutoplayer::CurrentLevel() {
+    // Looked up once: a search of every object each frame costs more than the frame itself.
+    if (!levelManager_) levelManager_ = engine::SceneObject::FindObjectOfType<LevelManager>(true);
+    LevelManager* manager = levelManager_.Get();
+    return manager ? manager->CurrentLevel() : nullptr;
+}
 
 bool RunnerAutoplayer::Active() {
     if (!player_.Get()) {

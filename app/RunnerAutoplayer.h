@@ -4,6 +4,7 @@
 // ones, picks up the most coins. Its first touch starts the level.
 
 #include "level/Level.h"
+#include "level/LevelManager.h"
 #include "platform/core/Ref.h"
 #include "platform/input/ScriptedInputSource.h"
 #include "platform/physics/Collider.h"
@@ -35,10 +36,12 @@ public:
 
 private:
     void Release();
+    Game::Scripts::LevelManagement::Level* CurrentLevel();
 
     engine::ScriptedInputSource& input_;
     engine::Ref<Game::Scripts::Play::Player> player_;
     engine::Ref<Game::Scripts::LevelManagement::Level> level_;  // the player's level
+    engine::Ref<Game::Scripts::LevelManagement::LevelManager> levelManager_;
     bool fingerDown_ = false;
     glm::vec2 finger_{0.0f};
     float targetLane_ = 0.0f;

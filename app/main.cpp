@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 #include "GameApp.h"
 #include "RegisterTypes.h"
+#include "Simulator.h"
 #include "editor/EditorSettingsFile.h"
 #include "editor/PasswordDigest.h"
 #include "platform/storage/DataFolder.h"
@@ -77,5 +78,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options->setEditorPin) return SetEditorPin(*options);
+    if (options->simulate) return ringshot::RunSimulation(*options);
     return ringshot::GameApp(std::move(*options)).Run();
 }

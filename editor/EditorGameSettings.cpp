@@ -1,10 +1,8 @@
 #include "editor/EditorGameSettings.h"
 
-#include "editor/ITurretTuning.h"
+#include "editor/IGameTuning.h"
 #include "framework/GameSettings.h"
-#include "hud/GamePanel.h"
 #include "level/LevelSettings.h"
-#include "menus/ScreenPanel.h"
 #include "platform/core/TypeBuilder.h"
 
 #include <algorithm>
@@ -29,19 +27,9 @@ namespace {
 
 using Components::RangeInputField;
 
-GamePanel* Hud() {
-    return ScreenPanel<GamePanel>::Get();
-}
-
-/// The HUD's first price and growth factor of upgrade `i`.
-int& FirstPrice(GamePanel& hud, std::size_t i) {
-    int* prices[] = {&hud.upgradeStartOneCount, &hud.upgradeStartTwoCount, &hud.upgradeStartThreeCount};
-    return *prices[i];
-}
-
-float& Factor(GamePanel& hud, std::size_t i) {
-    float* factors[] = {&hud.upgradeOneCrossCount, &hud.upgradeTwoCrossCount, &hud.upgradeThreeCrossCount};
-    return *factors[i];
+/// A slider lands anywhere along its track; the game takes hundredths, which read well.
+float Hundredths(float value) {
+    return std::round(value * 100.0f) / 100.0f;
 }
 
 RangeInputField* At(const std::vector<engine::Ref<RangeInputField>>& fields, std::size_t i) {
@@ -81,33 +69,33 @@ void EditorGameSettings::Update() {
 
 void EditorGameSettings::TakeShipped() {
     if (shipped_) return;
+    IGameTuning* game = IGameTuning::Loaded();
+    if (!game) return;  // taken once a level is there, before anything is tuned
     Shipped shipped;
     if (const auto* settings = Settings::GameSettings::Current()) {
         shipped.ringSpeed = settings->layerTurnSpeed;
         shipped.ringMinSpeed = settings->layerTurnMinSpeed;
         shipped.ringMaxSpeed = settings->layerTurnMaxSpeed;
     }
-    GamePanel* hud = Hud();
-    if (!hud) return;  // taken once the HUD is there, before anything is tuned
-    for (std::size_t i = 0; i < 3; ++i) {
-        shipped.firstPrices[i] = FirstPrice(*hud, i);
-        shipped.factors[i] = Factor(*hud, i);
+    for (int i = 0; i < 3; ++i) {
+        shipped.firstPrices[static_cast<std::size_t>(i)] = game->FirstPrice(i);
+        shipped.factors[static_cast<std::size_t>(i)] = game->PriceFactor(i);
     }
     shipped_ = shipped;
 }
 
 void EditorGameSettings::GetProperties() {
     TakeShipped();
-    if (ITurretTuning* turret = ITurretTuning::Loaded())
-        Show(cooldownField.Get(), turret->FirstCooldown(), turret->Cooldown());
-    if (const auto* settings = Settings::GameSettings::Current(); settings && shipped_)
+    IGameTuning* game = IGameTuning::Loaded();
+    if (!game || !shipped_) return;
+    Show(cooldownField.Get(), game->FirstCooldown(), game->Cooldown());
+    if (const auto* settings = Settings::GameSettings::Current())
         Show(ringSpeedField.Get(), shipped_->ringSpeed, settings->layerTurnSpeed);
-    GamePanel* hud = Hud();
-    if (!hud || !shipped_) return;
-    for (std::size_t i = 0; i < 3; ++i) {
-        Show(At(firstPriceFields, i), static_cast<float>(shipped_->firstPrices[i]),
-             static_cast<float>(FirstPrice(*hud, i)));
-        Show(At(priceFactorFields, i), shipped_->factors[i], Factor(*hud, i));
+    for (int i = 0; i < 3; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        Show(At(firstPriceFields, at), static_cast<float>(shipped_->firstPrices[at]),
+             static_cast<float>(game->FirstPrice(i)));
+        Show(At(priceFactorFields, at), shipped_->factors[at], game->PriceFactor(i));
     }
 }
 
@@ -139,11 +127,11 @@ void EditorGameSettings::OnToggleValueChanged(bool) {}
 void EditorGameSettings::Apply(RangeInputField& field) {
     TakeShipped();
     if (&field == cooldownField.Get()) {
-        ITurretTuning* turret = ITurretTuning::Loaded();
-        if (!turret) return;
-        field.ShowValue(turret->SetCooldown(field.Value()));
+        IGameTuning* game = IGameTuning::Loaded();
+        if (!game) return;
+        field.ShowValue(game->SetCooldown(Hundredths(field.Value())));
         // The cooldown button may have left or reached its limit: its caption follows.
-        if (GamePanel* hud = Hud()) hud->SetUpgradePricing(0, FirstPrice(*hud, 0), Factor(*hud, 0));
+        game->SetUpgradePricing(0, game->FirstPrice(0), game->PriceFactor(0));
         return;
     }
     if (&field == ringSpeedField.Get()) {
@@ -159,14 +147,14 @@ void EditorGameSettings::Apply(RangeInputField& field) {
 void EditorGameSettings::ApplyRingSpeed(RangeInputField& field) {
     auto* settings = Settings::GameSettings::Current();
     if (!settings || !shipped_) return;
-    const float speed =
-        std::isfinite(field.Value()) ? std::max(field.Value(), kLowestRingSpeed) : settings->layerTurnSpeed;
+    const float speed = std::isfinite(field.Value()) ? std::max(Hundredths(field.Value()), kLowestRingSpeed)
+                                                     : settings->layerTurnSpeed;
     const float before = settings->layerTurnSpeed;
     const float scale = shipped_->ringSpeed > 0.0f ? speed / shipped_->ringSpeed : 1.0f;
     settings->layerTurnSpeed = speed;
     settings->layerTurnMinSpeed = shipped_->ringMinSpeed * scale;
     settings->layerTurnMaxSpeed = shipped_->ringMaxSpeed * scale;
-    if (ITurretTuning* turret = ITurretTuning::Loaded()) {
+    if (IGameTuning* turret = IGameTuning::Loaded()) {
         const float now = before > 0.0f ? turret->TurnSpeed() * speed / before : speed;
         turret->SetTurnSpeed(std::clamp(now, settings->layerTurnMinSpeed, settings->layerTurnMaxSpeed));
     }
@@ -174,17 +162,17 @@ void EditorGameSettings::ApplyRingSpeed(RangeInputField& field) {
 }
 
 void EditorGameSettings::ApplyPricing(RangeInputField& field, int upgrade, bool isPrice) {
-    GamePanel* hud = Hud();
-    if (!hud) return;
-    const auto i = static_cast<std::size_t>(upgrade);
-    int price = FirstPrice(*hud, i);
-    float factor = Factor(*hud, i);
+    IGameTuning* game = IGameTuning::Loaded();
+    if (!game) return;
+    int price = game->FirstPrice(upgrade);
+    float factor = game->PriceFactor(upgrade);
     const float value = field.Value();
     if (isPrice && std::isfinite(value))
         price = static_cast<int>(std::clamp(std::round(value), static_cast<float>(kLowestPrice),
                                             static_cast<float>(kHighestPrice)));
-    if (!isPrice && std::isfinite(value)) factor = std::clamp(value, kLowestFactor, kHighestFactor);
-    hud->SetUpgradePricing(upgrade, price, factor);
+    if (!isPrice && std::isfinite(value))
+        factor = std::clamp(Hundredths(value), kLowestFactor, kHighestFactor);
+    game->SetUpgradePricing(upgrade, price, factor);
     field.ShowValue(isPrice ? static_cast<float>(price) : factor);
 }
 

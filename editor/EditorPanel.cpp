@@ -4,8 +4,10 @@
 #include "editor/EditorHome.h"
 #include "editor/EditorLogin.h"
 #include "framework/GameManager.h"
+#include "level/LevelManager.h"
 #include "level/LevelSettings.h"
 #include "platform/core/TypeBuilder.h"
+#include "platform/storage/Preferences.h"
 #include "platform/time/Time.h"
 
 #include <string>
@@ -51,7 +53,16 @@ void EditorPanel::LoadLevelButtonTapped() {
 }
 
 void EditorPanel::LoadLevelButtonTapped(int levelIdx) {
-    if (IEditorPanel* l = listener.Get()) l->EditorPanelLoadLevelButtonTapped(*this, levelIdx);
+    IEditorPanel* l = listener.Get();
+    if (!l) return;
+    // The picked level is the one played from now on: the top bar and the levels after it count
+    // from its number, as they do for a level reached by playing.
+    if (levelIdx >= 0) {
+        auto* levels = LevelManagement::LevelManager::Instance();
+        const std::string prefix = levels ? levels->keyPrefix : std::string();
+        engine::Preferences::SetInt(prefix + LevelManagement::LevelManager::DisplayingLevelKey, levelIdx + 1);
+    }
+    l->EditorPanelLoadLevelButtonTapped(*this, levelIdx);
 }
 
 void EditorPanel::CloseButtonTapped() {

@@ -34,7 +34,7 @@ public:
     void Start() override;
     /// Loads the level picked in the level picker.
     void LoadLevelButtonTapped();
-    /// Loads level index `levelIdx`.
+    /// Loads level index `levelIdx`, shown to the player as level `levelIdx` + 1.
     void LoadLevelButtonTapped(int levelIdx);
     /// Resumes the default time scale and hides the panel.
     void CloseButtonTapped();

@@ -26,7 +26,7 @@ public:
         }
         // Callers rely on getting one, but a scene should hold the managers it uses: say so, once
         // per type.
-        static bool reported = false;
+        static thread_local bool reported = false;
         if (!reported) {
             reported = true;
             engine::Log::Warning("No {} in the scene; creating one", T::StaticType().shortName());
@@ -59,7 +59,7 @@ protected:
     }
 
 private:
-    static inline engine::Ref<T> instance_;
+    static inline thread_local engine::Ref<T> instance_;
 };
 
 }  // namespace ZarvoGame::Utilities

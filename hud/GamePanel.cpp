@@ -160,6 +160,7 @@ RS_DEFINE(GamePanel, "Game.Scripts.UI") {
         .Field("upgradeLevelTexts", &GamePanel::upgradeLevelTexts)
         .Field("boostToastText", &GamePanel::boostToastText)
         .Field("boostTimerText", &GamePanel::boostTimerText)
+        .Field("purchaseSparks", &GamePanel::purchaseSparks)
         .Method("IncreaseMoney", &GamePanel::IncreaseMoney)
         .Method("UgradeOne", &GamePanel::UgradeOne)
         .Method("UpgradeTwo", &GamePanel::UpgradeTwo)
@@ -207,6 +208,7 @@ void GamePanel::OnDisable() {
 
 void GamePanel::Update() {
     UpdateBoostFeedback();
+    UpdateSparks();
     if (LevelProgressBar* bar = levelProgressBar.Get())
         if (IGamePanelTurret* turret = Turret())
             if (const std::optional<float> share = turret->BrokenShare())
@@ -286,6 +288,58 @@ void GamePanel::ShowBoost(const std::string& name, float seconds) {
     UpdateBoostFeedback();
 }
 
+namespace {
+
+// A purchase's burst: this long (real time, so a paused game still shows it), this far out.
+constexpr double kSparkSeconds = 0.7;
+constexpr float kSparkReach = 190.0f;
+
+}  // namespace
+
+void GamePanel::BurstSparks(int slot) {
+    const int perButton = static_cast<int>(purchaseSparks.size()) / 3;
+    if (perButton == 0) return;
+    if (sparkSlot_ >= 0 && sparkSlot_ != slot) {
+        // The other button's burst makes way.
+        for (int i = 0; i < perButton; ++i)
+            if (engine::RectTransform* spark =
+                    purchaseSparks[static_cast<std::size_t>(sparkSlot_ * perButton + i)].Get())
+                spark->GetSceneObject().SetActive(false);
+    }
+    sparkSlot_ = slot;
+    sparkStart_ = engine::Time::realtimeSinceStartup();
+    UpdateSparks();
+}
+
+void GamePanel::UpdateSparks() {
+    if (sparkSlot_ < 0) return;
+    const int perButton = static_cast<int>(purchaseSparks.size()) / 3;
+    const float t = static_cast<float>((engine::Time::realtimeSinceStartup() - sparkStart_) / kSparkSeconds);
+    const bool over = t >= 1.0f || perButton == 0;
+    for (int i = 0; i < perButton; ++i) {
+        engine::RectTransform* spark =
+            purchaseSparks[static_cast<std::size_t>(sparkSlot_ * perButton + i)].Get();
+        if (!spark) continue;
+        engine::SceneObject& object = spark->GetSceneObject();
+        if (over) {
+            object.SetActive(false);
+            continue;
+        }
+        if (!object.activeSelf()) object.SetActive(true);
+        // Evenly round, each a little further or nearer than its neighbour; fast out, then slowing.
+        const float angle = 6.2831853f * (static_cast<float>(i) + 0.3f * static_cast<float>(i % 3)) /
+                            static_cast<float>(perButton);
+        const float reach = kSparkReach * (0.75f + 0.25f * static_cast<float>((i * 7) % 5) / 4.0f);
+        const float out = 1.0f - (1.0f - t) * (1.0f - t) * (1.0f - t);
+        spark->anchoredPosition = glm::vec2(std::cos(angle), std::sin(angle)) * reach * out;
+        const float scale = 1.0f - 0.6f * t;
+        spark->GetTransform().SetLocalScale(glm::vec3(scale, scale, 1.0f));
+        if (engine::Image* image = object.GetComponent<engine::Image>())
+            image->color.a = t < 0.5f ? 1.0f : 2.0f * (1.0f - t);
+    }
+    if (over) sparkSlot_ = -1;
+}
+
 void GamePanel::UpdateBoostFeedback() {
     if (engine::Text* toast = boostToastText.Get())
         if (engine::SceneObject* box = toast->GetSceneObject().parentObject();
@@ -328,6 +382,7 @@ bool GamePanel::Purchase(UpgradeSlot slot, bool checkAllFirst) {
 void GamePanel::UgradeOne() {
     if (!Purchase(SlotOne(), false)) return;
     Pop(upgradeOneButton);
+    BurstSparks(0);
     ShowUpgradeLevels();
     if (IGamePanelTurret* turret = Turret()) turret->UpgradeOne();
 }
@@ -335,6 +390,7 @@ void GamePanel::UgradeOne() {
 void GamePanel::UpgradeTwo() {
     if (!Purchase(SlotTwo(), false)) return;
     Pop(upgradeTwoButton);
+    BurstSparks(1);
     ShowUpgradeLevels();
     if (IGamePanelTurret* turret = Turret()) turret->UpgradeTwo();
 }
@@ -342,6 +398,7 @@ void GamePanel::UpgradeTwo() {
 void GamePanel::UpgradeThree() {
     if (!Purchase(SlotThree(), true)) return;
     Pop(upgradeThreeButton);
+    BurstSparks(2);
     ShowUpgradeLevels();
     if (IGamePanelTurret* turret = Turret()) turret->UpgradeThree();
 }

@@ -107,6 +107,9 @@ public:
     engine::Ref<engine::Text> boostToastText;
     /// Counts down the income boost while it lasts (its parent object is the badge).
     engine::Ref<engine::Text> boostTimerText;
+    /// Sparks that burst from a button when it buys: an equal share per button, in the order
+    /// one, two, three, each centred on its button and hidden until then.
+    std::vector<engine::Ref<engine::RectTransform>> purchaseSparks;
 
     /// Runs the test-device check after the panel start.
     void Start() override;
@@ -230,6 +233,11 @@ private:
     /// Boost feedback: the toast, and the income boost's badge.
     void ShowBoost(const std::string& name, float seconds);
     void UpdateBoostFeedback();
+    /// Purchase feedback: the sparks of button `slot` (0..2) burst out and fade.
+    void BurstSparks(int slot);
+    void UpdateSparks();
+    int sparkSlot_ = -1;
+    double sparkStart_ = 0.0;
     double toastUntil_ = 0.0;
     float boostUntil_ = 0.0f;
     int levelEarnings_ = 0;

@@ -119,6 +119,8 @@ void LevelManager::LoadLevel(int levelIdx) {
         winKept_ = false;
     }
     Preferences::SetInt(Key(CurrentLevelIndexKey), levelIdx);
+    // What the new level shows is what the store says (the tuning editor may have set it).
+    displayingLevelIdx_ = Preferences::GetInt(Key(DisplayingLevelKey), 1);
     RememberTemplate();
     Preferences::Save();
 }

@@ -24,8 +24,33 @@ void LoadAsyncManager::LoadSceneAsync(int sceneIndex, LoadAsyncEvent loadAsyncEv
     StartRoutine(LoadScene(sceneIndex));
 }
 
+void LoadAsyncManager::AllowSceneActivation(bool allow) {
+    allowActivation_ = allow;
+    ApplyActivation();
+}
+
 void LoadAsyncManager::AddLoadAsyncEvent(LoadAsyncEvent callback) {
     if (callback) onLoadAsyncEvent_.push_back(std::move(callback));
+}
+
+void LoadAsyncManager::HoldActivation(bool hold) {
+    activationHeld_ = hold;
+    ApplyActivation();
+}
+
+void LoadAsyncManager::ApplyActivation() {
+    if (async_ && !async_->isDone()) async_->allowSceneActivation = allowActivation_ && !activationHeld_;
+}
+
+void LoadAsyncManager::CancelLoad() {
+    StopAllRoutines();
+    onLoadAsyncEvent_.clear();
+    if (!async_) return;
+    if (completedToken_) async_->completed.Remove(completedToken_);
+    completedToken_ = 0;
+    engine::Application::Current().Scenes().CancelLoad(*async_);
+    async_.reset();
+    isDone_ = false;
 }
 
 void LoadAsyncManager::Report(float progress, bool isDone, engine::Scene* scene) {
@@ -43,7 +68,7 @@ engine::Routine LoadAsyncManager::LoadScene(int sceneIndex) {
         Report(0.0f, false, nullptr);
         co_return;
     }
-    async_->allowSceneActivation = true;
+    ApplyActivation();
     completedToken_ = async_->completed.Add([this](engine::AsyncOperation& op) { OnCompleted(op); });
     while (!isDone_) {
         Report(async_->progress(), false, nullptr);

@@ -9,6 +9,7 @@
 #include "menus/LoadAsyncManager.h"
 #include "menus/Panel.h"
 #include "menus/PersistManager.h"
+#include "menus/SceneSelect.h"
 #include "menus/SettingsPanel.h"
 #include "menus/SoundManager.h"
 #include "menus/Splash.h"
@@ -29,6 +30,7 @@ void RegisterTypes() {
     ZarvoGame::Managers::PersistManager::StaticType();
     Game::Scripts::UI::SettingsPanel::StaticType();
     ZarvoGame::Managers::SoundManager::StaticType();
+    Game::Scripts::UI::SceneSelect::StaticType();
     Game::Scripts::UI::Splash::StaticType();
     Game::Scripts::UI::SplashProgressBar::StaticType();
     Game::Scripts::UI::TutorialPanel::StaticType();

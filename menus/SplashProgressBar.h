@@ -7,11 +7,17 @@
 
 namespace Game::Scripts::UI {
 
+class Splash;
+
 class SplashProgressBar : public engine::Behaviour {
     RS_OBJECT(SplashProgressBar, engine::Behaviour)
 public:
     engine::Ref<engine::Image> fill;
+    void Start() override;
     void Update() override;
+
+private:
+    engine::Ref<Splash> splash_;
 };
 
 }  // namespace Game::Scripts::UI

@@ -12,6 +12,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri
   ccache clang-format python3
+  gnuplot-nox
   clang libclang-rt-14-dev
 )
 

@@ -175,8 +175,8 @@ void CurrentLevelManager::CopyBricksToRecord() {
         const std::size_t count = std::min(bricks.size(), entries.size());
         for (std::size_t b = 0; b < count; ++b) {
             if (const WallController* brick = bricks[b].Get()) {
-                // A brick struck past its last point in one step is broken with none left: the
-                // loader refuses a negative count, and with it the whole ring progress.
+                // Two balls in one frame can take a brick below zero; the record holds what the
+                // next start accepts, and a brick has no points to give below none.
                 entries[b].brickCount = std::max(brick->healthCount, 0);
                 entries[b].brickControl = brick->amIBroken;
             }

@@ -23,11 +23,11 @@ public:
     using TouchActions = engine::Event<>::Handler;
 
     /// Raised once per component, at its first touch.
-    static inline engine::Event<> GameStarted;
+    static inline thread_local engine::Event<> GameStarted;
     /// Raised with the drag over `joystickMaxMove`, unclamped.
-    static inline engine::Event<float, float> OnInputChanged;
+    static inline thread_local engine::Event<float, float> OnInputChanged;
     /// Raised when a touch ends (not when the system cancels it).
-    static inline engine::Event<> OnTouchFinished;
+    static inline thread_local engine::Event<> OnTouchFinished;
 
     glm::vec2 joystickDirection{0.0f};
     /// Drag in pixels that gives an input of 1; authored for a 1080-pixel-wide screen.

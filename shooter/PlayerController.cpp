@@ -13,6 +13,7 @@
 #include "platform/scene/Camera.h"
 #include "platform/storage/Preferences.h"
 #include "platform/tween/Tweens.h"
+#include "shooter/BallPool.h"
 #include "shooter/CameraController.h"
 #include "shooter/CurrentLevelManager.h"
 #include "shooter/InputController.h"
@@ -62,7 +63,7 @@ Game::Scripts::UI::IGamePanelTurret* LoadedTurret() {
     return level ? level->playerController.Get() : nullptr;
 }
 
-Game::Scripts::UI::Editors::ITurretTuning* LoadedTuning() {
+Game::Scripts::UI::Editors::IGameTuning* LoadedTuning() {
     auto* levels = Game::Scripts::LevelManagement::LevelManager::Instance();
     CurrentLevelManager* level = levels ? levels->currentLevelManager.Get() : nullptr;
     return level ? level->playerController.Get() : nullptr;
@@ -73,7 +74,7 @@ Game::Scripts::UI::Editors::ITurretTuning* LoadedTuning() {
 const struct TurretLookup {
     TurretLookup() {
         Game::Scripts::UI::IGamePanelTurret::ProvideLookup(&LoadedTurret);
-        Game::Scripts::UI::Editors::ITurretTuning::ProvideLookup(&LoadedTuning);
+        Game::Scripts::UI::Editors::IGameTuning::ProvideLookup(&LoadedTuning);
     }
 } kTurretLookup;
 
@@ -237,7 +238,7 @@ void PlayerController::ResetScale() {
 void PlayerController::Shot() {
     if (isStop) return;
     Managers::SoundManager::Instance()->PlaySound("ShootSound");
-    engine::Transform* parent = spawnTransform.Get();
+    engine::Transform* parent = poolParent_ ? poolParent_.Get() : spawnTransform.Get();
     for (const auto& shooterRef : listOfShootingTransform) {
         engine::Transform* shooter = shooterRef.Get();
         if (!shooter) continue;
@@ -268,11 +269,22 @@ engine::SceneObject* PlayerController::GetBall() {
 
 void PlayerController::SummoningBullets() {
     listOfPoolingBullets.clear();
+    poolParent_ = spawnTransform;
     const engine::ObjectTemplate* ball = ballObject.Get();
     if (!ball) {
         engine::Log::Warning("PlayerController \"{}\" has no ball template; the turret fires nothing",
                              GetSceneObject().Name());
         return;
+    }
+    // The kept pool outlives the level copy: no ball is made or destroyed at a level change.
+    if (BallPool* kept = BallPool::Kept()) {
+        const auto& balls = kept->Take(*ball, PoolSize);
+        if (!balls.empty()) {
+            listOfPoolingBullets.assign(
+                balls.begin(), balls.begin() + std::min<std::ptrdiff_t>(PoolSize, std::ssize(balls)));
+            poolParent_ = &kept->GetTransform();
+            return;
+        }
     }
     listOfPoolingBullets.reserve(PoolSize);
     const glm::vec3 origin = GetTransform().position();
@@ -309,6 +321,26 @@ float PlayerController::SetCooldown(float seconds) {
     Preferences::SetFloat(upgradeCoolDownString, shootCooldown);
     ApplyUpgradeLimits();
     return shootCooldown;
+}
+
+int PlayerController::FirstPrice(int upgrade) const {
+    const GamePanel* panel = Panel();
+    if (!panel) return 0;
+    return upgrade == 0   ? panel->upgradeStartOneCount
+           : upgrade == 1 ? panel->upgradeStartTwoCount
+                          : panel->upgradeStartThreeCount;
+}
+
+float PlayerController::PriceFactor(int upgrade) const {
+    const GamePanel* panel = Panel();
+    if (!panel) return 0.0f;
+    return upgrade == 0   ? panel->upgradeOneCrossCount
+           : upgrade == 1 ? panel->upgradeTwoCrossCount
+                          : panel->upgradeThreeCrossCount;
+}
+
+void PlayerController::SetUpgradePricing(int upgrade, int firstPrice, float factor) {
+    if (GamePanel* panel = Panel()) panel->SetUpgradePricing(upgrade, firstPrice, factor);
 }
 
 void PlayerController::UpgradeTwo() {

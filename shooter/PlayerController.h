@@ -3,7 +3,7 @@
 // on every tap and once per cooldown period, punches its body on each tap, and carries the
 // turret side of the three upgrades.
 
-#include "editor/ITurretTuning.h"
+#include "editor/IGameTuning.h"
 #include "framework/GameSettings.h"
 #include "hud/IGamePanelTurret.h"
 #include "platform/base/Event.h"
@@ -26,7 +26,7 @@ namespace ZarvoGame {
 
 class PlayerController : public engine::Behaviour,
                          public Game::Scripts::UI::IGamePanelTurret,
-                         public Game::Scripts::UI::Editors::ITurretTuning {
+                         public Game::Scripts::UI::Editors::IGameTuning {
     RS_OBJECT(PlayerController, engine::Behaviour)
 public:
     static constexpr const char* upgradeTarretString = "UpgradeTarret";
@@ -111,6 +111,9 @@ public:
     float SetCooldown(float seconds) override;
     float TurnSpeed() const override { return turnSpeed; }
     void SetTurnSpeed(float degreesPerFrame) override { turnSpeed = degreesPerFrame; }
+    int FirstPrice(int upgrade) const override;
+    float PriceFactor(int upgrade) const override;
+    void SetUpgradePricing(int upgrade, int firstPrice, float factor) override;
 
     /// After the ring bookkeeping, before the bricks.
     int ExecutionOrder() const override { return -50; }
@@ -146,6 +149,8 @@ private:
 
     engine::Event<float, float>::Token inputSubscription_ = 0;
     engine::Ref<Game::Settings::GameSettings> settings_;
+    /// Where fired balls belong: the kept pool's object, or spawnTransform without one.
+    engine::Ref<engine::Transform> poolParent_;
 };
 
 }  // namespace ZarvoGame

@@ -1,6 +1,7 @@
 #include "shooter/RegisterTypes.h"
 
 #include "shooter/BallController.h"
+#include "shooter/BallPool.h"
 #include "shooter/CameraController.h"
 #include "shooter/CurrentLevelManager.h"
 #include "shooter/InputController.h"
@@ -14,6 +15,7 @@ namespace ringshot::shooter {
 
 void RegisterTypes() {
     ZarvoGame::BallController::StaticType();
+    ZarvoGame::BallPool::StaticType();
     ZarvoGame::CameraController::StaticType();
     ZarvoGame::CurrentLevelManager::StaticType();
     ZarvoGame::InputController::StaticType();

@@ -31,6 +31,8 @@ constexpr float kMinMoneyMeshHeight = 5.0f;
 constexpr float kCoinSettleRate = 5.0f;
 // A broken-off stone part is visible this long before it is put away.
 constexpr float kStonePartLifetime = 3.0f;
+// The rising money text stays opaque for this share of its rise, then fades out.
+constexpr float kMoneyOpaqueShare = 0.35f;
 // The punch grows the brick by this factor when no end scale is configured.
 constexpr float kDefaultPunchFactor = 1.3f;
 
@@ -235,6 +237,7 @@ void WallController::Update() {
 // ---- Strikes ---------------------------------------------------------------------------------
 
 void WallController::BallHit() {
+    struck.Invoke();
     switch (kind()) {
         case Kind::Coin:
             CoinHit();
@@ -389,11 +392,31 @@ void WallController::ShowMoneyText() {
         local.y = startPosY;
         at.SetLocalPosition(local);
     }
+    if (moneyFade_.IsSet()) moneyFade_.Kill();
     label->GetSceneObject().SetActive(true);
-    label->text = std::to_string(brickDolar) + "$";
-    moneyTweener = engine::Tweens::LocalMoveY(&at, endPosY, moneyTime).SetLink(this).OnComplete([this] {
-        SetActiveCloserForText();
-    });
+    // Written like the prices, so the purse, the buttons and the strikes speak one language.
+    // Appended, not prefixed: GCC 12 warns falsely on "$" + std::to_string(...) at -O3.
+    std::string text(1, '$');
+    text += std::to_string(brickDolar);
+    label->text = std::move(text);
+    SetMoneyTextAlpha(1.0f);
+    // Quick and fading: a stream of strikes never leaves a wall of text over the field.
+    moneyTweener = engine::Tweens::LocalMoveY(&at, endPosY, moneyTime)
+                       .SetEase(engine::Ease::OutCubic)
+                       .SetLink(this)
+                       .OnComplete([this] { SetActiveCloserForText(); });
+    moneyFade_ = engine::Tweens::To([this] { return moneyAlpha_; }, [this](float a) { SetMoneyTextAlpha(a); },
+                                    0.0f, moneyTime * (1.0f - kMoneyOpaqueShare))
+                     .SetDelay(moneyTime * kMoneyOpaqueShare)
+                     .SetLink(this);
+}
+
+void WallController::SetMoneyTextAlpha(float alpha) {
+    moneyAlpha_ = alpha;
+    if (engine::TextLabel* label = moneyText.Get()) {
+        label->color.a = alpha;
+        label->outlineColor.a = alpha;
+    }
 }
 
 void WallController::SetActiveCloserForText() {

@@ -4,6 +4,7 @@
 // Four flags pick the kind, the first one set deciding: coin stack, stone with gem, buff block,
 // money block; none makes a plain brick.
 
+#include "platform/base/Event.h"
 #include "platform/content/ObjectTemplate.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
@@ -83,6 +84,8 @@ public:
 
     /// One strike of a ball.
     void BallHit();
+    /// Raised by every strike, for tools that watch a game being played (one game per thread).
+    static inline thread_local engine::Event<> struck;
     /// Knocks out the lowest coin and pays for it; breaks with the last coin.
     void CoinHit();
     /// Takes a stone point (breaking off a part every step) or, once the stone is gone, a gem point.
@@ -124,6 +127,10 @@ private:
     void ShowMoneyText();
     /// The money block's mesh follows its points, never below a floor.
     void ScaleMoneyMesh();
+    void SetMoneyTextAlpha(float alpha);
+
+    engine::Tween moneyFade_;
+    float moneyAlpha_ = 1.0f;
 };
 
 }  // namespace ZarvoGame

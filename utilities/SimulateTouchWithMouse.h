@@ -27,7 +27,7 @@ private:
     std::optional<engine::Touch> CreateTouch(std::optional<engine::TouchPhase> phase,
                                              const glm::vec3& delta) const;
 
-    static inline std::shared_ptr<SimulateTouchWithMouse> instance_;
+    static inline thread_local std::shared_ptr<SimulateTouchWithMouse> instance_;
     float lastUpdateTime_ = 0.0f;
     glm::vec3 prevMousePos_{0.0f};
     std::optional<engine::Touch> fakeTouch_;

@@ -25,7 +25,7 @@ namespace {
 
 AudioSystem* RunningSystem() {
     AudioSystem* system = AudioSystem::Current();
-    static bool reported = false;
+    static thread_local bool reported = false;
     if (!system && !reported) {
         reported = true;
         Log::Warning("Audio: no audio system is running; sounds are not played");

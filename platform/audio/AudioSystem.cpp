@@ -22,7 +22,7 @@ constexpr float kMinPitch = 0.05f;
 constexpr float kMaxPitch = 8.0f;
 
 AudioSystem*& CurrentSlot() {
-    static AudioSystem* current = nullptr;
+    static thread_local AudioSystem* current = nullptr;
     return current;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/base/Log.h"
 
+#include "platform/base/ThreadOwned.h"
+
 #include <fmt/args.h>
 #include <fmt/format.h>
 #include <spdlog/sinks/basic_file_sink.h>
@@ -30,6 +32,11 @@ struct LogState {
 };
 
 LogState& State() {
+    // A game on a thread of its own logs into sinks of its own.
+    if (IsSeparateThread()) {
+        static thread_local LogState own;
+        return own;
+    }
     static LogState state;
     return state;
 }

@@ -13,7 +13,7 @@ LogConsole::~LogConsole() {
 }
 
 LogConsole& LogConsole::Main() {
-    static LogConsole console;
+    static thread_local LogConsole console;
     return console;
 }
 

@@ -6,7 +6,7 @@ constexpr std::uint64_t kDefaultSeed = 0x52696e6773686f74ULL;  // fixed so that 
 }
 
 std::mt19937_64& Random::Generator() {
-    static std::mt19937_64 generator(kDefaultSeed);
+    static thread_local std::mt19937_64 generator(kDefaultSeed);
     return generator;
 }
 

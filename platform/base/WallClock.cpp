@@ -4,8 +4,8 @@ namespace engine {
 namespace {
 
 const SystemWallClock kSystemClock;
-const WallClock* installed = &kSystemClock;
-WallClock::Duration offset{};
+thread_local const WallClock* installed = &kSystemClock;
+thread_local WallClock::Duration offset{};
 
 }  // namespace
 

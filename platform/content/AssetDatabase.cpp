@@ -31,7 +31,7 @@ struct Database {
 };
 
 Database& Db() {
-    static Database db;
+    static thread_local Database db;
     return db;
 }
 

@@ -60,7 +60,7 @@ private:
     bool inFrame_ = false;
     bool hasFocus_ = true;
     bool paused_ = false;
-    static inline Application* current_ = nullptr;
+    static inline thread_local Application* current_ = nullptr;
 };
 
 }  // namespace engine

@@ -30,7 +30,7 @@ public:
     }
 
 private:
-    static inline std::vector<T*> items_;
+    static inline thread_local std::vector<T*> items_;
 };
 
 }  // namespace engine

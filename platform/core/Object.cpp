@@ -6,7 +6,7 @@
 
 namespace engine {
 namespace {
-int nextInstanceId = 1;
+thread_local int nextInstanceId = 1;
 }
 
 Object::Object() : instanceId_(nextInstanceId++) {

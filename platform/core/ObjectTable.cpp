@@ -1,21 +1,42 @@
 #include "platform/core/ObjectTable.h"
 
+#include "platform/base/ThreadOwned.h"
+
 namespace engine {
 
-std::vector<ObjectTable::Slot> ObjectTable::slots_{Slot{}};
-std::uint32_t ObjectTable::freeHead_ = 0;
-std::size_t ObjectTable::live_ = 0;
+std::vector<ObjectTable::Slot>& ObjectTable::Table() {
+    if (!slots_) {
+        slots_ = new std::vector<Slot>(1);
+        if (!IsFirstThread()) {
+            struct EndOfThread {
+                ~EndOfThread() {
+                    threadEnded_ = true;
+                    if (live_ == 0) FreeTableOfEndedThread();
+                }
+            };
+            static thread_local EndOfThread watch;
+            (void)watch;
+        }
+    }
+    return *slots_;
+}
+
+void ObjectTable::FreeTableOfEndedThread() {
+    delete slots_;
+    slots_ = nullptr;
+}
 
 ObjectHandle ObjectTable::Allocate(Object* object) {
+    std::vector<Slot>& slots = Table();
     std::uint32_t index;
     if (freeHead_ != 0) {
         index = freeHead_;
-        freeHead_ = slots_[index].nextFree;
+        freeHead_ = slots[index].nextFree;
     } else {
-        index = static_cast<std::uint32_t>(slots_.size());
-        slots_.push_back(Slot{});
+        index = static_cast<std::uint32_t>(slots.size());
+        slots.push_back(Slot{});
     }
-    Slot& slot = slots_[index];
+    Slot& slot = slots[index];
     slot.object = object;
     slot.nextFree = 0;
     ++live_;
@@ -23,8 +44,8 @@ ObjectHandle ObjectTable::Allocate(Object* object) {
 }
 
 void ObjectTable::Release(ObjectHandle handle) {
-    if (handle.index == 0 || handle.index >= slots_.size()) return;
-    Slot& slot = slots_[handle.index];
+    if (handle.index == 0 || !slots_ || handle.index >= slots_->size()) return;
+    Slot& slot = (*slots_)[handle.index];
     if (slot.generation != handle.generation) return;
     slot.object = nullptr;
     ++slot.generation;
@@ -32,6 +53,7 @@ void ObjectTable::Release(ObjectHandle handle) {
     slot.nextFree = freeHead_;
     freeHead_ = handle.index;
     --live_;
+    if (live_ == 0 && threadEnded_) FreeTableOfEndedThread();
 }
 
 }  // namespace engine

@@ -73,6 +73,13 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
     return Begin(buildIndex, false);
 }
 
+void SceneManager::CancelLoad(AsyncOperation& operation) {
+    if (operation.done_) return;
+    // Also seen by a load that is being stepped right now (Advance holds those apart).
+    operation.cancelled_ = true;
+    std::erase_if(pending_, [&](const PendingLoad& load) { return load.operation.get() == &operation; });
+}
+
 std::shared_ptr<AsyncOperation> SceneManager::Begin(int buildIndex, bool immediate) {
     if (buildIndex < 0 || buildIndex >= static_cast<int>(buildList_.size())) {
         Log::Error("Scene with build index {} couldn't be loaded because it is not in the build list",
@@ -135,6 +142,7 @@ void SceneManager::Advance() {
     pending_.clear();
     std::vector<PendingLoad> unfinished;
     for (PendingLoad& load : current) {
+        if (load.operation->cancelled_) continue;
         const bool finished = StepLoad(load);
         if (!finished) unfinished.push_back(std::move(load));
     }

@@ -40,6 +40,7 @@ private:
     float progress_ = 0.0f;
     bool done_ = false;
     bool failed_ = false;
+    bool cancelled_ = false;
 };
 
 class SceneManager {
@@ -64,6 +65,9 @@ public:
     /// Loads a step per frame; null if the scene is unknown.
     std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
     std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
+    /// Drops an asynchronous load that has not activated yet: its scene never goes live and its
+    /// operation never completes. Nothing happens for a load that is done or unknown.
+    void CancelLoad(AsyncOperation& operation);
 
     Scene& GetActiveScene();
     Scene& PersistentScene();
@@ -77,7 +81,7 @@ public:
     void UnloadAll();
 
     /// Raised after a scene was loaded and activated.
-    static inline Event<Scene&, LoadSceneMode> sceneLoaded;
+    static inline thread_local Event<Scene&, LoadSceneMode> sceneLoaded;
 
 private:
     struct BuildEntry {

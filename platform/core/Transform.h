@@ -92,7 +92,7 @@ private:
     mutable glm::mat4 localToWorld_{1.0f};
     mutable bool worldDirty_ = true;
     std::uint64_t changeStamp_ = 0;
-    static inline std::uint64_t lastStamp_ = 0;
+    static inline thread_local std::uint64_t lastStamp_ = 0;
 };
 
 }  // namespace engine

@@ -14,12 +14,12 @@ bool FirstReport(std::set<std::string>& reported, std::string_view name) {
 }
 
 std::set<std::string>& ReportedButtons() {
-    static std::set<std::string> reported;
+    static thread_local std::set<std::string> reported;
     return reported;
 }
 
 std::set<std::string>& ReportedAxes() {
-    static std::set<std::string> reported;
+    static thread_local std::set<std::string> reported;
     return reported;
 }
 

@@ -49,7 +49,7 @@ public:
 private:
     static const ButtonState& Button(std::string_view buttonName);
 
-    static inline InputState state_{};
+    static inline thread_local InputState state_{};
 };
 
 }  // namespace engine

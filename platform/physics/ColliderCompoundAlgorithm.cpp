@@ -151,8 +151,8 @@ btCollisionAlgorithm* ColliderCompoundAlgorithm::CreateFunc::CreateCollisionAlgo
 }
 
 void ColliderCompoundAlgorithm::Register(btCollisionDispatcher& dispatcher) {
-    static CreateFunc compoundFirst;
-    static CreateFunc compoundSecond;
+    static thread_local CreateFunc compoundFirst;
+    static thread_local CreateFunc compoundSecond;
     compoundSecond.m_swapped = true;
     for (int other = 0; other < MAX_BROADPHASE_COLLISION_TYPES; ++other) {
         dispatcher.registerCollisionCreateFunc(COMPOUND_SHAPE_PROXYTYPE, other, &compoundFirst);

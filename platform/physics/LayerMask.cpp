@@ -18,7 +18,7 @@ std::array<std::string, LayerMask::kLayerCount> MakeBuiltInNames() {
 }
 
 std::array<std::string, LayerMask::kLayerCount>& Names() {
-    static std::array<std::string, LayerMask::kLayerCount> names = MakeBuiltInNames();
+    static thread_local std::array<std::string, LayerMask::kLayerCount> names = MakeBuiltInNames();
     return names;
 }
 

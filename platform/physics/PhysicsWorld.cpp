@@ -39,7 +39,7 @@ PhysicsWorld* PhysicsWorld::Current() {
     if (world && world->inUse_) return world;
     if (Application::Current().IsShutDown()) return nullptr;
     if (!world) {
-        static bool reported = false;
+        static thread_local bool reported = false;
         if (!reported) {
             reported = true;
             Log::Error("Physics: no physics world is installed; colliders and bodies are not simulated");

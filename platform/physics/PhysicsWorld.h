@@ -170,7 +170,7 @@ private:
     bool inUse_ = false;     // from the first Current() to Quit
     bool finished_ = false;  // quit: never in use again
 
-    static inline PhysicsWorld* installed_ = nullptr;
+    static inline thread_local PhysicsWorld* installed_ = nullptr;
 };
 
 }  // namespace engine

@@ -29,7 +29,7 @@ constexpr float kMinNear = 0.001f;
 
 /// Enabled cameras in the order they were enabled.
 std::vector<Ref<Camera>>& EnabledCameras() {
-    static std::vector<Ref<Camera>> cameras;
+    static thread_local std::vector<Ref<Camera>> cameras;
     return cameras;
 }
 

@@ -82,8 +82,8 @@ private:
     glm::vec2 HalfExtentAt(float distance) const;
     float SafeFieldOfView() const;
 
-    static inline int screenWidth_ = 540;
-    static inline int screenHeight_ = 960;
+    static inline thread_local int screenWidth_ = 540;
+    static inline thread_local int screenHeight_ = 960;
 };
 
 }  // namespace engine

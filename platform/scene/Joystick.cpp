@@ -10,7 +10,7 @@
 namespace engine {
 namespace {
 std::vector<Ref<Joystick>>& Registered() {
-    static std::vector<Ref<Joystick>> registered;
+    static thread_local std::vector<Ref<Joystick>> registered;
     return registered;
 }
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/scene/ParticleSimulator.h"
 
+#include "platform/base/ThreadOwned.h"
 #include "platform/core/Application.h"
 #include "platform/scene/ParticleSystem.h"
 
@@ -8,8 +9,9 @@
 namespace engine {
 
 ParticleSimulator& ParticleSimulator::Shared() {
-    static ParticleSimulator* simulator = new ParticleSimulator();  // never destroyed, like the other systems
-    return *simulator;
+    // One per game thread; never destroyed on the first, like the other systems.
+    static thread_local ThreadOwned<ParticleSimulator> simulator(new ParticleSimulator());
+    return simulator.get();
 }
 
 ParticleSimulator& ParticleSimulator::Instance() {

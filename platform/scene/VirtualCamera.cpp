@@ -44,7 +44,7 @@ float Wave(float cycles, int seed, std::uint32_t axis) {
 }  // namespace
 
 std::vector<Ref<VirtualCamera>>& VirtualCamera::Enabled() {
-    static std::vector<Ref<VirtualCamera>> enabled;
+    static thread_local std::vector<Ref<VirtualCamera>> enabled;
     return enabled;
 }
 

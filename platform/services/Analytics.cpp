@@ -18,7 +18,7 @@
 namespace Vantrock {
 namespace {
 bool& Enabled() {
-    static bool enabled = true;
+    static thread_local bool enabled = true;
     return enabled;
 }
 }  // namespace

@@ -13,7 +13,7 @@ struct SoundsState {
 };
 
 SoundsState& State() {
-    static SoundsState state;
+    static thread_local SoundsState state;
     return state;
 }
 

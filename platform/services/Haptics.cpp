@@ -17,7 +17,7 @@ struct HapticsState {
 };
 
 HapticsState& State() {
-    static HapticsState state;
+    static thread_local HapticsState state;
     return state;
 }
 

@@ -15,7 +15,7 @@
 namespace Vantrock {
 namespace {
 std::map<std::string, std::string>& Values() {
-    static std::map<std::string, std::string> values;
+    static thread_local std::map<std::string, std::string> values;
     return values;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/storage/DataFolder.h"
 
 #include "platform/base/Log.h"
+#include "platform/base/ThreadOwned.h"
 
 #include <pwd.h>
 #include <unistd.h>
@@ -14,14 +15,17 @@ namespace {
 constexpr std::string_view kFolderName = "ringshot";
 
 // The folder chosen by SetRoot; empty means the environment's default.
+// A game on a thread of its own keeps its data in a folder of its own.
 std::optional<std::filesystem::path>& ChosenRoot() {
     static std::optional<std::filesystem::path> chosen;
-    return chosen;
+    static thread_local std::optional<std::filesystem::path> own;
+    return IsSeparateThread() ? own : chosen;
 }
 
 std::optional<std::string>& ReadOnly() {
     static std::optional<std::string> reason;
-    return reason;
+    static thread_local std::optional<std::string> own;
+    return IsSeparateThread() ? own : reason;
 }
 
 std::filesystem::path HomeFolder() {

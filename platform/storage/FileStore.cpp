@@ -1,6 +1,7 @@
 #include "platform/storage/FileStore.h"
 
 #include "platform/base/Log.h"
+#include "platform/base/ThreadOwned.h"
 #include "platform/storage/CorruptFile.h"
 #include "platform/storage/DataFile.h"
 #include "platform/storage/DataFolder.h"
@@ -27,14 +28,17 @@ std::string ErrnoText(int error) {
     return std::strerror(error);
 }
 
+// Counted per data folder: a game on a thread of its own counts its own.
 std::uint64_t& FailedWrites() {
     static std::uint64_t count = 0;
-    return count;
+    static thread_local std::uint64_t own = 0;
+    return IsSeparateThread() ? own : count;
 }
 
 int& LastError() {
     static int error = 0;
-    return error;
+    static thread_local int own = 0;
+    return IsSeparateThread() ? own : error;
 }
 
 bool Failed(int error) {
@@ -83,8 +87,12 @@ std::optional<pid_t> TemporaryOwner(std::string_view name) {
 bool RefusedAsReadOnly(std::string_view name, std::string_view what) {
     const std::optional<std::string>& reason = DataFolder::ReadOnlyReason();
     if (!reason) return false;
-    static std::set<std::string, std::less<>> told;
-    static std::string toldReason;
+    static std::set<std::string, std::less<>> sharedTold;
+    static std::string sharedReason;
+    static thread_local std::set<std::string, std::less<>> ownTold;
+    static thread_local std::string ownReason;
+    std::set<std::string, std::less<>>& told = IsSeparateThread() ? ownTold : sharedTold;
+    std::string& toldReason = IsSeparateThread() ? ownReason : sharedReason;
     if (toldReason != *reason) {
         told.clear();
         toldReason = *reason;

@@ -1,6 +1,7 @@
 #include "platform/storage/StorageSystem.h"
 
 #include "platform/base/Log.h"
+#include "platform/base/ThreadOwned.h"
 #include "platform/storage/CorruptFile.h"
 #include "platform/storage/DataFolder.h"
 
@@ -13,8 +14,8 @@ namespace engine {
 
 StorageSystem& StorageSystem::Instance() {
     // Never destroyed: a destructor at exit would run after the log is gone.
-    static StorageSystem* instance = new StorageSystem();
-    return *instance;
+    static thread_local ThreadOwned<StorageSystem> instance(new StorageSystem());
+    return instance.get();
 }
 
 StorageSystem::~StorageSystem() {

@@ -59,7 +59,7 @@ private:
     std::uint64_t lastId_ = 0;
     int passDepth_ = 0;
     bool inEndOfFramePass_ = false;
-    static inline RoutineScheduler* current_ = nullptr;
+    static inline thread_local RoutineScheduler* current_ = nullptr;
 };
 
 }  // namespace engine

@@ -43,7 +43,10 @@ public:
     static void Reset() { state_ = State{}; }
 
 private:
-    static State state_;
+    // One clock per thread: each game thread runs a frame loop of its own.
+    static thread_local State state_;
 };
+
+inline thread_local Time::State Time::state_{};
 
 }  // namespace engine

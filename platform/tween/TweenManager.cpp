@@ -1,6 +1,7 @@
 #include "platform/tween/TweenManager.h"
 
 #include "platform/base/Log.h"
+#include "platform/base/ThreadOwned.h"
 #include "platform/core/Application.h"
 #include "platform/tween/SequenceTimeline.h"
 
@@ -10,8 +11,8 @@ namespace engine {
 
 TweenManager& TweenManager::Shared() {
     // Never destroyed: handles may be read during static destruction.
-    static TweenManager* manager = new TweenManager();
-    return *manager;
+    static thread_local ThreadOwned<TweenManager> manager(new TweenManager());
+    return manager.get();
 }
 
 TweenManager& TweenManager::Instance() {

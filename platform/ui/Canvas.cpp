@@ -12,12 +12,12 @@ namespace engine {
 namespace {
 
 std::vector<Ref<Canvas>>& EnabledCanvases() {
-    static std::vector<Ref<Canvas>> canvases;
+    static thread_local std::vector<Ref<Canvas>> canvases;
     return canvases;
 }
 
 std::uint64_t NextEnableSequence() {
-    static std::uint64_t sequence = 0;
+    static thread_local std::uint64_t sequence = 0;
     return ++sequence;
 }
 

@@ -22,7 +22,7 @@ namespace engine {
 namespace {
 
 std::vector<Ref<UiEventDispatcher>>& Enabled() {
-    static std::vector<Ref<UiEventDispatcher>> enabled;
+    static thread_local std::vector<Ref<UiEventDispatcher>> enabled;
     return enabled;
 }
 

@@ -83,6 +83,24 @@ TEST(ResumeAndReset, AQuitMidRandomLevelRelaunchesOnTheSameTemplateWithTheSameBr
     }
 }
 
+// Two balls striking one brick in the same frame take it below zero points; the ring file must
+// still be one the next start takes, or the level would start over. Autoplay reaches that at
+// these lengths.
+TEST(ResumeAndReset, ALevelLeftAfterBricksWereStruckPastZeroResumesWithTheSameBricksLeft) {
+    for (int frames : {1200, 2500}) {
+        SCOPED_TRACE(frames);
+        GameRun game;
+        auto played = game.Run("", frames, "--headless --autoplay");
+        ASSERT_EQ(played.exitCode, 0) << played.output;
+        EXPECT_EQ(game.DataFile("cell.json").find("\"brickCount\":-"), std::string::npos);
+        auto relaunched = game.Run("", 8);
+        ASSERT_EQ(relaunched.exitCode, 0) << relaunched.output;
+        EXPECT_EQ(relaunched.state["level"]["template"], played.state["level"]["template"]);
+        EXPECT_EQ(relaunched.state["bricksLeft"], played.state["bricksLeft"]);
+        EXPECT_EQ(relaunched.log.find("starts fresh"), std::string::npos) << relaunched.log;
+    }
+}
+
 }  // namespace
 }  // namespace ringshot::testing
 

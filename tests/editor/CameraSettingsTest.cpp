@@ -1,4 +1,5 @@
 #include "editor/CameraSettings.h"
+#include "editor/SavedCameraOffset.h"
 #include "framework/SaveData.h"
 #include "platform/base/Log.h"
 #include "platform/core/TypeBuilder.h"
@@ -159,6 +160,36 @@ TEST_F(CameraSettingsTest, SavedZeroOffsetLeavesTheAuthoredOneNextRun) {
 
     Restart();
     EXPECT_EQ(StartCamera("Follower Camera", {0, 8, -13})->followOffset, glm::vec3(0, 8, -13));
+}
+
+TEST_F(CameraSettingsTest, RestoreDefaultGoesBackToTheAuthoredOffsetNowAndInLaterRuns) {
+    // This run started from an offset saved earlier; the scene authored another.
+    SaveData::Instance()->SetCameraOffset("Follower Camera", {1, 9, -10});
+    VirtualCamera* camera = AddCamera("Follower Camera", {0, 8, -13});
+    camera->GetSceneObject().AddComponent<Game::Scripts::UI::Components::SavedCameraOffset>();
+    world->Step(1);
+    ASSERT_EQ(camera->followOffset, glm::vec3(1, 9, -10));
+    page->SetVirtualCamera(camera);
+    page->OnOffsetIncrease(1);
+
+    page->RestoreDefaultOffset();
+    EXPECT_EQ(page->offset, glm::vec3(0, 8, -13));
+    EXPECT_EQ(AxisText(1), "8");
+    EXPECT_EQ(AxisText(2), "-13");
+    page->smootherSpeed = 1000.0f;
+    world->Step(1, 0.02);
+    EXPECT_EQ(camera->followOffset, glm::vec3(0, 8, -13)) << "eased there like an edit";
+
+    Restart();
+    EXPECT_EQ(StartCamera("Follower Camera", {0, 8, -13})->followOffset, glm::vec3(0, 8, -13));
+
+    // A camera without the saved-offset component goes back to where it was when first chosen.
+    BuildPage();
+    VirtualCamera* plain = AddCamera("Plain Camera", {2, 3, 4});
+    page->SetVirtualCamera(plain);
+    page->OnOffsetDecrease(0);
+    page->RestoreDefaultOffset();
+    EXPECT_EQ(page->offset, glm::vec3(2, 3, 4));
 }
 
 TEST_F(CameraSettingsTest, MalformedStoredOffsetReadsAsZeroWithAWarning) {

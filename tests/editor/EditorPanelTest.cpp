@@ -114,7 +114,7 @@ TEST_F(EditorFixture, LevelPickerListsTheLevelsThenTheTemplateNames) {
     EXPECT_EQ(texts, (std::vector<std::string>{"Level 1", "Level 2", "Level 3"}));
 }
 
-TEST_F(EditorFixture, PickingALevelLoadsThatIndexWithoutTouchingTheDisplayedNumber) {
+TEST_F(EditorFixture, PickingALevelLoadsThatIndexAndCountsOnFromItsNumber) {
     Open();
     Preferences::SetInt("DisplayingLevel", 9);
     tuningPage->levelsDropdown->SetValueWithoutNotify(2);
@@ -122,7 +122,14 @@ TEST_F(EditorFixture, PickingALevelLoadsThatIndexWithoutTouchingTheDisplayedNumb
     world.Step();
     EXPECT_EQ(LoadedName(), "Level 3");
     EXPECT_EQ(Preferences::GetInt("CurrentLevelIndex", -1), 2);
-    EXPECT_EQ(Preferences::GetInt("DisplayingLevel", -1), 9);
+    EXPECT_EQ(Preferences::GetInt("DisplayingLevel", -1), 3);
+    EXPECT_EQ(LevelManager::Instance()->DisplayingLevelIdx(), 3) << "what the top bar shows";
+
+    LevelManager::Instance()->SuccessCurrentLevel();
+    LevelManager::Instance()->LoadNextLevel();
+    world.Step();
+    EXPECT_EQ(Preferences::GetInt("CurrentLevelIndex", -1), 3);
+    EXPECT_EQ(LevelManager::Instance()->DisplayingLevelIdx(), 4) << "the next level's number follows on";
 }
 
 }  // namespace

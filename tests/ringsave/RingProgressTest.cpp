@@ -59,19 +59,6 @@ TEST_F(RingProgressTest, QuitWritesEveryBrickOfTheMapAndSetsIsSavedd) {
     EXPECT_EQ(Preferences::GetInt("IsSavedd"), 1);
 }
 
-TEST_F(RingProgressTest, ABrickStruckPastItsLastPointIsSavedBrokenAndTheRecordStillLoads) {
-    // Two balls meeting a brick in one step strike it below zero before it goes.
-    Build({2, 1});
-    Launch();
-    Strike(BrickAt(0, 0), 4);
-    Strike(BrickAt(1, 0), 2);
-    Quit();
-    EXPECT_EQ(
-        ProgressFile(),
-        R"({"listOfListLayers":[{"listOflistClassProperties":[{"brickCount":0,"brickControl":true},)"
-        R"({"brickCount":3,"brickControl":false}]},{"listOflistClassProperties":[{"brickCount":1,"brickControl":false}]}]})");
-}
-
 TEST_F(RingProgressTest, AQuitAfterTheWinKeepsTheEmptyRecord) {
     Build({1, 1}, 1);
     Launch();

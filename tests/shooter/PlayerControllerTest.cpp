@@ -2,6 +2,7 @@
 #include "platform/content/Instantiate.h"
 #include "platform/services/HapticsRecorder.h"
 #include "platform/tween/Tweens.h"
+#include "shooter/BallPool.h"
 #include "shooter/TurretFixture.h"
 #include "support/LogCapture.h"
 
@@ -270,6 +271,49 @@ TEST_F(PlayerControllerTest, ThePoolIsAFixedCycleOfFiveHundredBalls) {
         << "ball 500 is ball 0 again, taken by the third shooter although it is still flying";
     EXPECT_EQ(spawn->childCount(), 500) << "no ball is made while shooting";
     EXPECT_EQ(Volleys(), 167);
+}
+
+// The kept pool: made before the level (a few a frame), lent to each level's turret, and still
+// there with the same balls when a level copy goes, so a level change makes no ball.
+TEST_F(PlayerControllerTest, TheKeptPoolLendsTheSameBallsToEveryLevelsTurret) {
+    SetTutorialDone(false);
+    Preferences::SetInt(PlayerController::upgradeTarretString, 3);
+    world.app().isHeadless = false;  // as in a window: spread over frames
+    SceneObject* keeper = world.Create("BallPool");
+    auto* pool = keeper->AddComponent<ZarvoGame::BallPool>();
+    pool->ballTemplate = ballTemplate;
+    pool->ballsPerFrame = 200;
+    world.Step();
+    EXPECT_LT(pool->LoadingProgress(), 1.0f) << "not all made in one frame";
+    world.Step(2);
+    ASSERT_FLOAT_EQ(pool->LoadingProgress(), 1.0f);
+    ASSERT_EQ(ZarvoGame::BallPool::Kept(), pool);
+
+    Start(3);
+    const std::vector<Ref<SceneObject>> lent = turret->listOfPoolingBullets;
+    ASSERT_EQ(lent.size(), 500u);
+    EXPECT_EQ(spawn->childCount(), 0) << "the level made no ball";
+    turret->Shot();
+    EXPECT_EQ(ActiveBalls(), 3);
+    EXPECT_EQ(lent.back()->GetTransform().parent(), &keeper->GetTransform())
+        << "a fired ball stays the pool's";
+
+    // The level goes, a new one comes: same balls, all asleep again.
+    Object::DestroyImmediate(&turret->GetSceneObject());
+    Object::DestroyImmediate(&spawn->GetSceneObject());
+    Start(3);
+    std::set<SceneObject*> before, after;
+    for (const auto& ball : lent) before.insert(ball.Get());
+    for (const auto& ball : turret->listOfPoolingBullets) after.insert(ball.Get());
+    EXPECT_EQ(after, before);
+    EXPECT_FALSE(after.contains(nullptr));
+    EXPECT_EQ(ActiveBalls(), 0);
+
+    // A second pool (the game scene's, after the splash's) gives way to the kept one.
+    const Ref<SceneObject> second = world.Create("BallPool");
+    second->AddComponent<ZarvoGame::BallPool>();
+    EXPECT_EQ(ZarvoGame::BallPool::Kept(), pool);
+    EXPECT_FALSE(second) << "removed at once";
 }
 
 TEST_F(PlayerControllerTest, ATurretWithoutShootersPlaysTheSoundAndFiresNothing) {

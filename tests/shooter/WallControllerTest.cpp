@@ -294,7 +294,7 @@ TEST_F(BrickTest, PlainBrickShowsItsPointsAndThePayOfEachStrike) {
     brick->BallHit();
     EXPECT_EQ(Points(brick->healthText), "2");
     EXPECT_TRUE(brick->moneyText->GetSceneObject().activeSelf());
-    EXPECT_EQ(brick->moneyText->text, "25$");
+    EXPECT_EQ(brick->moneyText->text, "$25");
     EXPECT_EQ(Purse(), 25);
     world.StepSeconds(0.5);
     EXPECT_FALSE(brick->moneyText->GetSceneObject().activeSelf()) << "hidden when the rise is over";
@@ -389,10 +389,14 @@ TEST_F(BrickTest, AStrikeDuringTheMoneyRiseRestartsItFromTheStartHeight) {
     EXPECT_FLOAT_EQ(text.localPosition().y, kMoneyTextStart);
     EXPECT_FLOAT_EQ(text.localPosition().x, 0.3f) << "the other coordinates stay";
     EXPECT_FLOAT_EQ(text.localPosition().z, -0.2f);
-    EXPECT_EQ(brick->moneyText->text, "7$");
+    EXPECT_EQ(brick->moneyText->text, "$7");
+    EXPECT_FLOAT_EQ(brick->moneyText->color.a, 1.0f) << "shown opaque again";
     world.Step(10);
     EXPECT_TRUE(brick->moneyText->GetSceneObject().activeSelf())
         << "the first rise's end does not hide the second";
+    world.StepSeconds(0.8);
+    EXPECT_LT(brick->moneyText->color.a, 0.2f) << "it fades out as it rises";
+    EXPECT_LT(brick->moneyText->outlineColor.a, 0.2f);
 }
 
 TEST_F(BrickTest, IncomeBuffMultipliesThePayForItsTimeAndOverlappingPicksStack) {

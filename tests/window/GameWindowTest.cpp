@@ -90,10 +90,14 @@ TEST(GameWindow, ALevelInPlay) {
 namespace ringshot::testing {
 namespace {
 
-/// Holds the hidden editor button for a little over a second, then types `pin` and presses OK.
+/// Frames a window run spends on its splash (at least a second at 60 frames a second), with room.
+constexpr int kSplashFrames = 90;
+
+/// After the splash, holds the hidden editor button for a little over a second, then types `pin`
+/// and presses OK.
 std::string OpenEditorScript(const std::string& pin) {
-    std::string script = "30 hold 0.5 0.036 70\n";
-    int frame = 102;
+    std::string script = std::to_string(kSplashFrames + 30) + " hold 0.5 0.036 70\n";
+    int frame = kSplashFrames + 102;
     for (char digit : pin) {
         script += std::to_string(frame) + " press Key" + digit + "\n";
         frame += 2;
@@ -107,7 +111,7 @@ TEST(GameWindow, TheEditorsLoginAndTuningPages) {
     if (!engine::test::XvfbServer::EnsureDisplay(&reason)) GTEST_SKIP() << reason;
     GameRun game;
     const std::string login = std::string(RINGSHOT_WINDOW_OUTPUT_DIR) + "/editor_login.png";
-    auto typing = game.Run(OpenEditorScript("24"), 110, "--screenshot '" + login + "'");
+    auto typing = game.Run(OpenEditorScript("24"), kSplashFrames + 110, "--screenshot '" + login + "'");
     ASSERT_EQ(typing.exitCode, 0) << typing.output;
     EXPECT_EQ(typing.state["panels"], nlohmann::json({"GamePanel", "TutorialPanel", "EditorPanel"}));
     const Picture loginPicture = Load(login);
@@ -119,7 +123,7 @@ TEST(GameWindow, TheEditorsLoginAndTuningPages) {
                                " --set-editor-pin --data-dir '" + game.data().str() + "' > /dev/null 2>&1";
     ASSERT_EQ(std::system(setPin.c_str()), 0);
     const std::string tuning = std::string(RINGSHOT_WINDOW_OUTPUT_DIR) + "/editor_tuning.png";
-    auto unlocked = game.Run(OpenEditorScript("2468"), 130, "--screenshot '" + tuning + "'");
+    auto unlocked = game.Run(OpenEditorScript("2468"), kSplashFrames + 130, "--screenshot '" + tuning + "'");
     ASSERT_EQ(unlocked.exitCode, 0) << unlocked.output;
     EXPECT_EQ(unlocked.state["timeScale"], 0.0) << "the home page pauses the game";
     EXPECT_GT(Load(tuning).width, 0);

@@ -22,10 +22,14 @@ constexpr float kCoinSpacing = 0.124f;
 // A money block's mesh is this tall per remaining point (its scale y is the points, at least 5).
 constexpr float kBillHeight = 0.03f;
 constexpr float kMinBillScale = 5.0f;
-// The money text rises from just over the brick.
-constexpr float kMoneyStartY = 0.55f;
-constexpr float kMoneyEndY = 1.35f;
-constexpr float kMoneyTime = 0.5f;
+// The money text starts clear above the brick's points (never over them), rises fast and fades.
+constexpr float kMoneyAboveLabel = 0.42f;
+constexpr float kMoneyRise = 0.5f;
+constexpr float kMoneyTime = 0.45f;
+constexpr float kMoneySize = 0.27f;
+// A buff block's star floats this far above the block, this big (world units).
+constexpr float kBuffIconLift = 0.13f;
+constexpr float kBuffIconSize = 0.34f;
 // A label floats this far above the top of what it counts.
 constexpr float kLabelLift = 0.28f;
 
@@ -75,6 +79,7 @@ float BrickBuilder::Width(const BrickPlace& place) {
 }
 
 Id BrickBuilder::Label(Id parent, const std::string& name, float y, const std::string& text) {
+    labelTop_ = std::max(labelTop_, y);
     const Id label = doc_.Object(name, parent);
     doc_.Set(label, "position", Vec(0, y, 0));
     return doc_.Component(label, "TextLabel", look::PointsLabel(text));
@@ -91,6 +96,7 @@ Id BrickBuilder::Build(const BrickRecipe& recipe, const BrickPlace& place) {
     const json at = Vec(place.radius * std::sin(a), 0, place.radius * std::cos(a));
 
     const Id brick = doc_.Object(place.name, place.ring);
+    labelTop_ = 0.0f;
     doc_.Set(brick, "position", at);
     doc_.Set(brick, "rotation", Vec(0, place.angleDegrees, 0));
     doc_.Set(brick, "layer", 10);
@@ -127,14 +133,15 @@ Id BrickBuilder::Build(const BrickRecipe& recipe, const BrickPlace& place) {
         wall, "particles",
         C::Ref(doc_.Component(hit, "ParticleSystem", HitEffect(EffectColor(recipe.kind, place.color)))));
     const Id money = doc_.Object(place.name + " Money", place.ring);
-    doc_.Set(money, "position", Vec(at[0].get<float>(), kMoneyStartY, at[2].get<float>()));
+    const float moneyStart = labelTop_ + kMoneyAboveLabel;
+    doc_.Set(money, "position", Vec(at[0].get<float>(), moneyStart, at[2].get<float>()));
     doc_.Set(money, "active", false);
-    json moneyLabel = look::PointsLabel("1$", 0.3f);
+    json moneyLabel = look::PointsLabel("$1", kMoneySize);
     moneyLabel["color"] = "#FFE066";
     moneyLabel["alwaysOnTop"] = true;
     doc_.SetField(wall, "moneyText", C::Ref(doc_.Component(money, "TextLabel", moneyLabel)));
-    doc_.SetField(wall, "startPosY", kMoneyStartY);
-    doc_.SetField(wall, "endPosY", kMoneyEndY);
+    doc_.SetField(wall, "startPosY", moneyStart);
+    doc_.SetField(wall, "endPosY", moneyStart + kMoneyRise);
     doc_.SetField(wall, "moneyTime", kMoneyTime);
     return wall;
 }
@@ -278,15 +285,53 @@ void BrickBuilder::BuildStone(Id brick, const BrickRecipe& recipe, const BrickPl
 }
 
 void BrickBuilder::BuildBuff(Id brick, const BrickRecipe& recipe, const BrickPlace& place, Id wall) {
-    // The look pulses on a child, so the brick's own scale stays free for the punch.
+    // The look pulses on a child, so the brick's own scale stays free for the punch. A buff block
+    // reads apart from the plain bricks at a glance: a glowing rim at its foot, sparkles rising
+    // off it and a gold star on top.
     const Id block = doc_.Object("Block", brick);
     json arc = look::Arc(place.radius, kDepth, kHeight, place.spanDegrees, look::kBuff);
     arc["emission"] = look::kBuffGlow;
     doc_.Component(block, "MeshRenderer", arc);
-    const Id orb = doc_.Object("Orb", block);
-    doc_.Set(orb, "position", Vec(0, kHeight * 0.5f + 0.06f, 0));
-    doc_.Component(orb, "MeshRenderer",
-                   look::Glowing(look::Mesh("Sphere", Vec(0.2f, 0.2f, 0.2f), "#FFD6FF", 0.2f), "#C040FF"));
+    const Id rim = doc_.Object("Glow", block);
+    json halo = look::Arc(place.radius, kDepth + 0.22f, 0.12f, place.spanDegrees, look::kBuffRim,
+                          -kHeight * 0.5f + 0.04f);
+    halo["emission"] = look::kBuffRimGlow;
+    doc_.Component(rim, "MeshRenderer", halo);
+    const Id sparkle = doc_.Object("Sparkle", block);
+    doc_.Set(sparkle, "position", Vec(0, kHeight * 0.5f, 0));
+    doc_.Component(sparkle, "ParticleSystem",
+                   {{"duration", 1.0},
+                    {"looping", true},
+                    {"startLifetime", 0.8},
+                    {"startSpeed", 0.45},
+                    {"startSize", 0.13},
+                    {"startColor", look::kBuffRim},
+                    {"gravityModifier", -0.08},
+                    {"playOnAwake", true},
+                    {"rateOverTime", 10.0},
+                    {"shape", "Sphere"},
+                    {"shapeRadius", std::min(Width(place) * 0.4f, 0.3f)},
+                    {"maxParticles", 12},
+                    {"sizeOverLifetime", true},
+                    {"sizeOverLifetimeStart", 1.0},
+                    {"sizeOverLifetimeEnd", 0.0}});
+    // The icon: a little gold gift with a pink ribbon and bow, a bonus inside.
+    const Id icon = doc_.Object("Gift", block);
+    doc_.Set(icon, "position", Vec(0, kHeight * 0.5f + kBuffIconLift, 0));
+    const float g = kBuffIconSize;
+    doc_.Component(
+        icon, "MeshRenderer",
+        look::Glowing(look::Mesh("Cube", Vec(g, g * 0.8f, g), look::kGold, 0.35f), look::kGoldGlow));
+    for (const json& size : {Vec(g * 1.04f, g * 0.84f, g * 0.24f), Vec(g * 0.24f, g * 0.84f, g * 1.04f)}) {
+        const Id ribbon = doc_.Object("Ribbon", icon);
+        doc_.Component(ribbon, "MeshRenderer", look::Mesh("Cube", size, look::kBuffRim, 0.3f));
+    }
+    for (float side : {-1.0f, 1.0f}) {
+        const Id bow = doc_.Object("Bow", icon);
+        doc_.Set(bow, "position", Vec(side * g * 0.2f, g * 0.5f, 0));
+        doc_.Component(bow, "MeshRenderer",
+                       look::Mesh("Sphere", Vec(g * 0.34f, g * 0.26f, g * 0.26f), look::kBuffRim, 0.3f));
+    }
     const Id animator = doc_.Component(block, "Animator", {{"unscaledTime", false}});
     doc_.SetField(
         animator, "clips",
@@ -305,7 +350,9 @@ void BrickBuilder::BuildBuff(Id brick, const BrickRecipe& recipe, const BrickPla
     doc_.SetField(wall, "incomeMultiplier", recipe.income);
     doc_.SetField(wall, "incomeTime", recipe.incomeTime);
     doc_.SetField(wall, "inifinitySpeed", recipe.ballSpeed);
-    doc_.SetField(wall, "healthText", C::Ref(Label(brick, "Points", kHeight * 0.5f + kLabelLift + 0.1f, "")));
+    // The points sit above the star.
+    doc_.SetField(wall, "healthText",
+                  C::Ref(Label(brick, "Points", kHeight * 0.5f + kBuffIconLift + kBuffIconSize + 0.12f, "")));
 }
 
 }  // namespace contentgen

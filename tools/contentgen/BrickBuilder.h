@@ -50,6 +50,8 @@ private:
 
     ContentDocument& doc_;
     json pulses_ = json::array();
+    /// The highest points label of the brick being built (where its money text starts above).
+    float labelTop_ = 0.0f;
 };
 
 }  // namespace contentgen

@@ -44,22 +44,135 @@ Id AddLoginPage(ContentDocument& doc, UiBuilder& ui, Id card) {
     return login;
 }
 
-/// The tuning page: the level picker and the button that loads the picked level; returns the page.
+/// One tuned value: its title, a slider, the typed value and a reset to the shipped value, in a
+/// row centred `y` below the page's top. Returns the RangeInputField.
+struct Tuned {
+    const char* name;
+    const char* title;
+    float shipped, min, max;
+    bool whole;
+};
+
+Id AddTunedRow(ContentDocument& doc, UiBuilder& ui, Id page, Id settings, const Tuned& tuned, float y) {
+    const std::string name = tuned.name;
+    const Id row = ui.Rect(page, name + "Row", Place::At(0.5f, 1, 0, y, 820, 84));
+    const Id range =
+        doc.Component(row, "RangeInputField",
+                      {{"title", tuned.title},
+                       {"initialValue", tuned.shipped},
+                       {"sliderMinValue", tuned.min},
+                       {"sliderMaxValue", tuned.max},
+                       {"onRangeInputFieldChanged", One(C::Call(settings, "OnRangeInputFieldChanged"))}});
+    ui.Text(row, name + "Title", Place::At(0, 0.5f, 125, 0, 250, 84), tuned.title, 30, kInk, "MiddleLeft");
+    doc.SetField(range, "titleText", C::Ref(ui.lastComponent()));
+
+    // A tall clear hit area around a thin bar, so the slider is easy to catch with a thumb.
+    const Id area = ui.Image(row, name + "Slider", Place::At(0, 0.5f, 400, 0, 260, 84), "#FFFFFF00");
+    const Id bar =
+        ui.Image(area, "Bar", Place::At(0.5f, 0.5f, 0, 0, 260, 22), palette::kTrack, "", 11, false);
+    const Id fill = ui.Image(bar, "Fill", Place::Fill(), palette::kPurple, "", 11, false);
+    const Id handle =
+        ui.Image(bar, "Handle", Place::At(0, 0.5f, 0, 0, 46, 46), palette::kPurple, "", 23, false);
+    ui.Image(handle, "Dot", Place::At(0.5f, 0.5f, 0, 0, 22, 22), kWhite, "", 11, false);
+    const Id slider = doc.Component(area, "Slider",
+                                    {{"fillRect", C::Ref(fill)},
+                                     {"handleRect", C::Ref(handle)},
+                                     {"minValue", tuned.min},
+                                     {"maxValue", tuned.max},
+                                     {"value", tuned.shipped},
+                                     {"wholeNumbers", tuned.whole},
+                                     {"transition", "None"},
+                                     {"onValueChanged", One(C::Call(range, "OnSliderChanged"))}});
+    doc.SetField(range, "slider", C::Ref(slider));
+
+    const Id box = ui.Image(row, name + "Input", Place::At(0, 0.5f, 630, 0, 170, 70), "#EEE9FF", "", 20);
+    ui.Text(box, "Text", Place::Fill(), "", 34, kInk);
+    const Id text = ui.lastComponent();
+    const Id input = doc.Component(box, "InputField",
+                                   {{"textComponent", C::Ref(text)},
+                                    {"contentType", "DecimalNumber"},
+                                    {"characterLimit", 10},
+                                    {"onValueChanged", One(C::Call(range, "OnInputFieldChanged"))}});
+    doc.SetField(range, "inputField", C::Ref(input));
+
+    ui.Button(row, name + "Reset", Place::At(0, 0.5f, 770, 0, 100, 70), palette::kOrange, "RESET",
+              One(C::Call(range, "OnResetButtonClick")), 24);
+    doc.SetField(range, "resetButton", C::Ref(ui.lastComponent()));
+    return range;
+}
+
+/// The level list that opens under the picker: a frame of rows that scrolls over the options.
+Id AddLevelList(ContentDocument& doc, UiBuilder& ui, Id page, Id dropdown, Id picker) {
+    constexpr int kRows = 8;
+    constexpr float kRowHeight = 100;
+    const Id list = ui.Image(page, "LevelList",
+                             Place::At(0.5f, 1, -120, -400 - kRows * kRowHeight / 2, 560, kRows * kRowHeight),
+                             "#F7F5FF", "", 20);
+    doc.Set(list, "active", false);
+    json rows = json::array();
+    json labels = json::array();
+    for (int i = 0; i < kRows; ++i) {
+        const Id row = ui.Image(
+            list, "Row" + std::to_string(i),
+            Place::At(0.5f, 1, -10, -kRowHeight * (static_cast<float>(i) + 0.5f), 520, kRowHeight - 8),
+            kWhite, "", 16);
+        rows.push_back(C::Ref(ui.lastImage()));
+        ui.Text(row, "Label", Place::At(0, 0.5f, 260, 0, 480, kRowHeight), "", 44, kInk, "MiddleLeft");
+        labels.push_back(C::Ref(ui.lastComponent()));
+    }
+    const Id track = ui.Image(list, "ScrollTrack", Place::At(1, 0.5f, -14, 0, 12, kRows * kRowHeight - 24),
+                              palette::kTrack, "", 6, false);
+    const Id thumb = ui.Image(track, "Thumb", Place::Fill(), palette::kPurple, "", 6, false);
+    const Id levels = doc.Component(list, "LevelList",
+                                    {{"dropdown", C::Ref(dropdown)},
+                                     {"rows", rows},
+                                     {"labels", labels},
+                                     {"thumb", C::Ref(thumb)},
+                                     {"rowColor", kWhite},
+                                     {"chosenRowColor", "#DCD3FF"}});
+    doc.SetField(picker, "onClick", One(C::Call(levels, "Toggle")));
+    return levels;
+}
+
+/// The tuning page: the level picker with its load button, then the tuned values and a reset of
+/// them all; returns the page.
 Id AddTuningPage(ContentDocument& doc, UiBuilder& ui, Id home, Id panel) {
     const Id page = ui.Rect(home, "TuningPage", Place::Fill());
     const Id settings = doc.Component(page, "EditorGameSettings");
-    ui.Text(page, "Caption", Place::At(0.5f, 1, 0, -330, 760, 90), "LEVEL", 56, kInk);
-    const Id picker =
-        ui.Image(page, "LevelsDropdown", Place::At(0.5f, 1, 0, -450, 640, 120), "#EEE9FF", "", 30);
-    const Id background = ui.lastImage();
-    ui.Text(picker, "Label", Place::Fill(), "", 56, kInk);
+    const Id picker = ui.Button(page, "LevelsDropdown", Place::At(0.5f, 1, -120, -350, 560, 100), "#EEE9FF",
+                                "", json::array());
+    const Id pickerButton = ui.lastComponent();
+    // The drop-down holds the options and the choice on the caption, which takes no touches:
+    // the button opens the scrolling list instead of the drop-down's own.
+    const Id label = ui.Text(picker, "Label", Place::Fill(), "", 48, kInk);
     const Id caption = ui.lastComponent();
-    const Id dropdown = doc.Component(
-        picker, "Dropdown",
-        {{"captionText", C::Ref(caption)}, {"targetGraphic", C::Ref(background)}, {"itemFontSize", 48}});
+    const Id dropdown = doc.Component(label, "Dropdown", {{"captionText", C::Ref(caption)}});
     doc.SetField(settings, "levelsDropdown", C::Ref(dropdown));
-    ui.Button(page, "LoadLevelButton", Place::At(0.5f, 1, 0, -620, 560, 150), palette::kGreen, "LOAD LEVEL",
-              One(C::Call(panel, "LoadLevelButtonTapped")), 60);
+    ui.Button(page, "LoadLevelButton", Place::At(0.5f, 1, 305, -350, 250, 100), palette::kGreen, "LOAD",
+              One(C::Call(panel, "LoadLevelButtonTapped")), 48);
+
+    const Tuned tuned[8] = {{"Cooldown", "COOLDOWN", 1.5f, 0.3f, 3.0f, false},
+                            {"RingSpeed", "RING SPEED", 0.5f, 0.1f, 2.0f, false},
+                            {"FasterPrice", "FASTER PRICE", 100, 10, 300, true},
+                            {"FasterGrowth", "FASTER GROWTH", 2.0f, 1.0f, 5.0f, false},
+                            {"ShooterPrice", "SHOOTER PRICE", 1000, 100, 3000, true},
+                            {"ShooterGrowth", "SHOOTER GROWTH", 3.0f, 1.0f, 5.0f, false},
+                            {"BallPrice", "BALL PRICE", 1000, 100, 3000, true},
+                            {"BallGrowth", "BALL GROWTH", 3.0f, 1.0f, 5.0f, false}};
+    json prices = json::array();
+    json factors = json::array();
+    for (int i = 0; i < 8; ++i) {
+        const Id range =
+            AddTunedRow(doc, ui, page, settings, tuned[i], -460.0f - 95.0f * static_cast<float>(i));
+        if (i == 0) doc.SetField(settings, "cooldownField", C::Ref(range));
+        if (i == 1) doc.SetField(settings, "ringSpeedField", C::Ref(range));
+        if (i >= 2) (i % 2 == 0 ? prices : factors).push_back(C::Ref(range));
+    }
+    doc.SetField(settings, "firstPriceFields", prices);
+    doc.SetField(settings, "priceFactorFields", factors);
+    ui.Button(page, "ResetTuningButton", Place::At(0.5f, 1, 0, -1235, 420, 80), palette::kOrange, "RESET ALL",
+              One(C::Call(settings, "ResetProperties")), 40);
+    AddLevelList(doc, ui, page, dropdown, pickerButton);
     doc.SetField(panel, "gameSettings", C::Ref(settings));
     return page;
 }
@@ -113,6 +226,8 @@ Id AddCameraPage(ContentDocument& doc, UiBuilder& ui, Id home, Id virtualCamera)
     doc.SetField(settings, "offsets", offsets);
     ui.Button(page, "SaveCameraButton", Place::At(0.5f, 1, 0, -1000, 420, 130), palette::kPurple, "SAVE",
               One(C::Call(settings, "SaveActiveCameraOffset")), 56);
+    ui.Button(page, "RestoreCameraButton", Place::At(0.5f, 1, 0, -1160, 560, 120), palette::kOrange,
+              "RESTORE DEFAULT", One(C::Call(settings, "RestoreDefaultOffset")), 48);
     return page;
 }
 
@@ -128,10 +243,17 @@ void AddEditorPages(ContentDocument& doc, UiBuilder& ui, Id root, Id panel, Id v
     const Id home = doc.Component(homeObject, "EditorHome");
     ui.Text(homeObject, "Title", Place::At(0.5f, 1, 0, -110, 780, 120), "TUNING", 90, kInk);
     const char* const tabs[4] = {"TUNING", "CAMERA", "PROFILER", "LOG"};
-    for (int i = 0; i < 4; ++i)
+    json tabImages = json::array();
+    for (int i = 0; i < 4; ++i) {
         ui.Button(homeObject, std::string(tabs[i]) + "Tab",
                   Place::At(0.5f, 1, 205.0f * (static_cast<float>(i) - 1.5f), -230, 195, 110), palette::kBlue,
                   tabs[i], One(C::Call(home, "OnPageChange", i)), 38);
+        tabImages.push_back(C::Ref(ui.lastImage()));
+    }
+    // The selected tab stands out in the panel's own purple; the others stay blue.
+    doc.SetField(home, "tabs", tabImages);
+    doc.SetField(home, "tabColor", palette::kBlue);
+    doc.SetField(home, "selectedTabColor", palette::kPurple);
     const Id tuning = AddTuningPage(doc, ui, homeObject, panel);
     const Id camera = AddCameraPage(doc, ui, homeObject, virtualCamera);
     const Id profiler = AddProfilerPage(doc, ui, homeObject);

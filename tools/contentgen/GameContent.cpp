@@ -80,7 +80,14 @@ void AddSplashScene(ContentFiles& files) {
     ContentDocument doc;
     UiBuilder ui(doc);
     const Id splash = doc.Object("Splash");
-    doc.Component(splash, "Splash", {{"sceneToLoad", 1}});
+    // While the splash shows, the game's first frame is made ready: the levels and settings are
+    // read and the balls made, so the splash goes straight to a game frame.
+    doc.Component(splash, "Splash",
+                  {{"sceneToLoad", 1},
+                   {"minimumSeconds", 1.0},
+                   {"preloadFolders", {"Resources/Levels"}},
+                   {"preloadAssets", {"Resources/LevelSettings", "Resources/GameSettings", kBallTemplate}}});
+    AddBallPool(doc);
     const Id events = doc.Object("EventSystem");
     doc.Component(events, "UiEventDispatcher");
     const Id canvas = doc.Object("Canvas");
@@ -99,6 +106,7 @@ void AddSplashScene(ContentFiles& files) {
     doc.SetField(fill, "fillAmount", 0.0);
     doc.Component(track, "SplashProgressBar", {{"fill", ContentDocument::Ref(fill)}});
     ui.Text(canvas, "Loading", Place::At(0.5f, 0.25f, 0, -80, 720, 70), "LOADING...", 44, palette::kInk);
+    AddSceneSelect(doc, ui, canvas);
     files["Scenes/Splash.json"] = Format(doc.ToJson());
 }
 

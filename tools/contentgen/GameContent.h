@@ -33,6 +33,8 @@ std::vector<std::string> RemoveStaleLevels(const std::filesystem::path& contentF
 // The end panels of the Game scene, for the runner scene to show the same ones.
 Id BuildSucceededPanel(ContentDocument& doc, class UiBuilder& ui, Id canvas);
 Id BuildFailedPanel(ContentDocument& doc, class UiBuilder& ui, Id canvas);
+// The splash's row of buttons that open the other scenes.
+void AddSceneSelect(ContentDocument& doc, class UiBuilder& ui, Id canvas);
 // The runner kit's coin counter in the Game scene's HUD, and the collectibles manager behind it.
 void AddCollectibleCounter(ContentDocument& doc, class UiBuilder& ui, Id hud, Id gamePanel);
 

@@ -3,6 +3,7 @@
 #include "EditorContent.h"
 #include "GameContent.h"
 #include "SceneLook.h"
+#include "ShooterTemplates.h"
 #include "UiBuilder.h"
 
 #include <cmath>
@@ -174,8 +175,10 @@ constexpr UpgradeLook kUpgrades[] = {
 /// The three upgrade buttons along the bottom: title, icon and price. A button that cannot be
 /// bought greys out through its disabled tint (the sprite stays the chunky button).
 void AddUpgradeButtons(ContentDocument& doc, UiBuilder& ui, Id hud, Id panel) {
+    constexpr int kSparksPerButton = 12;
     using C = ContentDocument;
     json levels = json::array();
+    json sparks = json::array();
     for (int i = 0; i < 3; ++i) {
         const UpgradeLook& u = kUpgrades[i];
         const Id object =
@@ -198,10 +201,19 @@ void AddUpgradeButtons(ContentDocument& doc, UiBuilder& ui, Id hud, Id panel) {
             ui.Image(object, "LevelTag", Place::At(1, 1, -44, -2, 104, 50), "#2D1F5AD9", "", 25, false);
         ui.Text(level, "Level", Place::Fill(), "Lv 1", 36, palette::kGold);
         levels.push_back(C::Ref(ui.lastComponent()));
+        // Sparks for a purchase, hidden at the button's middle until it buys; gold and white.
+        for (int s = 0; s < kSparksPerButton; ++s) {
+            const float size = s % 3 == 0 ? 44.0f : 30.0f;
+            const Id spark = ui.Image(object, "Spark", Place::At(0.5f, 0.5f, 0, 0, size, size),
+                                      s % 2 == 0 ? palette::kGold : "#FFFFFF", "", size * 0.5f, false);
+            doc.Set(spark, "active", false);
+            sparks.push_back(C::Ref(spark));
+        }
         doc.SetField(panel, u.enabledField, "button");
         doc.SetField(panel, u.disabledField, "button");
     }
     doc.SetField(panel, "upgradeLevelTexts", levels);
+    doc.SetField(panel, "purchaseSparks", sparks);
 }
 
 /// The buff chooser, hidden until a buff block breaks: three big picks over a dimmed field.
@@ -469,6 +481,7 @@ void AddGameScene(ContentFiles& files) {
     AddManagers(doc, menuManager);
     Id rigController = 0;
     const Id virtualCamera = AddCamera(doc, rigController);
+    AddBallPool(doc);  // the splash's, when the game came through it
     const Id events = doc.Object("EventSystem");
     doc.Component(events, "UiEventDispatcher");
     const Id canvas = doc.Object("Canvas");

@@ -1,19 +1,20 @@
 #pragma once
-// The loaded level's turret as the tuning editor tunes it. The editor sits below the brick
-// shooter, so the shooter's turret implements this and provides the lookup of the loaded one
+// The running brick shooter as the tuning editor tunes it: the loaded level's turret and the
+// upgrades' pricing on the HUD. The editor sits below the shooter and the HUD, so the shooter's
+// turret, which reaches both, implements this and provides the lookup of the loaded one
 // (shooter/PlayerController.cpp).
 
 namespace Game::Scripts::UI::Editors {
 
-class ITurretTuning {
+class IGameTuning {
 public:
-    using Lookup = ITurretTuning* (*)();
+    using Lookup = IGameTuning* (*)();
 
-    /// The loaded level's turret, or nullptr.
-    static ITurretTuning* Loaded() { return lookup_ ? lookup_() : nullptr; }
+    /// The loaded level's, or nullptr.
+    static IGameTuning* Loaded() { return lookup_ ? lookup_() : nullptr; }
     static void ProvideLookup(Lookup lookup) { lookup_ = lookup; }
 
-    virtual ~ITurretTuning() = default;
+    virtual ~IGameTuning() = default;
     /// Seconds between automatic volleys.
     virtual float Cooldown() const = 0;
     /// The cooldown a new player starts with, as the level template ships it.
@@ -24,6 +25,12 @@ public:
     /// The rings' turning speed now, degrees per frame.
     virtual float TurnSpeed() const = 0;
     virtual void SetTurnSpeed(float degreesPerFrame) = 0;
+    /// Upgrade `upgrade`'s (0 faster, 1 shooter, 2 ball) first price and price growth factor.
+    virtual int FirstPrice(int upgrade) const = 0;
+    virtual float PriceFactor(int upgrade) const = 0;
+    /// Prices upgrade `upgrade` anew: the price in force becomes what the purchases made so far
+    /// cost with the new first price and factor, stored and shown at once.
+    virtual void SetUpgradePricing(int upgrade, int firstPrice, float factor) = 0;
 
 private:
     // A plain function pointer is initialised before any code runs, so a provider that runs

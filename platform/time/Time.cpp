@@ -1,7 +1,0 @@
-#include "platform/time/Time.h"
-
-namespace engine {
-
-Time::State Time::state_{};
-
-}  // namespace engine
