@@ -84,7 +84,10 @@ add_subdirectory(statemachine)
 add_subdirectory(utilities)
 ringshot_module(ringshot_game DIRS level menus hud editor shooter ringsave runner screen idle
   DEPS ringshot_framework ringshot_utilities ringshot_audio)
-set_source_files_properties(shooter/CameraController.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+# The desktop's files compiled alone in batched builds (CMakeLists.txt, platform/CMakeLists.txt):
+# the same here, since the batches are the same.
+set_source_files_properties(shooter/CameraController.cpp shooter/WallController.cpp
+  PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 
 # The application: the desktop's app/ less its SDL window and main, plus app/web/.
 file(GLOB app_sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/app/*.cpp" "${CMAKE_SOURCE_DIR}/app/web/*.cpp")
