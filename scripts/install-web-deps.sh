@@ -12,7 +12,7 @@ sudo=()
 [[ $(id -u) -eq 0 ]] || sudo=(sudo)
 export DEBIAN_FRONTEND=noninteractive
 
-packages=(emscripten node-acorn chromium dpkg-dev xz-utils python3 tcl autoconf automake libtool libstb-dev
+packages=(cmake ninja-build emscripten node-acorn chromium dpkg-dev xz-utils python3 tcl autoconf automake libtool libstb-dev
           nlohmann-json3-dev libfmt-dev libspdlog-dev libglm-dev fonts-dosis fonts-dejavu-core)
 missing=()
 for p in "${packages[@]}"; do
