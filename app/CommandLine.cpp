@@ -122,7 +122,15 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
             }
             const std::string& v = args[++i];
             if (!ParseNumber(v, options.clockOffsetSeconds)) {
-                error = "--clock-offset needs a whole number of seconds, not \"" + v + "\"";
+                error = "--clock-offset needs a whole number of seconds, not \"" + TerminalText(v) + "\"";
+                return std::nullopt;
+            }
+            // The clock counts nanoseconds in 64 bits: a century either way keeps now plus the
+            // offset within its range, where a larger one would overflow on the first reading.
+            constexpr long long kCentury = 3155760000;  // 100 years of 365.25 days
+            if (options.clockOffsetSeconds > kCentury || options.clockOffsetSeconds < -kCentury) {
+                error = "--clock-offset needs at most " + std::to_string(kCentury) +
+                        " seconds (a hundred years) either way, not \"" + TerminalText(v) + "\"";
                 return std::nullopt;
             }
         } else if (arg == "--simulate") {

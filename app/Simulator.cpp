@@ -105,12 +105,8 @@ public:
         if (open_) ++row_.taps;
     }
     void Bought(int line, int price) override {
-        bool limit = false;
-        if (GamePanel* hud = Hud())
-            limit = line == 0   ? hud->upgradeOneIsDone
-                    : line == 1 ? hud->upgradeTwoIsDone
-                                : hud->upgradeThreeIsdone;
-        run_.purchases.push_back({run_.seed, Now(), CurrentLevelNumber(), line, price, limit});
+        run_.purchases.push_back({run_.seed, Now(), CurrentLevelNumber(), line, price, false});
+        NoteLimits();
         if (!open_) return;
         ++row_.upgradesBought;
         row_.moneySpent += price;
@@ -142,6 +138,7 @@ public:
             }
         }
         if (frames_ % kFramesPerBallCount == 0) ballsSum_ += BallsInFlight();
+        NoteLimits();
         if (frames_ % kFramesPerSample == 0) Sample();
         if (run_.levels.empty() && !open_ && Now() > kFirstLevelSeconds) {
             run_.error = "no level was loaded";
@@ -167,6 +164,23 @@ private:
         LevelManager* levels = Levels();
         ZarvoGame::CurrentLevelManager* level = levels ? levels->currentLevelManager.Get() : nullptr;
         return level ? level->playerController.Get() : nullptr;
+    }
+
+    /// A line's limit shows on the HUD after its last purchase (some only at the next level
+    /// start): that purchase is the one that reached it.
+    void NoteLimits() {
+        GamePanel* hud = Hud();
+        if (!hud) return;
+        const bool atLimit[] = {hud->upgradeOneIsDone, hud->upgradeTwoIsDone, hud->upgradeThreeIsdone};
+        for (int line = 0; line < 3; ++line) {
+            if (!atLimit[line] || limitNoted_[line]) continue;
+            for (auto it = run_.purchases.rbegin(); it != run_.purchases.rend(); ++it) {
+                if (it->line != line) continue;
+                it->reachedLimit = true;
+                limitNoted_[line] = true;
+                break;
+            }
+        }
     }
 
     void Open(LevelManager& levels) {
@@ -252,6 +266,7 @@ private:
     const std::function<void()>& levelDone_;
     engine::Event<>::Token strikeToken_ = 0;
     long long frames_ = 0;
+    bool limitNoted_[3] = {false, false, false};
     long long ballsSum_ = 0;  // balls in flight summed over the counts since the last sample
     bool open_ = false;
     int lastDisplayed_ = -1;

@@ -10,6 +10,8 @@
 #include <epoxy/gl.h>
 #include <epoxy/glx.h>
 
+#include <utility>
+
 namespace ringshot {
 
 namespace {
@@ -40,7 +42,12 @@ int QueryGraphicsMemoryMB() {
 std::unique_ptr<WindowSystem> WindowSystem::Open(engine::InputSource& input, std::string& error,
                                                  const engine::WindowSettings& settings) {
     std::unique_ptr<WindowSystem> system(new WindowSystem(input));
-    system->window_ = engine::Window::Open(settings, &error);
+    // Hidden until it has a picture: the start-up before the splash's first frame would
+    // otherwise show as a black window.
+    engine::WindowSettings hidden = settings;
+    hidden.hidden = true;
+    system->showOnFirstFrame_ = !settings.hidden;
+    system->window_ = engine::Window::Open(hidden, &error);
     if (!system->window_) return nullptr;
     system->renderer_ = engine::Renderer::Create(*system->window_, engine::RendererSettings{}, &error);
     if (!system->renderer_) return nullptr;
@@ -83,6 +90,7 @@ void WindowSystem::Resize(int width, int height) {
 }
 
 void WindowSystem::Render() {
+    if (std::exchange(showOnFirstFrame_, false)) window_->Show();
     const glm::ivec2 drawable = window_->DrawableSize();
     scene_->Build(frame_, drawable.x, drawable.y);
     renderer_->Draw(frame_);

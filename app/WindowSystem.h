@@ -40,6 +40,7 @@ private:
     SdlEventTranslator translator_;
     engine::RenderFrame frame_;
     bool drewFrame_ = false;
+    bool showOnFirstFrame_ = false;
     /// The drawable size the input model was last told.
     glm::ivec2 reportedSize_{0, 0};
 };

@@ -7,6 +7,7 @@
 #include "runner/Collectible.h"
 #include "runner/Obstacle.h"
 #include "runner/Player.h"
+#include "runner/ThirdPersonMovement.h"
 #include "runner/UnitHealth.h"
 #include "support/TempFolder.h"
 
@@ -124,3 +125,32 @@ void BM_RunnerLevelLoad(benchmark::State& state) {
 BENCHMARK(BM_RunnerLevelLoad)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 }  // namespace
+
+// The third-person hero's step against a wall: its capsule swept along the step, cut at the wall
+// and swept again along it (the plaza of ThirdPersonDemo, the hero pressed against its inner wall).
+void BM_ThirdPersonStepIntoWall(benchmark::State& state) {
+    engine::Log::SetConsoleEnabled(false);
+    engine::testing::TempFolder data;
+    HeadlessGame::Setup setup;
+    setup.dataDir = data.path();
+    setup.scene = "ThirdPersonDemo";
+    HeadlessGame game(setup);
+    using Game::Scripts::Play::ThirdPerson::ThirdPersonMovement;
+    auto* hero = game.ok() ? engine::SceneObject::FindObjectOfType<ThirdPersonMovement>() : nullptr;
+    if (!hero) {
+        state.SkipWithError("the third-person demo did not load");
+        return;
+    }
+    game.Step(2);
+    // The inner wall "Wall5" spans x -7..-1 with its south face at z = -4.5.
+    hero->GetTransform().SetPosition({-4.0f, 0.05f, -5.0f});
+    const glm::vec3 step = glm::normalize(glm::vec3(1, 0, 1)) * 0.2f;
+    glm::vec3 moved(0.0f);
+    for (auto _ : state) {
+        moved = hero->UnblockedStep(step);
+        benchmark::DoNotOptimize(moved);
+    }
+    state.counters["moved_z"] = moved.z;
+    state.counters["moved_x"] = moved.x;
+}
+BENCHMARK(BM_ThirdPersonStepIntoWall)->Unit(benchmark::kMicrosecond);

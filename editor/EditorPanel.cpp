@@ -3,6 +3,7 @@
 #include "editor/EditorGameSettings.h"
 #include "editor/EditorHome.h"
 #include "editor/EditorLogin.h"
+#include "editor/IGameTuning.h"
 #include "framework/GameManager.h"
 #include "level/LevelManager.h"
 #include "level/LevelSettings.h"
@@ -47,6 +48,22 @@ void EditorPanel::Start() {
     }
 }
 
+void EditorPanel::OnEnable() {
+    Panel::OnEnable();
+    Editors::IGameTuning* game = Editors::IGameTuning::Loaded();
+    if (!game) return;
+    turretWasStopped_ = game->IsStopped();
+    game->SetStopped(true);
+    stoppedTurret_ = true;
+}
+
+void EditorPanel::OnDisable() {
+    if (Editors::IGameTuning* game = Editors::IGameTuning::Loaded(); game && stoppedTurret_)
+        game->SetStopped(turretWasStopped_);
+    stoppedTurret_ = false;
+    Panel::OnDisable();
+}
+
 void EditorPanel::LoadLevelButtonTapped() {
     const engine::Dropdown* dropdown = LevelPicker(gameSettings);
     LoadLevelButtonTapped(dropdown ? dropdown->value() : 0);
@@ -62,6 +79,8 @@ void EditorPanel::LoadLevelButtonTapped(int levelIdx) {
         const std::string prefix = levels ? levels->keyPrefix : std::string();
         engine::Preferences::SetInt(prefix + LevelManagement::LevelManager::DisplayingLevelKey, levelIdx + 1);
     }
+    // The new level's turret is not the one held still, and it starts moving by itself.
+    stoppedTurret_ = false;
     l->EditorPanelLoadLevelButtonTapped(*this, levelIdx);
 }
 

@@ -32,6 +32,11 @@ public:
 
     /// Lists "Level #1".."Level #N" in the level picker.
     void Start() override;
+    /// While the editor is shown the turret holds still: the presses on its pages would
+    /// otherwise fire volleys and speed up the rings of the paused game.
+    void OnEnable() override;
+    /// Gives the turret back the state it had.
+    void OnDisable() override;
     /// Loads the level picked in the level picker.
     void LoadLevelButtonTapped();
     /// Loads level index `levelIdx`, shown to the player as level `levelIdx` + 1.
@@ -40,6 +45,10 @@ public:
     void CloseButtonTapped();
     /// Swaps the login and home pages.
     void TogglePage();
+
+private:
+    bool stoppedTurret_ = false;
+    bool turretWasStopped_ = false;
 };
 
 }  // namespace Game::Scripts::UI

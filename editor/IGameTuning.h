@@ -25,6 +25,9 @@ public:
     /// The rings' turning speed now, degrees per frame.
     virtual float TurnSpeed() const = 0;
     virtual void SetTurnSpeed(float degreesPerFrame) = 0;
+    /// Whether the turret ignores taps and holds the rings still (the buff chooser, the editor).
+    virtual bool IsStopped() const = 0;
+    virtual void SetStopped(bool stopped) = 0;
     /// Upgrade `upgrade`'s (0 faster, 1 shooter, 2 ball) first price and price growth factor.
     virtual int FirstPrice(int upgrade) const = 0;
     virtual float PriceFactor(int upgrade) const = 0;

@@ -2,6 +2,7 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/core/TypeBuilder.h"
+#include "platform/input/Input.h"
 #include "platform/ui/PointerEventData.h"
 
 #include <algorithm>
@@ -66,6 +67,16 @@ void LevelList::PickRow(int row) {
 
 void LevelList::OnEnable() {
     ScrollBy(0);
+}
+
+void LevelList::Update() {
+    const float wheel = engine::Input::mouseScrollDelta().y;
+    if (wheel == 0.0f) return;
+    const engine::RectTransform* frame = GetComponent<engine::RectTransform>();
+    const glm::vec3 mouse = engine::Input::mousePosition();
+    if (!frame || !frame->ContainsScreenPoint({mouse.x, mouse.y})) return;
+    // The wheel turned away from the user (up) brings earlier options back.
+    ScrollBy(wheel > 0.0f ? -1 : 1);
 }
 
 void LevelList::OnPointerDown(engine::PointerEventData&) {

@@ -1,7 +1,8 @@
 #pragma once
 // The level picker's list inside the editor page: a fixed frame of rows over the picker's
 // options. Dragging scrolls it a row at a time, never past either end, so only options that fit
-// in the frame are shown; tapping a row (without dragging) chooses that option and closes it.
+// in the frame are shown (the mouse wheel over it scrolls too); tapping a row (without dragging)
+// chooses that option and closes it.
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/TypeRegistry.h"
@@ -44,6 +45,8 @@ public:
     void PickRow(int row);
 
     void OnEnable() override;
+    /// The mouse wheel over the frame.
+    void Update() override;
     void OnPointerDown(engine::PointerEventData& eventData) override;
     void OnDrag(engine::PointerEventData& eventData) override;
     void OnPointerClick(engine::PointerEventData& eventData) override;

@@ -3,6 +3,9 @@
 
 #include "app/CommandLine.h"
 #include "fuzz/FuzzSupport.h"
+#include "platform/base/WallClock.h"
+
+#include <chrono>
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     ringshot::fuzz::QuietLog();
@@ -24,5 +27,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string error;
     const std::optional<ringshot::Options> options = ringshot::ParseCommandLine(args, error);
     if (!options && error.empty()) __builtin_trap();  // a refused command line always says why
+    if (options) {
+        // Applied as the game applies it: an accepted offset must keep the clock's readings in range.
+        engine::WallClock::SetOffset(std::chrono::seconds(options->clockOffsetSeconds));
+        (void)engine::WallClock::Now();
+        engine::WallClock::SetOffset({});
+    }
     return 0;
 }

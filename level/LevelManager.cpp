@@ -94,10 +94,41 @@ engine::ObjectTemplate* LevelManager::ChooseTemplate(int levelIdx) {
     return ListExtensions::RandomElement(drawFrom).Get();
 }
 
+engine::SceneObject* LevelManager::TakePrepared(int levelIdx, engine::ObjectTemplate*& chosen) {
+    engine::SceneObject* copy = prepared_.Get();
+    prepared_ = nullptr;
+    if (!copy) return nullptr;
+    if (levelIdx != preparedIdx_ || !preparedTemplate_) {
+        engine::Object::DestroyImmediate(copy);
+        return nullptr;
+    }
+    chosen = preparedTemplate_.Get();
+    isLevelRandomly_ = preparedRandomly_;
+    return copy;
+}
+
+engine::Routine LevelManager::PrepareNextLevel() {
+    // Not in the frame of the win, which has the success panel to open.
+    co_await engine::NextFrame{};
+    if (prepared_ || !levelSettings_) co_return;
+    const int next = Preferences::GetInt(Key(CurrentLevelIndexKey), 0);
+    const bool randomly = isLevelRandomly_;
+    engine::ObjectTemplate* chosen = ChooseTemplate(next);
+    preparedRandomly_ = isLevelRandomly_;
+    isLevelRandomly_ = randomly;  // the won level's until the next one loads
+    if (!chosen || !chosen->root()) co_return;
+    const engine::Transform& at = chosen->root()->GetTransform();
+    prepared_ = engine::InstantiateInactive(*chosen, at.localPosition(), at.localRotation());
+    preparedTemplate_ = chosen;
+    preparedIdx_ = next;
+}
+
 void LevelManager::LoadLevel(int levelIdx) {
     if (!levelSettings_) levelSettings_ = Catalogue();
     if (!levelSettings_) return;
-    engine::ObjectTemplate* chosen = ChooseTemplate(levelIdx);
+    engine::ObjectTemplate* chosen = nullptr;
+    engine::SceneObject* prepared = TakePrepared(levelIdx, chosen);
+    if (!prepared) chosen = ChooseTemplate(levelIdx);
     resumeRandomTemplate_ = false;
     if (Level* current = currentLevel_.Get()) engine::Object::DestroyImmediate(&current->GetSceneObject());
     ZarvoGame::Managers::InputManager::Instance()->didFirstTouch = false;
@@ -107,7 +138,11 @@ void LevelManager::LoadLevel(int levelIdx) {
         return;
     }
     currentTemplate_ = chosen;
-    engine::SceneObject* copy = engine::Instantiate(*chosen);
+    engine::SceneObject* copy = prepared;
+    if (copy)
+        copy->SetActive(true);  // it wakes as a fresh copy would
+    else
+        copy = engine::Instantiate(*chosen);
     currentLevel_ = copy ? copy->GetComponent<Level>() : nullptr;
     if (copy && !currentLevel_)
         engine::Log::Error("Level template \"{}\" has no Level on its root", chosen->Name());
@@ -180,6 +215,7 @@ void LevelManager::SuccessCurrentLevel() {
     ForgetTemplate();
     KeepWin();
     LevelEvents::Raise(level->levelEvents.onLevelSuccess);
+    StartRoutine(PrepareNextLevel());
 }
 
 void LevelManager::FailCurrentLevel() {
@@ -199,6 +235,7 @@ engine::Routine LevelManager::FinishLevelAfter(float delay, Level::State newStat
     if (newState == Level::State::Succeed) KeepWin();
     if (newState == Level::State::Succeed) LevelEvents::Raise(level->levelEvents.onLevelSuccess);
     if (newState == Level::State::Failed) LevelEvents::Raise(level->levelEvents.onLevelFail);
+    if (newState == Level::State::Succeed) StartRoutine(PrepareNextLevel());
 }
 
 }  // namespace Game::Scripts::LevelManagement

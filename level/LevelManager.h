@@ -70,6 +70,12 @@ private:
     /// Stores the next level's index and number the moment a level is won, so a game closed
     /// on the success panel, or killed before the next level loads, starts at the next level.
     void KeepWin();
+    /// While the success panel shows: the next level's copy is made asleep a frame after the win,
+    /// so NEXT only wakes it instead of copying the whole template in one frame.
+    engine::Routine PrepareNextLevel();
+    /// The prepared copy when it is of `levelIdx` (its template in `chosen`); a prepared copy of
+    /// another level is thrown away.
+    engine::SceneObject* TakePrepared(int levelIdx, engine::ObjectTemplate*& chosen);
     std::string Key(const char* key) const { return keyPrefix + key; }
     LevelSettings* Catalogue() const;
 
@@ -85,6 +91,10 @@ private:
     /// another level than that successor loads.
     bool winKept_ = false;
     int displayingBeforeWin_ = 1;
+    engine::Ref<engine::SceneObject> prepared_;
+    engine::Ref<engine::ObjectTemplate> preparedTemplate_;
+    int preparedIdx_ = -1;
+    bool preparedRandomly_ = false;
 };
 
 }  // namespace Game::Scripts::LevelManagement

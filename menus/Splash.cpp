@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 namespace Game::Scripts::UI {
 namespace {
@@ -63,7 +64,8 @@ bool Splash::Watched() {
 
 void Splash::Update() {
     if (released_) return;
-    shownSeconds_ += engine::Time::unscaledDeltaTime();
+    // Shown from the end of its first frame: that frame's time was the start-up, not on screen.
+    if (std::exchange(drawn_, true)) shownSeconds_ += engine::Time::unscaledDeltaTime();
     // One asset a frame keeps the bar moving; a level template is a few milliseconds to read.
     // Nobody watches a headless run: it reads them all at once and does not wait.
     do {

@@ -46,6 +46,7 @@ private:
     std::vector<engine::Ref<engine::Behaviour>> tasks_;
     double shownSeconds_ = 0.0;
     bool released_ = false;
+    bool drawn_ = false;
 };
 
 }  // namespace Game::Scripts::UI

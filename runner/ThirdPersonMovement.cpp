@@ -138,7 +138,7 @@ glm::vec3 ThirdPersonMovement::UnblockedStep(const glm::vec3& step) const {
         std::optional<engine::RaycastHit> wall;
         for (const engine::RaycastHit& hit : engine::Physics::CapsuleCastAll(
                  top + moved, bottom + moved, radius, dir, length + kSkinWidth,
-                 engine::Physics::kDefaultRaycastLayers, engine::QueryTriggerInteraction::Ignore)) {
+                 engine::Physics::kDefaultRaycastLayers, engine::QueryTriggerInteraction::Ignore, capsule)) {
             const engine::Collider* collider = hit.collider();
             // Its own colliders, the ground, and what it already moves away from do not block.
             if (!collider || collider->GetTransform().IsChildOf(self.GetTransform())) continue;

@@ -111,6 +111,7 @@ public:
     float SetCooldown(float seconds) override;
     float TurnSpeed() const override { return turnSpeed; }
     void SetTurnSpeed(float degreesPerFrame) override { turnSpeed = degreesPerFrame; }
+    bool IsStopped() const override { return isStop; }
     int FirstPrice(int upgrade) const override;
     float PriceFactor(int upgrade) const override;
     void SetUpgradePricing(int upgrade, int firstPrice, float factor) override;

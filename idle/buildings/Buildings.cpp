@@ -111,11 +111,13 @@ ResourceItem* ProducerBuilding::GenerateResource() {
 
 void ProducerBuilding::LoadOfflineItems() {
     if (isRecentlyActivate) return;
-    for (float counter = 0.0f; counter < offlineItemCount; counter += 1.0f) {
+    // Years away make hundreds of millions of items to catch up on, past where a float counter
+    // still counts; the loop ends at the first item that cannot be made (storage full, a crafter
+    // out of inputs), so the time away never sets the cost.
+    for (double made = 0.0; made < static_cast<double>(offlineItemCount); made += 1.0) {
         Storages::OutputStorage* output = outputStorage.Get();
-        // Each call past the capacity would make nothing: the time away never sets the cost.
         if (!output || output->IsFull()) break;
-        GenerateResource();
+        if (!GenerateResource()) break;
     }
     onOfflineStorageLoaded.Invoke();
 }

@@ -79,10 +79,11 @@ std::vector<RaycastHit> Physics::RaycastAll(const glm::vec3& origin, const glm::
 
 std::vector<RaycastHit> Physics::CapsuleCastAll(const glm::vec3& point1, const glm::vec3& point2,
                                                 float radius, const glm::vec3& direction, float maxDistance,
-                                                std::int32_t layerMask, QueryTriggerInteraction triggers) {
+                                                std::int32_t layerMask, QueryTriggerInteraction triggers,
+                                                const Collider* ignore) {
     PhysicsWorld* world = PhysicsWorld::Existing();
     if (!world) return {};
-    return world->CapsuleCastAll(point1, point2, radius, direction, maxDistance, layerMask, triggers);
+    return world->CapsuleCastAll(point1, point2, radius, direction, maxDistance, layerMask, triggers, ignore);
 }
 
 void Physics::SyncTransforms() {

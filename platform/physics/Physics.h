@@ -16,6 +16,8 @@
 
 namespace engine {
 
+class Collider;
+
 class Physics {
 public:
     static constexpr std::int32_t kAllLayers = -1;
@@ -50,11 +52,13 @@ public:
     /// Every collider on `layerMask` that a capsule meets when swept along `direction` for
     /// `maxDistance`, nearest first. The capsule's two sphere centres are `point1` and `point2`;
     /// the normal of each hit faces the capsule. Colliders the capsule overlaps at the start are
-    /// met at distance 0.
+    /// met at distance 0. `ignore` (with every collider of its body) is not met: the collider of
+    /// whatever the capsule stands for.
     static std::vector<RaycastHit> CapsuleCastAll(
         const glm::vec3& point1, const glm::vec3& point2, float radius, const glm::vec3& direction,
         float maxDistance, std::int32_t layerMask = kDefaultRaycastLayers,
-        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal,
+        const Collider* ignore = nullptr);
     /// Pushes transforms moved since the last step to the simulation now (casts do it themselves).
     static void SyncTransforms();
 };

@@ -89,7 +89,8 @@ public:
     /// Every collider a swept capsule meets, nearest first (see Physics::CapsuleCastAll).
     std::vector<RaycastHit> CapsuleCastAll(const glm::vec3& point1, const glm::vec3& point2, float radius,
                                            const glm::vec3& direction, float maxDistance,
-                                           std::int32_t layerMask, QueryTriggerInteraction triggers);
+                                           std::int32_t layerMask, QueryTriggerInteraction triggers,
+                                           const Collider* ignore);
 
     // Components report here (from OnEnable/OnDisable and their setters).
     void RegisterBody(Rigidbody& body);

@@ -33,14 +33,20 @@ public:
         btVector3 normal;
     };
 
-    ColliderSweepCallback(std::uint32_t layerMask, bool hitTriggers)
-        : layerMask_(layerMask), hitTriggers_(hitTriggers) {}
+    ColliderSweepCallback(std::uint32_t layerMask, bool hitTriggers, const Collider* ignore)
+        : layerMask_(layerMask),
+          hitTriggers_(hitTriggers),
+          ignore_(ignore),
+          ignoreBody_(ignore ? ignore->attachedRigidbody() : nullptr) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const PhysicsActor* actor =
             PhysicsActor::Of(static_cast<const btCollisionObject*>(proxy->m_clientObject));
         if (!actor) return false;
         if ((static_cast<std::uint32_t>(proxy->m_collisionFilterGroup) & layerMask_) == 0) return false;
+        // Left out before the narrow phase: a capsule inside its own collider is an expensive
+        // penetration to measure, and never a hit.
+        if (ignore_ && (ignoreBody_ ? actor->body() == ignoreBody_ : actor->owner() == ignore_)) return false;
         return hitTriggers_ || !actor->IsTrigger();
     }
 
@@ -65,6 +71,8 @@ public:
 private:
     std::uint32_t layerMask_;
     bool hitTriggers_;
+    const Collider* ignore_;
+    const Rigidbody* ignoreBody_;
     std::vector<Hit> hits_;
 };
 
@@ -73,7 +81,8 @@ private:
 std::vector<RaycastHit> PhysicsWorld::CapsuleCastAll(const glm::vec3& point1, const glm::vec3& point2,
                                                      float radius, const glm::vec3& direction,
                                                      float maxDistance, std::int32_t layerMask,
-                                                     QueryTriggerInteraction triggers) {
+                                                     QueryTriggerInteraction triggers,
+                                                     const Collider* ignore) {
     std::vector<RaycastHit> hits;
     const float length = glm::length(direction);
     if (!(length > 1e-6f) || !(maxDistance > 0) || !(radius > 0) || !std::isfinite(radius) ||
@@ -92,7 +101,7 @@ std::vector<RaycastHit> PhysicsWorld::CapsuleCastAll(const glm::vec3& point1, co
     const btTransform from(turn, middle), to(turn, middle + ToBullet(unit * distance));
     const bool hitTriggers = triggers == QueryTriggerInteraction::Collide ||
                              (triggers == QueryTriggerInteraction::UseGlobal && queriesHitTriggers_);
-    ColliderSweepCallback callback(static_cast<std::uint32_t>(layerMask), hitTriggers);
+    ColliderSweepCallback callback(static_cast<std::uint32_t>(layerMask), hitTriggers, ignore);
     world_->convexSweepTest(&shape, from, to, callback);
     for (const ColliderSweepCallback::Hit& h : callback.hits()) {
         RaycastHit hit;

@@ -88,6 +88,10 @@ void Window::SwapBuffers() {
     SDL_GL_SwapWindow(window_);
 }
 
+void Window::Show() {
+    SDL_ShowWindow(window_);
+}
+
 glm::ivec2 Window::DrawableSize() const {
     glm::ivec2 size{0, 0};
     SDL_GL_GetDrawableSize(window_, &size.x, &size.y);

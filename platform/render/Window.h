@@ -41,6 +41,8 @@ public:
 
     /// Presents the back buffer.
     void SwapBuffers();
+    /// Shows a window opened hidden.
+    void Show();
     /// Size of the GL drawable in pixels (larger than WindowSize() on high-DPI screens).
     glm::ivec2 DrawableSize() const;
     /// Size of the window in screen points.

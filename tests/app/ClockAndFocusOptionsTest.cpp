@@ -12,8 +12,17 @@ TEST(ClockOffsetOption, TakesWholeSecondsEitherWay) {
         const char* value;
         bool ok;
         long long seconds;
-    } cases[] = {
-        {"9030", true, 9030}, {"-600", true, -600}, {"0", true, 0}, {"1.5", false, 0}, {"soon", false, 0}};
+    } cases[] = {{"9030", true, 9030},
+                 {"-600", true, -600},
+                 {"0", true, 0},
+                 {"1.5", false, 0},
+                 {"soon", false, 0},
+                 // A century either way, and not a second more: beyond it the clock's nanoseconds overflow.
+                 {"3155760000", true, 3155760000},
+                 {"-3155760000", true, -3155760000},
+                 {"3155760001", false, 0},
+                 {"-9223372036854775808", false, 0},
+                 {"9223372036854775807", false, 0}};
     for (const auto& c : cases) {
         std::string error;
         auto options = ParseCommandLine({"--clock-offset", c.value}, error);
@@ -22,6 +31,10 @@ TEST(ClockOffsetOption, TakesWholeSecondsEitherWay) {
         EXPECT_EQ(options->clockOffsetSeconds, c.seconds) << c.value;
     }
     std::string error;
+    EXPECT_FALSE(ParseCommandLine({"--clock-offset", "9223372036854775807"}, error));
+    EXPECT_EQ(error,
+              "--clock-offset needs at most 3155760000 seconds (a hundred years) either way, not "
+              "\"9223372036854775807\"");
     EXPECT_FALSE(ParseCommandLine({"--clock-offset"}, error));
     EXPECT_EQ(error, "--clock-offset needs a number of seconds");
     EXPECT_NE(UsageText().find("--clock-offset"), std::string::npos);

@@ -9,6 +9,7 @@
 #include "hud/GamePanel.h"
 #include "level/LevelManager.h"
 #include "platform/storage/Preferences.h"
+#include "platform/time/Time.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/UiEventDispatcher.h"
 #include "screen/MenuManager.h"
@@ -137,6 +138,27 @@ TEST_F(EditorTuning, EachSliderTunesTheRunningGameAndItsResetBringsBackTheShippe
     EXPECT_FLOAT_EQ(Turret()->shootCooldown, 1.5f);
     EXPECT_FLOAT_EQ(settings->layerTurnSpeed, 0.5f);
     EXPECT_FLOAT_EQ(settings->layerTurnMinSpeed, 0.1f);
+}
+
+TEST_F(EditorTuning, TheTurretHoldsStillWhileTheEditorIsShown) {
+    HeadlessGame game(Player());
+    Open(game);
+    auto* turret = Turret();
+    EXPECT_TRUE(turret->isStop) << "presses on the pages fire nothing and leave the rings";
+    const float speed = turret->turnSpeed;
+    game.input().Tap(engine::Time::frameCount() + 1, 0.5f, 0.84f);  // on the card's title
+    game.Step(3);
+    EXPECT_FLOAT_EQ(turret->turnSpeed, speed);
+    Editor()->CloseButtonTapped();
+    game.Step(1);
+    EXPECT_FALSE(turret->isStop);
+
+    // A level loaded from the editor starts with a turret that moves.
+    Hud()->EditorButtonTapped();
+    game.Step(1);
+    ASSERT_TRUE(Press(ChildControl<engine::Button>(*page, "LoadLevelButton")));
+    game.Step(2);
+    EXPECT_FALSE(Turret()->isStop);
 }
 
 TEST_F(EditorTuning, PricesFollowThePurchasesMadeAndTheCooldownButtonFollowsItsLimit) {

@@ -360,3 +360,45 @@ TEST_F(GamePanelEconomyTest, StoredAmountsOutsideTheirRangeAreSetBackWithOneWarn
 
 }  // namespace
 }  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+// A purchase bursts its own button's sparks out from the middle; they fade and hide within the
+// burst, and another button's purchase takes over from a burst still going.
+TEST_F(GamePanelEconomyTest, APurchaseBurstsItsButtonsSparksWhichFadeAndHide) {
+    for (int i = 0; i < 6; ++i) {
+        SceneObject* spark = world.Create("Spark" + std::to_string(i), hud);
+        spark->AddComponent<RectTransform>();
+        spark->AddComponent<Image>();
+        spark->SetActive(false);
+        panel->purchaseSparks.emplace_back(spark->GetComponent<RectTransform>());
+    }
+    auto shown = [&] {
+        std::vector<bool> active;
+        for (const auto& spark : panel->purchaseSparks)
+            active.push_back(spark->GetSceneObject().activeSelf());
+        return active;
+    };
+    panel->LevelStart();
+    panel->IncreaseMoney(100'000);
+    world.Step();
+    EXPECT_EQ(shown(), std::vector<bool>(6, false));
+
+    panel->UpgradeThree();
+    world.Step(3);
+    EXPECT_EQ(shown(), (std::vector<bool>{false, false, false, false, true, true})) << "the third button's";
+    panel->UgradeOne();
+    world.Step(6);
+    EXPECT_EQ(shown(), (std::vector<bool>{true, true, false, false, false, false})) << "the first button's";
+    const glm::vec2 out = panel->purchaseSparks[0]->anchoredPosition;
+    EXPECT_GT(glm::length(out), 20.0f) << "moving out from the middle";
+    world.Step(24);
+    EXPECT_GT(glm::length(panel->purchaseSparks[0]->anchoredPosition), glm::length(out));
+    EXPECT_LT(panel->purchaseSparks[0]->GetComponent<Image>()->color.a, 1.0f) << "fading";
+    world.StepSeconds(0.5);
+    EXPECT_EQ(shown(), std::vector<bool>(6, false)) << "gone when the burst is over";
+}
+
+}  // namespace
+}  // namespace engine::testing

@@ -4,6 +4,9 @@
 #include "idle/buildings/storages/InputStorage.h"
 #include "idle/ui/ProcessUI.h"
 
+#include <cstdint>
+#include <limits>
+
 namespace engine::testing {
 namespace {
 
@@ -87,6 +90,23 @@ TEST_F(BuildingTest, ACrafterWaitsForEveryInputAndConsumesOneOfEachPerItem) {
     EXPECT_EQ(crafter->outputStorage->ItemsCount(), 1);
     EXPECT_EQ(coins->ItemsCount(), 1);
     EXPECT_EQ(gems->ItemsCount(), 0);
+}
+
+// Decades away (a save stamp from long ago, a clock far ahead) with no inputs to craft from:
+// the catch-up makes nothing and returns at once instead of counting past a float's reach.
+TEST_F(BuildingTest, DecadesAwayWithNothingToCraftFromMakeNothingAndEndTheCatchUp) {
+    Inventory()->state.offlineSeconds = std::numeric_limits<std::int32_t>::max();
+    CrafterBuilding* crafter = MakeBuilding<CrafterBuilding>(MakeProducer("Idle/Smith", gem, 1, 0.5f), 10);
+    InputStorage* coins = MakeStorage<InputStorage>("Coins", 5);
+    coins->GetSceneObject().SetActive(true);
+    crafter->inputStorages = {coins};
+    crafter->GetSceneObject().SetActive(true);
+    ASSERT_GT(crafter->offlineItemCount, 1e9f);
+    world->StepSeconds(1.1);  // the catch-up runs one second after the start
+    EXPECT_EQ(crafter->outputStorage->ItemsCount(), 0);
+    Fill(coins, coin, 3);  // and the crafter goes on as usual
+    world->StepSeconds(1.6);
+    EXPECT_EQ(crafter->outputStorage->ItemsCount(), 3);
 }
 
 TEST_F(BuildingTest, APaidItemJumpsInShrinksAndIsDestroyed) {

@@ -180,6 +180,60 @@ TEST_F(LevelManagerTest, AWinIsStoredTheMomentItHappens) {
     EXPECT_EQ(Preferences::GetInt("DisplayingLevel"), 2);
 }
 
+// While the success panel shows, the next level's copy is made asleep; NEXT wakes that very copy,
+// and a load of another level (a replay) throws it away. Past the ordered list the copy is of a
+// random template, and the level stays the won one's until NEXT.
+struct PrepareCase {
+    const char* name;
+    int wonIndex;
+    bool next;           // NEXT, or a replay of the won level
+    const char* loaded;  // empty: any template of the random pool
+    bool randomly;
+};
+
+class LevelPrepareTest : public LevelFixture, public ::testing::WithParamInterface<PrepareCase> {};
+
+TEST_P(LevelPrepareTest, TheNextLevelIsCopiedAsleepAfterAWinAndNextWakesThatCopy) {
+    const PrepareCase& c = GetParam();
+    MakeCatalogue(3, 2);
+    Preferences::SetInt("CurrentLevelIndex", c.wonIndex);
+    LevelManager* manager = LevelManager::Instance();
+    world.Step();
+    manager->SuccessCurrentLevel();
+    world.Step();
+    Level* waiting = nullptr;
+    for (Level* level : SceneObject::FindObjectsOfType<Level>(true))
+        if (level != manager->CurrentLevel()) waiting = level;
+    ASSERT_NE(waiting, nullptr) << "made while the panel shows";
+    EXPECT_FALSE(waiting->GetSceneObject().activeSelf());
+    EXPECT_EQ(waiting->state, Level::State::NotLoaded) << "asleep: it has not woken";
+    EXPECT_FALSE(manager->IsLevelRandomly()) << "the won level's until NEXT";
+    const Ref<SceneObject> copy = &waiting->GetSceneObject();
+
+    if (c.next)
+        manager->LoadNextLevel();
+    else
+        manager->RestartCurrentLevel();
+    world.Step();
+    ASSERT_NE(manager->CurrentLevel(), nullptr);
+    EXPECT_EQ(&manager->CurrentLevel()->GetSceneObject() == copy.Get(), c.next);
+    EXPECT_EQ(bool(copy), c.next) << "a copy of another level is thrown away";
+    if (*c.loaded) {
+        EXPECT_EQ(LoadedName(), c.loaded);
+    }
+    EXPECT_EQ(manager->IsLevelRandomly(), c.randomly);
+    EXPECT_EQ(manager->CurrentLevel()->state, Level::State::Loaded);
+    EXPECT_EQ(SceneObject::FindObjectsOfType<Level>(true).size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LevelPrepareTest,
+                         ::testing::Values(PrepareCase{"NextOnTheList", 0, true, "Level 2", false},
+                                           PrepareCase{"NextPastTheList", 2, true, "", true},
+                                           PrepareCase{"Replay", 0, false, "Level 1", false}),
+                         [](const ::testing::TestParamInfo<PrepareCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
 TEST_F(LevelManagerTest, IndexAndNumberAtTheTopOfTheRangeStayThere) {
     MakeCatalogue(2, 1);
     Preferences::SetInt("CurrentLevelIndex", std::numeric_limits<int>::max());

@@ -103,10 +103,10 @@ TEST_P(SplashTest, TheGameSceneComesInOnceItsFirstFrameIsReady) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SplashTest,
     ::testing::Values(
-        // A window shows the splash for at least a second (60 frames of 1/60 s).
-        SplashCase{"ShownForASecond", false, 1, 60, 63, 0.95f},
+        // A window shows the splash for at least a second (60 frames of 1/60 s after its first).
+        SplashCase{"ShownForASecond", false, 1, 61, 64, 0.95f},
         // Work that is not done holds it longer, the bar showing the work done (4 parts of 5).
-        SplashCase{"HeldByUnfinishedWork", false, 100, 100, 103, 0.8f},
+        SplashCase{"HeldByUnfinishedWork", false, 100, 100, 104, 0.8f},
         // Headless runs do the work at once and go as soon as the scene is built.
         SplashCase{"HeadlessGoesAtOnce", true, 1, 2, 5, 0.0f}),
     [](const ::testing::TestParamInfo<SplashCase>& info) { return std::string(info.param.name); });
