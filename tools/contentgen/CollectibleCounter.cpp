@@ -11,8 +11,9 @@ void AddCollectibleCounter(ContentDocument& doc, UiBuilder& ui, Id hud, Id gameP
     // the purse below keeps the middle of the bar to itself.
     const Id pill =
         ui.Image(hud, "CollectibleCounter", Place::At(1, 1, -317, -130, 190, 88), "#2D1F5A99", "", 44, false);
-    ui.Image(pill, "CoinIcon", Place::At(0, 0.5f, 40, 0, 64, 64), palette::kWhite, "coin", 0, false);
-    ui.Text(pill, "CoinText", Place::At(0, 0.5f, 136, 0, 110, 80), "0", 50, palette::kGold, "MiddleLeft");
+    // Silver, so the runner's coins never read as the purse's gold money.
+    ui.Image(pill, "CoinIcon", Place::At(0, 0.5f, 40, 0, 64, 64), "#C9D3E8", "coin", 0, false);
+    ui.Text(pill, "CoinText", Place::At(0, 0.5f, 136, 0, 110, 80), "0", 50, "#E4EAF6", "MiddleLeft");
     doc.SetField(gamePanel, "collectibleBarText", C::Ref(ui.lastComponent()));
 
     // Active from the start (the HUD is not), so it is the one manager the panel asks.
