@@ -71,6 +71,12 @@ web-test: web
 	node web/browser-test.js build/web
 
 # What `make test` runs: the browser test where emscripten and chromium are installed.
+# The web build is slow on two cores: there it would push `make test` past its budget, so it runs
+# only with WEB_TEST_MIN_JOBS or more jobs.
+WEB_TEST_MIN_JOBS ?= 4
 web-test-if-installed:
-	@if command -v emcc >/dev/null && command -v chromium >/dev/null; then $(MAKE) --no-print-directory web-test; \
-	else echo "web-test: skipped (no emscripten or chromium here; scripts/install-web-deps.sh installs them)"; fi
+	@if ! command -v emcc >/dev/null || ! command -v chromium >/dev/null; then \
+	  echo "web-test: skipped (no emscripten or chromium here; make web-test installs them and runs it)"; \
+	elif [ $(JOBS) -lt $(WEB_TEST_MIN_JOBS) ]; then \
+	  echo "web-test: skipped (JOBS=$(JOBS), fewer than $(WEB_TEST_MIN_JOBS); make web-test runs it alone)"; \
+	else $(MAKE) --no-print-directory web-test; fi
