@@ -309,7 +309,9 @@ std::string GoalsTable(const SimulationSettings& settings, const std::vector<See
                     std::to_string(highAt) + ")");
         row("slowest level, median seconds", Fixed(slowest) + " (level " + std::to_string(slowestAt) + ")");
     }
-    for (int line = 0; line < 3; ++line) {
+    // Only the cooldown and the shooters have a limit ("MAX LEVEL"); the everlasting balls go on.
+    constexpr int kLimitedLines = 2;
+    for (int line = 0; line < kLimitedLines; ++line) {
         std::vector<double> at;
         for (const SeedRun& run : runs)
             for (const PurchaseRecord& p : run.purchases)
@@ -319,20 +321,22 @@ std::string GoalsTable(const SimulationSettings& settings, const std::vector<See
             at.empty() ? "not within " + std::to_string(settings.levels) + " levels"
                        : Fixed(Median(at), 1) + " (" + seeds + ")");
     }
-    // The longest stretch without a purchase while something was left to buy, median over seeds.
+    // The longest stretch without a purchase until both limited lines are at their limits, median
+    // over seeds: past that only the ever dearer balls are left, and saving up for them is meant.
     std::vector<double> waits;
     for (const SeedRun& run : runs) {
         double last = 0.0, longest = 0.0;
         int limits = 0;
         for (const PurchaseRecord& p : run.purchases) {
-            if (limits < 3) longest = std::max(longest, p.time - last);
+            if (limits < kLimitedLines) longest = std::max(longest, p.time - last);
             last = p.time;
-            if (p.reachedLimit) ++limits;
+            if (p.reachedLimit && p.line < kLimitedLines) ++limits;
         }
         waits.push_back(longest);
     }
     if (!waits.empty())
-        row("longest wait between purchases while a line was left to buy, median seconds",
+        row("longest wait between purchases until the cooldown and the shooters are at their limits, "
+            "median seconds",
             Fixed(Median(waits)));
     html << "</table>\n";
     return html.str();

@@ -255,6 +255,10 @@ std::optional<engine::WallClock::TimePoint> IdleInventory::UnpackTime(const std:
     // The kind bits aside, every packed value counts UTC ticks here: local times are stored so.
     const auto ticks = static_cast<std::int64_t>(static_cast<std::uint64_t>(packed) & kTicksMask);
     if (ticks > kMaxTicks) return std::nullopt;
+    // The clock counts nanoseconds in 64 bits, the years 1677 to 2262: a stamp outside them is
+    // no moment it can reach (and its nanoseconds would overflow).
+    constexpr std::int64_t kClockTicks = std::numeric_limits<std::int64_t>::max() / 100;
+    if (ticks - kUnixEpochTicks > kClockTicks || ticks - kUnixEpochTicks < -kClockTicks) return std::nullopt;
     const auto sinceEpoch = std::chrono::nanoseconds((ticks - kUnixEpochTicks) * 100);
     return engine::WallClock::TimePoint(std::chrono::duration_cast<engine::WallClock::Duration>(sinceEpoch));
 }

@@ -4,7 +4,14 @@
 #include "platform/content/AssetDatabase.h"
 #include "platform/core/TypeBuilder.h"
 
+#ifdef __EMSCRIPTEN__
+#include "platform/audio/WavFile.h"
+
+#include <fstream>
+#include <iterator>
+#else
 #include <SDL.h>
+#endif
 
 #define STB_VORBIS_HEADER_ONLY
 #include <stb_vorbis.h>
@@ -37,6 +44,19 @@ std::string LowerExtension(const fs::path& path) {
     return ext;
 }
 
+#ifdef __EMSCRIPTEN__
+// WAV without SDL (the web build): PCM and float files, read whole.
+bool DecodeWav(const fs::path& path, Decoded& out, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot open the file";
+        return false;
+    }
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                          std::istreambuf_iterator<char>());
+    return WavFile::Decode(bytes, out.samples, out.frequency, out.channels, error);
+}
+#else
 // WAV through SDL: any PCM, float or ADPCM layout SDL reads, converted to 16-bit at its own rate.
 bool DecodeWav(const fs::path& path, Decoded& out, std::string& error) {
     SDL_AudioSpec wav{};
@@ -79,6 +99,7 @@ bool DecodeWav(const fs::path& path, Decoded& out, std::string& error) {
     out.channels = wav.channels;
     return true;
 }
+#endif
 
 bool DecodeOgg(const fs::path& path, Decoded& out, std::string& error) {
     int channels = 0;

@@ -1,7 +1,9 @@
 #include "platform/audio/AudioSystem.h"
 
 #include "platform/audio/AudioSource.h"
+#ifndef __EMSCRIPTEN__
 #include "platform/audio/SdlMixerOutput.h"
+#endif
 #include "platform/base/Log.h"
 #include "platform/content/AssetDatabase.h"
 #include "platform/services/FeedbackSequenceSounds.h"
@@ -10,6 +12,10 @@
 #include <cmath>
 
 namespace engine {
+#ifdef __EMSCRIPTEN__
+// The browser's device (platform/web/OpenAlOutput.cpp): OpenAL over Web Audio.
+std::unique_ptr<AudioOutput> OpenBrowserAudioOutput(const AudioSettings& settings, std::string& error);
+#endif
 namespace {
 
 constexpr float kMinPitch = 0.05f;
@@ -33,7 +39,11 @@ float SafePitch(float pitch) {
 AudioSystem::AudioSystem(const AudioSettings& settings) {
     if (!settings.headless) {
         std::string error;
+#ifdef __EMSCRIPTEN__
+        output_ = OpenBrowserAudioOutput(settings, error);
+#else
         output_ = SdlMixerOutput::Open(settings, error);
+#endif
         if (!output_) Log::Info("Audio: no audio device ({}); the game runs silently", error);
     }
     if (!output_) {

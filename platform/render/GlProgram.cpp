@@ -1,6 +1,8 @@
 #include "platform/render/GlProgram.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -15,8 +17,26 @@ std::string ShaderLog(GLuint shader) {
     return text.data();
 }
 
+#ifdef __EMSCRIPTEN__
+// WebGL 2 takes GLSL ES 3.00: the desktop's "#version 330 core" line becomes the ES one with
+// default precisions; the shaders keep to the language both versions share.
+std::string EsVariant(const char* source) {
+    std::string text = source;
+    constexpr std::string_view kDesktop = "#version 330 core";
+    if (text.compare(0, kDesktop.size(), kDesktop) == 0)
+        text.replace(
+            0, kDesktop.size(),
+            "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2D;");
+    return text;
+}
+#endif
+
 GLuint Compile(GLenum type, const char* source, std::string* log) {
     const GLuint shader = glCreateShader(type);
+#ifdef __EMSCRIPTEN__
+    const std::string variant = EsVariant(source);
+    source = variant.c_str();
+#endif
     glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);
     GLint ok = 0;

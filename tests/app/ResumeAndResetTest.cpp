@@ -60,8 +60,8 @@ TEST(ResumeAndReset, TheConfirmedResetStartsOverOnLevelOneWithTheTutorialAndRepo
 
 TEST(ResumeAndReset, AQuitMidRandomLevelRelaunchesOnTheSameTemplateWithTheSameBricksLeft) {
     GameRun game;
-    // Past the twelve authored levels every level is drawn from the bonus pool.
-    game.SeedPreferences({{"CurrentLevelIndex", 14}, {"DisplayingLevel", 15}, {"Tutorial", 1}});
+    // Past the thirty authored levels every level is drawn from the bonus pool.
+    game.SeedPreferences({{"CurrentLevelIndex", 34}, {"DisplayingLevel", 35}, {"Tutorial", 1}});
     std::string taps;
     for (int frame = 30; frame <= 300; frame += 8) taps += std::to_string(frame) + " tap 0.5 0.58\n";
     auto played = game.Run(taps, 330);

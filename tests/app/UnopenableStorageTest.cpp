@@ -29,7 +29,7 @@ std::string PreferenceRows(const std::filesystem::path& db) {
 
 TEST(UnopenableStorage, ARunOnALockedDatabaseWritesNothingAndTheNextStartFindsTheProgress) {
     GameRun game;
-    const auto before = game.Run("", 60 * 40, "--headless --autoplay");
+    const auto before = game.Run("", 60 * 33, "--headless --autoplay");
     ASSERT_EQ(before.exitCode, 0) << before.output;
     ASSERT_EQ(before.state["level"]["state"], "Started") << "the level is in play, its bricks in cell.json";
     const std::filesystem::path db = game.data().path() / engine::StorageSystem::kDatabaseName;

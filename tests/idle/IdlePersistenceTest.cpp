@@ -36,6 +36,12 @@ TEST_F(IdlePersistenceTest, SaveTimeIsAPackedLocalDateValue) {
     EXPECT_EQ(IdleInventory::UnpackTime(text), moment);
     EXPECT_FALSE(IdleInventory::UnpackTime("soon").has_value());
     EXPECT_FALSE(IdleInventory::UnpackTime("").has_value());
+    // Dates the clock cannot reach (its nanoseconds end in 1677 and 2262): the years 1 and 9999,
+    // local or UTC, are no save time.
+    for (const char* far : {"0", "3155378975999999999", "-6067993060854775809", "9223372036854775807"})
+        EXPECT_FALSE(IdleInventory::UnpackTime(far).has_value()) << far;
+    const WallClock::TimePoint late{std::chrono::seconds(9000000000LL)};  // 2255
+    EXPECT_EQ(IdleInventory::UnpackTime(IdleInventory::PackTime(late)), late);
 }
 
 TEST_F(IdlePersistenceTest, OfflineSecondsAreWholeSecondsSinceTheLastSave) {

@@ -59,6 +59,17 @@ TEST_F(RingProgressTest, QuitWritesEveryBrickOfTheMapAndSetsIsSavedd) {
     EXPECT_EQ(Preferences::GetInt("IsSavedd"), 1);
 }
 
+TEST_F(RingProgressTest, ABrickStruckByTwoBallsOnItsLastPointIsWrittenBrokenWithNoPointsLeft) {
+    Build({2});
+    Launch();
+    Strike(BrickAt(0, 0), 4);  // three points, and a second ball in the step of the break
+    Quit();
+    EXPECT_EQ(ProgressFile(),
+              R"({"listOfListLayers":[{"listOflistClassProperties":[{"brickCount":0,"brickControl":true},)"
+              R"({"brickCount":3,"brickControl":false}]}]})")
+        << "a count below zero would make the next start throw the whole level's progress away";
+}
+
 TEST_F(RingProgressTest, AQuitAfterTheWinKeepsTheEmptyRecord) {
     Build({1, 1}, 1);
     Launch();

@@ -1,0 +1,194 @@
+#!/usr/bin/env node
+// The web build in a real browser: headless chromium (software WebGL) opens the page over a
+// local server as a 390x844 phone at device pixel ratio 3, sends touches through the DevTools
+// protocol, and checks that the splash gives way to the game, that taps fire (money rises),
+// that a reload keeps the money, and that the canvas shows a picture. It also reports the
+// page's first frame, frame times and compressed download (bench/README.md keeps the figures).
+//
+// usage: node web/browser-test.js BUILD_WEB_FOLDER [--bench]
+// Screenshots go to build/web-test/. Exits 0 when every check passes.
+'use strict';
+
+const fs = require('fs');
+const http = require('http');
+const os = require('os');
+const path = require('path');
+const zlib = require('zlib');
+
+const root = path.resolve(__dirname, '..');
+const site = path.resolve(process.argv[2] || path.join(root, 'build/web'));
+const bench = process.argv.includes('--bench');
+const out = path.join(root, 'build/web-test');
+const puppeteer = require(path.join(root, 'build/web-deps/node/node_modules/puppeteer-core'));
+
+// A bound on each wait, so a broken page fails the run instead of hanging it (not a speed check).
+const kWaitLimitMs = 120000;
+const kTypes = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream'};
+
+function serve(folder) {
+  const server = http.createServer((request, response) => {
+    const name = path.normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname)).replace(/^\/+/, '');
+    const file = path.join(folder, name || 'index.html');
+    if (!file.startsWith(folder) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+      response.writeHead(404);
+      response.end();
+      return;
+    }
+    response.writeHead(200, {'Content-Type': kTypes[path.extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-store'});
+    fs.createReadStream(file).pipe(response);
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+async function state(page) {
+  return page.evaluate(() => {
+    try {
+      return JSON.parse(Module.ccall('ringshot_web_state', 'string', [], []));
+    } catch (e) {
+      return null;
+    }
+  });
+}
+
+async function waitFor(page, what, predicate) {
+  const end = Date.now() + kWaitLimitMs;
+  let last = null;
+  while (Date.now() < end) {
+    last = await state(page);
+    if (last && predicate(last)) return last;
+    await new Promise((r) => setTimeout(r, 100));
+  }
+  throw new Error(`gave up waiting for ${what}; last state: ${JSON.stringify(last && {scene: last.scene, money: last.money, frames: last.frames})}`);
+}
+
+async function tap(cdp, x, y) {
+  await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [{x, y, id: 1}]});
+  await cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+}
+
+// Distinct colours (4 bits a channel) of a PNG, decoded by the browser itself.
+async function colours(page, png) {
+  return page.evaluate(async (data) => {
+    const image = new Image();
+    image.src = 'data:image/png;base64,' + data;
+    await image.decode();
+    const canvas = document.createElement('canvas');
+    canvas.width = image.width;
+    canvas.height = image.height;
+    const context = canvas.getContext('2d');
+    context.drawImage(image, 0, 0);
+    const pixels = context.getImageData(0, 0, canvas.width, canvas.height).data;
+    const seen = new Set();
+    for (let i = 0; i < pixels.length; i += 4 * 7) seen.add(((pixels[i] >> 4) << 8) | ((pixels[i + 1] >> 4) << 4) | (pixels[i + 2] >> 4));
+    return seen.size;
+  }, png.toString('base64'));
+}
+
+async function canvasShot(page, file) {
+  const canvas = await page.$('#canvas');
+  const png = await canvas.screenshot({path: file});
+  return colours(page, Buffer.from(png));
+}
+
+function downloadSize(folder) {
+  let raw = 0, compressed = 0;
+  for (const name of fs.readdirSync(folder)) {
+    const bytes = fs.readFileSync(path.join(folder, name));
+    raw += bytes.length;
+    compressed += zlib.gzipSync(bytes, {level: 6}).length;
+  }
+  return {raw, compressed};
+}
+
+async function main() {
+  fs.mkdirSync(out, {recursive: true});
+  const server = await serve(site);
+  const url = `http://127.0.0.1:${server.address().port}/index.html`;
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'ringshot-chromium-'));
+  const browser = await puppeteer.launch({
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    userDataDir: profile,
+    args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--autoplay-policy=no-user-gesture-required',
+           '--disable-gpu-sandbox', '--mute-audio'],
+  });
+  const results = [];
+  const check = (name, ok, detail) => {
+    results.push(ok);
+    console.log(`${ok ? 'ok  ' : 'FAIL'} ${name}${detail ? ': ' + detail : ''}`);
+  };
+  const faults = [];
+  try {
+    const page = await browser.newPage();
+    page.on('pageerror', (error) => faults.push(String(error)));
+    page.on('console', (message) => {
+      if (message.type() === 'error') faults.push(message.text());
+      if (process.env.RINGSHOT_WEB_LOG) console.log('page:', message.text());
+    });
+    await page.setViewport({width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true});
+    const cdp = await page.target().createCDPSession();
+
+    await page.goto(url, {waitUntil: 'load'});
+    const first = await waitFor(page, 'the first frame', (s) => s.frames > 0);
+    const game = await waitFor(page, 'the game after the splash', (s) => s.scene === 'Game' && s.money !== null);
+    check('the splash gives way to the game', true, `first scene "${first.scene}", first frame ${Math.round(first.firstFrameMs)} ms after the page's start`);
+
+    const box = await (await page.$('#canvas')).boundingBox();
+    const field = {x: box.x + box.width / 2, y: box.y + box.height * 0.45};
+    const before = game.money;
+    for (let i = 0; i < 16; ++i) {
+      await tap(cdp, field.x, field.y);
+      await new Promise((r) => setTimeout(r, 120));
+    }
+    const earned = await waitFor(page, 'money from the taps', (s) => s.money > before);
+    check('taps fire and strikes pay', earned.money > before, `money ${before} -> ${earned.money}`);
+    const played = await state(page);
+    console.log(`     frame: ${played.simulationMs.toFixed(2)} ms of game work, ${played.renderMs.toFixed(2)} ms of drawing ` +
+                `(CPU side, GL calls included), averaged over the last frames`);
+    const coloursAfterTaps = await canvasShot(page, path.join(out, 'after-taps.png'));
+    check('the canvas shows a picture after the taps', coloursAfterTaps >= 12, `${coloursAfterTaps} colours`);
+
+    // The copies to IndexedDB follow the commits; the reload itself comes at once after a
+    // look at the state, so what changed since the last copy goes with the page's hiding.
+    const flushes = (await state(page)).flushes;
+    await waitFor(page, 'a copy to IndexedDB after the commits', (s) => s.flushes > flushes);
+    const kept = await state(page);
+    await page.reload({waitUntil: 'load'});
+    const reloaded = await waitFor(page, 'the game after the reload', (s) => s.scene === 'Game' && s.money !== null && s.frames > 30);
+    check('a reload keeps the money', reloaded.money >= kept.money, `kept ${kept.money}, after the reload ${reloaded.money}`);
+    const sameLevel = (a, b) => a && b && a.index === b.index && a.template === b.template;
+    check('a reload keeps the level and its broken bricks',
+          sameLevel(kept.level, reloaded.level) && kept.brokenShare > 0 && reloaded.bricksLeft <= kept.bricksLeft,
+          `level "${kept.level && kept.level.template}" -> "${reloaded.level && reloaded.level.template}", ` +
+          `${kept.bricksLeft} bricks left before the reload (${Math.round(kept.brokenShare * 100)}% broken), ${reloaded.bricksLeft} after`);
+    const coloursAfterReload = await canvasShot(page, path.join(out, 'after-reload.png'));
+    check('the canvas shows a picture after the reload', coloursAfterReload >= 12, `${coloursAfterReload} colours`);
+    check('no errors on the page', faults.length === 0, faults.slice(0, 3).join(' | '));
+
+    if (bench) {
+      // Frame cost with the game playing itself at fixed 1/60 s frames, on a canvas of 390x844
+      // pixels (the software rasteriser's time is not in the figure, but it paces the frames).
+      await page.setViewport({width: 390, height: 844, deviceScaleFactor: 1, isMobile: true, hasTouch: true});
+      await page.goto(url + '?autoplay&fixedstep', {waitUntil: 'load'});
+      await waitFor(page, 'the game', (s) => s.scene === 'Game' && s.frames > 0);
+      const start = (await state(page)).frames;
+      const played = await waitFor(page, '600 frames of play', (s) => s.frames >= start + 600);
+      const size = downloadSize(site);
+      console.log(`bench: simulation ${played.simulationMs.toFixed(2)} ms/frame, draw (CPU side, GL calls included) ` +
+                  `${played.renderMs.toFixed(2)} ms/frame, money ${played.money}`);
+      console.log(`bench: first frame ${Math.round(first.firstFrameMs)} ms after the page's start`);
+      console.log(`bench: download ${(size.raw / 1e6).toFixed(2)} MB, ${(size.compressed / 1e6).toFixed(2)} MB gzip`);
+    }
+  } catch (error) {
+    check('the browser test ran to its end', false, error.message);
+  } finally {
+    await browser.close();
+    server.close();
+    fs.rmSync(profile, {recursive: true, force: true});
+  }
+  const failed = results.filter((ok) => !ok).length;
+  console.log(`web-test: ${failed === 0 ? 'every check passed' : failed + ' check(s) failed'} (screenshots in ${path.relative(root, out)}/)`);
+  process.exit(failed === 0 ? 0 : 1);
+}
+
+main();
