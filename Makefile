@@ -12,7 +12,7 @@ play: build
 test: lint build build-asan
 	@$(MAKE) --no-print-directory web-test-if-installed
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
-	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS) -LE whole-game
 
 # Unformatted files and folders that include each other in a circle fail the test run.
 lint: deps

@@ -61,6 +61,12 @@ async function waitFor(page, what, predicate) {
   throw new Error(`gave up waiting for ${what}; last state: ${JSON.stringify(last && {scene: last.scene, money: last.money, frames: last.frames})}`);
 }
 
+// The Game scene is active a few frames before its level is set up: the stored progress is on
+// show once the HUD and the level exist.
+function inPlay(s) {
+  return s.scene === 'Game' && s.money !== null && s.level && s.level.template !== undefined && s.bricksLeft !== null;
+}
+
 async function tap(cdp, x, y) {
   await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [{x, y, id: 1}]});
   await cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
@@ -130,7 +136,7 @@ async function main() {
 
     await page.goto(url, {waitUntil: 'load'});
     const first = await waitFor(page, 'the first frame', (s) => s.frames > 0);
-    const game = await waitFor(page, 'the game after the splash', (s) => s.scene === 'Game' && s.money !== null);
+    const game = await waitFor(page, 'the game after the splash', inPlay);
     check('the splash gives way to the game', true, `first scene "${first.scene}", first frame ${Math.round(first.firstFrameMs)} ms after the page's start`);
 
     const box = await (await page.$('#canvas')).boundingBox();
@@ -154,7 +160,7 @@ async function main() {
     await waitFor(page, 'a copy to IndexedDB after the commits', (s) => s.flushes > flushes);
     const kept = await state(page);
     await page.reload({waitUntil: 'load'});
-    const reloaded = await waitFor(page, 'the game after the reload', (s) => s.scene === 'Game' && s.money !== null && s.frames > 30);
+    const reloaded = await waitFor(page, 'the game after the reload', inPlay);
     check('a reload keeps the money', reloaded.money >= kept.money, `kept ${kept.money}, after the reload ${reloaded.money}`);
     const sameLevel = (a, b) => a && b && a.index === b.index && a.template === b.template;
     check('a reload keeps the level and its broken bricks',
