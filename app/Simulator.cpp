@@ -60,7 +60,7 @@ Autoplayer::Buying ToBuying(SimulationStrategy strategy) {
 }
 
 /// A data folder of the game's own, removed with it. In memory where the system has such a
-/// folder: the game commits its preferences often (once a second here), and waiting for a
+/// folder: the game commits its preferences often (every ten seconds here), and waiting for a
 /// disk to sync a throw-away folder would take most of the simulation's time.
 class TemporaryFolder {
 public:
@@ -364,7 +364,7 @@ SeedRun SimulateCampaign(const SimulationSettings& settings, std::uint64_t seed,
         setup.autoplayObserver = &recorder;
         setup.seed = seed;
         // The data folder goes with the game: its changes need not reach the disk each frame.
-        setup.framesPerCommit = 60;
+        setup.framesPerCommit = 600;  // ten seconds of frames
         HeadlessGame game(setup);
         if (!game.ok()) {
             run.error = "the game's content could not be loaded";
