@@ -29,6 +29,7 @@ HeadlessGame::HeadlessGame(const Setup& setup) : audio_(NoDevice()) {
     engine::DataFolder::SetRoot(setup.dataDir);
     engine::StorageSystem& storage = engine::StorageSystem::Instance();
     storage.Open();
+    storage.SetFramesPerCommit(setup.framesPerCommit);
     for (const auto& [key, value] : setup.intPreferences) engine::Preferences::SetInt(key, value);
     for (const auto& [key, value] : setup.floatPreferences) engine::Preferences::SetFloat(key, value);
     engine::AssetDatabase::Clear();

@@ -36,6 +36,9 @@ public:
         /// Preferences stored before the scene loads (a returning player's state).
         std::map<std::string, int> intPreferences;
         std::map<std::string, float> floatPreferences;
+        /// Storage commits the frames' changes every this many frames (1: every frame, as the
+        /// game does); for a throw-away data folder.
+        std::uint64_t framesPerCommit = 1;
     };
 
     /// Boots the game; `ok()` tells whether the content and the scene loaded.

@@ -60,8 +60,8 @@ Autoplayer::Buying ToBuying(SimulationStrategy strategy) {
 }
 
 /// A data folder of the game's own, removed with it. In memory where the system has such a
-/// folder: the game commits its preferences every frame, and waiting for a disk to sync a
-/// throw-away folder would take most of the simulation's time.
+/// folder: the game commits its preferences often (every ten seconds here), and waiting for a
+/// disk to sync a throw-away folder would take most of the simulation's time.
 class TemporaryFolder {
 public:
     TemporaryFolder() {
@@ -340,7 +340,7 @@ namespace {
 
 /// One seed's campaign, on the calling thread, which must be one of its own.
 SeedRun SimulateCampaign(const SimulationSettings& settings, std::uint64_t seed,
-                         const std::function<void()>& levelDone) {
+                         engine::SharedContentFiles& content, const std::function<void()>& levelDone) {
     SeedRun run;
     run.seed = seed;
     TemporaryFolder data;
@@ -352,6 +352,7 @@ SeedRun SimulateCampaign(const SimulationSettings& settings, std::uint64_t seed,
     // bar, and failures come back in `run.error`.
     engine::SeparateThisThread();
     engine::Log::SetConsoleEnabled(false);
+    engine::AssetDatabase::ShareContentFiles(&content);
     CampaignRecorder recorder(settings, run, levelDone);
     {
         HeadlessGame::Setup setup;
@@ -362,6 +363,8 @@ SeedRun SimulateCampaign(const SimulationSettings& settings, std::uint64_t seed,
         setup.autoplayStyle.buying = ToBuying(settings.strategy);
         setup.autoplayObserver = &recorder;
         setup.seed = seed;
+        // The data folder goes with the game: its changes need not reach the disk each frame.
+        setup.framesPerCommit = 600;  // ten seconds of frames
         HeadlessGame game(setup);
         if (!game.ok()) {
             run.error = "the game's content could not be loaded";
@@ -374,6 +377,7 @@ SeedRun SimulateCampaign(const SimulationSettings& settings, std::uint64_t seed,
     // What the game loaded goes while everything it refers to is still there, not at the end of
     // the thread in whatever order its state is destroyed.
     engine::AssetDatabase::Clear();
+    engine::AssetDatabase::ShareContentFiles(nullptr);
     return run;
 }
 
@@ -387,6 +391,9 @@ std::vector<SeedRun> SimulateSeeds(const SimulationSettings& settings,
     threads = std::clamp(threads, 1, std::max(1, seeds));
     // A fresh thread for every game: nothing a finished game left in its thread's state can
     // reach the next one.
+    // Every game reads the same content: each file is parsed once, by the first game that
+    // needs it, and each game builds its own assets from it.
+    engine::SharedContentFiles content;
     std::mutex mutex;
     std::condition_variable slotFree;
     int running = 0;
@@ -399,8 +406,8 @@ std::vector<SeedRun> SimulateSeeds(const SimulationSettings& settings,
             ++running;
         }
         workers.emplace_back([&, i] {
-            runs[static_cast<std::size_t>(i)] =
-                SimulateCampaign(settings, settings.firstSeed + static_cast<std::uint64_t>(i), levelDone);
+            runs[static_cast<std::size_t>(i)] = SimulateCampaign(
+                settings, settings.firstSeed + static_cast<std::uint64_t>(i), content, levelDone);
             std::lock_guard lock(mutex);
             --running;
             slotFree.notify_all();

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 namespace ZarvoGame {
@@ -124,7 +125,18 @@ void CameraController::FrameRings() {
         canvas ? canvas->ScaleFactor()
                : engine::Canvas::ComputeScaleFactor(screen, engine::Canvas::kDefaultReferenceResolution,
                                                     engine::Canvas::kDefaultMatch);
-    const float wanted = FieldOfViewFor(radius, TargetPosition(), screen, scale);
+    const glm::vec3 target = TargetPosition();
+    const glm::quat rotation = GetTransform().rotation();
+    const std::array<float, 17> inputs = {
+        radius,         target.x,   target.y,    target.z,       screen.x,      screen.y,
+        scale,          rotation.x, rotation.y,  rotation.z,     rotation.w,    hudTopUnits,
+        hudBottomUnits, sideUnits,  brickHeight, minFieldOfView, maxFieldOfView};
+    if (!framingKnown_ || std::memcmp(inputs.data(), framingInputs_.data(), sizeof inputs) != 0) {
+        framingAnswer_ = FieldOfViewFor(radius, target, screen, scale);
+        framingInputs_ = inputs;
+        framingKnown_ = true;
+    }
+    const float wanted = framingAnswer_;
     if (wanted <= 0.0f) return;
     const bool snap = framedRing_ < 0 || screen != framedScreen_ || scale != framedScale_;
     const float t = snap ? 1.0f : glm::clamp(fFollowSpeed * engine::Time::deltaTime(), 0.0f, 1.0f);

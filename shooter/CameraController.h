@@ -10,6 +10,8 @@
 #include "platform/tween/Tween.h"
 #include "platform/ui/Canvas.h"
 
+#include <array>
+
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
@@ -94,6 +96,10 @@ private:
     glm::vec2 framedScreen_{0.0f};
     int framedRing_ = -1;
     float framedScale_ = 0.0f;
+    /// FieldOfViewFor's last inputs (bit for bit) and answer: the rig rests for most frames.
+    std::array<float, 17> framingInputs_{};
+    float framingAnswer_ = 0.0f;
+    bool framingKnown_ = false;
 
     engine::Routine Shake(float fDelay, float fDuration, float fStrength, int nVibrato, float fRandomness,
                           bool bFadeOut);

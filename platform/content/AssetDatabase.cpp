@@ -9,9 +9,11 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <set>
 #include <sstream>
 
@@ -19,10 +21,30 @@ namespace engine {
 namespace fs = std::filesystem;
 using json = nlohmann::json;
 
+/// A content file as read from the disk: whether it was there, and what parsing it gave.
+struct ContentFileRead {
+    bool found = false;
+    JsonRead read = JsonRead::NotJson;
+    std::string error;
+    json document;
+};
+
 namespace {
+
+void ReadAndParse(const std::string& file, ContentFileRead& out) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return;
+    out.found = true;
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    JsonBounds bounds;
+    bounds.maxBytes = JsonBounds::kContentBytes;
+    out.read = ParseBoundedJson(buffer.str(), out.document, out.error, bounds);
+}
 
 struct Database {
     std::string root = "assets";
+    SharedContentFiles* shared = nullptr;
     std::map<std::string, std::unique_ptr<DataAsset>> loaded;
     std::map<std::string, bool> failed;         // reported once
     std::map<std::string, DataAsset*> loading;  // being read now: a reference back ends here
@@ -81,6 +103,43 @@ std::unique_ptr<DataAsset> Build(const std::string& path, const json& document, 
 
 }  // namespace
 
+struct SharedContentFiles::Files {
+    struct Entry {
+        std::once_flag once;
+        ContentFileRead parsed;
+    };
+    std::mutex mutex;
+    std::map<std::string, std::unique_ptr<Entry>> entries;
+    std::atomic<int> parsed{0};
+
+    /// The file read and parsed by whichever thread asked first; the others wait for it.
+    const ContentFileRead& Get(const std::string& file) {
+        Entry* entry = nullptr;
+        {
+            std::lock_guard lock(mutex);
+            std::unique_ptr<Entry>& slot = entries[file];
+            if (!slot) slot = std::make_unique<Entry>();
+            entry = slot.get();
+        }
+        std::call_once(entry->once, [&] {
+            ReadAndParse(file, entry->parsed);
+            ++parsed;
+        });
+        return entry->parsed;
+    }
+};
+
+SharedContentFiles::SharedContentFiles() : files_(std::make_unique<Files>()) {}
+SharedContentFiles::~SharedContentFiles() = default;
+
+int SharedContentFiles::FilesParsed() const {
+    return files_->parsed.load();
+}
+
+void AssetDatabase::ShareContentFiles(SharedContentFiles* shared) {
+    Db().shared = shared;
+}
+
 void AssetDatabase::SetRoot(std::string folder) {
     Db().root = std::move(folder);
 }
@@ -117,21 +176,19 @@ DataAsset* AssetDatabase::LoadQuietly(const std::string& path, std::string& erro
         return nullptr;
     };
     if (!IsSafePath(path)) return unreadable("/", "asset paths stay inside the content folder");
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return fail("/", "file not found");
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    json document;
-    std::string parseError;
-    JsonBounds bounds;
-    bounds.maxBytes = JsonBounds::kContentBytes;
-    const JsonRead read = ParseBoundedJson(buffer.str(), document, parseError, bounds);
-    if (read == JsonRead::NotJson) return unreadable("/", "not valid JSON: " + parseError);
-    if (read != JsonRead::Parsed) return unreadable("/", parseError);
+    ContentFileRead own;
+    const ContentFileRead* parsed = &own;
+    if (db.shared)
+        parsed = &db.shared->files_->Get(file);
+    else
+        ReadAndParse(file, own);
+    if (!parsed->found) return fail("/", "file not found");
+    if (parsed->read == JsonRead::NotJson) return unreadable("/", "not valid JSON: " + parsed->error);
+    if (parsed->read != JsonRead::Parsed) return unreadable("/", parsed->error);
     LoadContext ctx(file);
     DataAsset* placeholder = nullptr;
     try {
-        std::unique_ptr<DataAsset> asset = Build(path, document, ctx, placeholder);
+        std::unique_ptr<DataAsset> asset = Build(path, parsed->document, ctx, placeholder);
         db.loading.erase(path);
         DataAsset* raw = asset.get();
         db.loaded[path] = std::move(asset);

@@ -14,6 +14,26 @@
 
 namespace engine {
 
+/// Content files read and parsed once for every thread that shares this: games played side by
+/// side on the same content (the simulator's seeds) each build their own assets from the same
+/// parsed files instead of reading and parsing them again. The files must not change while it
+/// is in use; it must outlive every thread's use of it.
+class SharedContentFiles {
+public:
+    SharedContentFiles();
+    ~SharedContentFiles();
+    SharedContentFiles(const SharedContentFiles&) = delete;
+    SharedContentFiles& operator=(const SharedContentFiles&) = delete;
+
+    /// How many files have been read and parsed so far (each once).
+    int FilesParsed() const;
+
+private:
+    friend class AssetDatabase;
+    struct Files;
+    std::unique_ptr<Files> files_;
+};
+
 class AssetDatabase {
 public:
     /// The content folder (assets/); set once at start-up.
@@ -44,6 +64,9 @@ public:
     /// Logs a fault of loaded content found later (a template that copies itself) as one error
     /// line, the first time that line comes, and keeps it as the first fault when there was none.
     static void ReportFault(const std::string& line);
+    /// Loads on this thread take their parsed files from `shared` (nullptr: read each file
+    /// anew, as by default). Clear() leaves this as it is.
+    static void ShareContentFiles(SharedContentFiles* shared);
 };
 
 }  // namespace engine

@@ -97,6 +97,7 @@ void StorageSystem::Close() {
     commitFailing_ = false;
     trouble_ = Trouble::None;
     frame_ = retryFrame_ = retryDelay_ = quietFrames_ = 0;
+    framesPerCommit_ = 1;
     logHasCommits_ = false;
 }
 
@@ -162,7 +163,7 @@ void StorageSystem::EndOfFrame() {
     ++frame_;
     if (!db_.IsOpen() || preferences_.HasChanges() || saveFiles_.HasChanges()) {
         quietFrames_ = 0;
-        if (frame_ >= retryFrame_) CommitForFrame();
+        if (frame_ >= retryFrame_ && frame_ % framesPerCommit_ == 0) CommitForFrame();
         return;
     }
     // A quiet moment: fold the log into the file while nothing is being written.

@@ -76,6 +76,11 @@ public:
     /// Writes every pending change in one transaction. Returns false when the write failed;
     /// the changes then stay pending and the next commit tries again.
     bool Commit();
+    /// Frame commits every `frames` frames instead of every frame, until Close: for a data
+    /// folder nobody reads back while the game runs (the simulator's), where writing each
+    /// frame's changes costs time and keeps nothing. Explicit flushes and the quit still commit
+    /// at once; a killed process loses up to that many frames.
+    void SetFramesPerCommit(std::uint64_t frames) { framesPerCommit_ = frames > 0 ? frames : 1; }
     /// Transactions committed since start (each frame with changes adds one).
     std::uint64_t CommitCount() const { return commitCount_; }
     /// What keeps the changes from the disk (None while saving works).
@@ -109,11 +114,12 @@ private:
     bool commitFailing_ = false;  // the failure was logged; stay quiet until a commit works
     Trouble trouble_ = Trouble::None;
     bool quitSaveFailed_ = false;
-    std::uint64_t frame_ = 0;        // EndOfFrame calls since Open
-    std::uint64_t retryFrame_ = 0;   // the first frame a failed frame commit tries again
-    std::uint64_t retryDelay_ = 0;   // frames of the last wait
-    std::uint64_t quietFrames_ = 0;  // frames without changes since the last commit
-    bool logHasCommits_ = false;     // commits since the last checkpoint
+    std::uint64_t frame_ = 0;            // EndOfFrame calls since Open
+    std::uint64_t retryFrame_ = 0;       // the first frame a failed frame commit tries again
+    std::uint64_t retryDelay_ = 0;       // frames of the last wait
+    std::uint64_t quietFrames_ = 0;      // frames without changes since the last commit
+    std::uint64_t framesPerCommit_ = 1;  // SetFramesPerCommit
+    bool logHasCommits_ = false;         // commits since the last checkpoint
 };
 
 }  // namespace engine

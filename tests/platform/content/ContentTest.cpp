@@ -10,6 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <thread>
+#include <vector>
+
 namespace engine::testing {
 namespace {
 
@@ -229,6 +233,67 @@ INSTANTIATE_TEST_SUITE_P(
                 R"({"type": "ObjectTemplate", "objects": [{"id": 2, "parent": 1}, {"id": 1}]})",
                 "/objects/0/parent"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ContentTest, SharedFilesAreParsedOnceAndEachDatabaseBuildsItsOwnAssets) {
+    SharedContentFiles shared;
+    AssetDatabase::ShareContentFiles(&shared);
+    auto* first = AssetDatabase::Load<ObjectTemplate>("Templates/Thing");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(shared.FilesParsed(), 2) << "the template and the asset it names";
+    AssetDatabase::Clear();
+    // Read again from what was parsed, not from the disk: the change below is not seen.
+    folder.Write("Resources/Tuning.json", R"({"type": "Tuning", "fields": {"speed": 9}})");
+    auto* second = AssetDatabase::Load<ObjectTemplate>("Templates/Thing");
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(shared.FilesParsed(), 2);
+    const Holder* holder = second->root()->GetComponent<Holder>();
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(holder->count, 7);
+    ASSERT_NE(holder->tuning.Get(), nullptr);
+    EXPECT_FLOAT_EQ(holder->tuning.Get()->speed, 2.5f);
+    EXPECT_EQ(holder->target.Get(), second->root()->GetTransform().Find("Child"))
+        << "a reference in its own copy";
+
+    // A fault is still one line per database, and a missing file still loads as nothing.
+    folder.Write("Templates/Broken.json", "{\"type\": ");
+    for (int run = 0; run < 2; ++run) {
+        AssetDatabase::Clear();
+        LogCapture capture;
+        EXPECT_EQ(AssetDatabase::Load("Templates/Broken"), nullptr);
+        EXPECT_EQ(AssetDatabase::Load("Templates/Broken"), nullptr);
+        EXPECT_EQ(capture.Texts(LogLevel::Error).size(), 1u) << run;
+        std::string error;
+        EXPECT_EQ(AssetDatabase::LoadQuietly("Templates/Gone", error), nullptr);
+        EXPECT_NE(error.find("file not found"), std::string::npos) << error;
+    }
+    AssetDatabase::ShareContentFiles(nullptr);
+    AssetDatabase::Clear();
+    EXPECT_FLOAT_EQ(Resources::Load<Tuning>("Tuning")->speed, 9.0f) << "without it the disk is read";
+}
+
+TEST_F(ContentTest, ThreadsSharingFilesParseEachOnce) {
+    SharedContentFiles shared;
+    constexpr int kThreads = 4;
+    std::vector<float> speeds(kThreads, 0.0f);
+    std::vector<bool> selfReferences(kThreads, false);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kThreads; ++i) {
+        threads.emplace_back([&, i] {
+            AssetDatabase::SetRoot(folder.str());
+            AssetDatabase::ShareContentFiles(&shared);
+            if (auto* tuning = AssetDatabase::Load<Tuning>("Resources/Tuning")) {
+                speeds[static_cast<std::size_t>(i)] = tuning->speed;
+                selfReferences[static_cast<std::size_t>(i)] = tuning->fallback.Get() == tuning;
+            }
+            AssetDatabase::Clear();
+            AssetDatabase::ShareContentFiles(nullptr);
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    EXPECT_EQ(shared.FilesParsed(), 1);
+    EXPECT_EQ(speeds, std::vector<float>(kThreads, 2.5f));
+    EXPECT_EQ(selfReferences, std::vector<bool>(kThreads, true));
+}
 
 TEST_F(ContentTest, PathsOutsideTheContentFolderAreRefused) {
     LogCapture capture;

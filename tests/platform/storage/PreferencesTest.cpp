@@ -41,6 +41,47 @@ TEST_F(PreferencesTest, WritesOfOneFrameAreCommittedOnceAtItsEnd) {
               std::vector<std::string>{"5"});
 }
 
+TEST_F(PreferencesTest, FramesPerCommitGathersFramesIntoOneCommitUntilClose) {
+    storage().SetFramesPerCommit(4);
+    const std::uint64_t before = storage().CommitCount();
+    int frames = 0;
+    // Frames end until the one due to commit: every write of them goes in one transaction.
+    for (; storage().CommitCount() == before && frames < 8; ++frames) {
+        Preferences::SetInt("MoneyCount", frames);
+        storage().EndOfFrame();
+    }
+    EXPECT_LE(frames, 4);
+    EXPECT_EQ(RawQuery("SELECT value FROM preferences WHERE key = 'MoneyCount'"),
+              std::vector<std::string>{std::to_string(frames - 1)});
+    for (int i = 0; i < 3; ++i) {
+        Preferences::SetInt("MoneyCount", 100 + i);
+        storage().EndOfFrame();
+    }
+    EXPECT_EQ(storage().CommitCount(), before + 1);
+    EXPECT_EQ(RawQuery("SELECT value FROM preferences WHERE key = 'MoneyCount'"),
+              std::vector<std::string>{std::to_string(frames - 1)});
+    Preferences::SetInt("MoneyCount", 103);
+    storage().EndOfFrame();
+    EXPECT_EQ(storage().CommitCount(), before + 2);
+    EXPECT_EQ(RawQuery("SELECT value FROM preferences WHERE key = 'MoneyCount'"),
+              std::vector<std::string>{"103"});
+
+    // An explicit Save still commits at once.
+    Preferences::SetInt("MoneyCount", 7);
+    EXPECT_TRUE(Preferences::Save());
+    EXPECT_EQ(RawQuery("SELECT value FROM preferences WHERE key = 'MoneyCount'"),
+              std::vector<std::string>{"7"});
+
+    // Closing commits what is pending and forgets the setting: the next run commits each frame.
+    Preferences::SetInt("MoneyCount", 8);
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("MoneyCount"), 8);
+    const std::uint64_t reopened = storage().CommitCount();
+    Preferences::SetInt("MoneyCount", 9);
+    storage().EndOfFrame();
+    EXPECT_EQ(storage().CommitCount(), reopened + 1);
+}
+
 TEST_F(PreferencesTest, ValuesAndTheirTypesSurviveARestart) {
     Preferences::SetInt("CurrentLevelIndex", 7);
     Preferences::SetInt("Negative", -2147483647 - 1);
