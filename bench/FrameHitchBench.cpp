@@ -88,7 +88,8 @@ Replay Play(int startAt, int frameCount) {
 // frame's cost is taken as its least over the replays, which keeps a busy machine's stalls
 // out. Reports the slowest frame after the splash by that measure in main-thread CPU time
 // (worst_ms) and in wall time (worst_wall_ms), the frame it was (from the first game frame),
-// the splash's frames, the levels begun, and the mean frame from 600 to 1200 (frame_600_1200_ms). RINGSHOT_HITCH_TOP=N prints the N slowest frames,
+// the splash's frames, the levels begun, and the mean frame from 600 to 1200
+// (frame_600_1200_ms). RINGSHOT_HITCH_TOP=N prints the N slowest frames,
 // RINGSHOT_HITCH_FRAMES=N plays N frames instead (for a profile of the start).
 void BM_ShooterWorstFrameAfterSplash(benchmark::State& state) {
     engine::Log::SetConsoleEnabled(false);
