@@ -17,58 +17,27 @@ void VibrationHaptics::Play(const HapticEvent&, std::span<const HapticPulse> pul
     for (const HapticPulse& pulse : pulses) {
         if (!(pulse.strength >= kMinStrength) || !(pulse.duration > 0.0f) || !(pulse.delay >= 0.0f)) continue;
         const double start = now + static_cast<double>(pulse.delay) * 1000.0;
-        asked_.push_back(
-            Span{start, start + std::min(static_cast<double>(pulse.duration) * 1000.0, kMaxPulseMs)});
+        asked_.push_back(VibrationSpan{
+            start, start + std::min(static_cast<double>(pulse.duration) * 1000.0, kMaxPulseMs)});
     }
-}
-
-std::vector<int> VibrationHaptics::Pattern(std::vector<Span> spans, double now) {
-    std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) { return a.start < b.start; });
-    std::vector<int> times;
-    double cursor = now;  // where the last "on" ended
-    bool any = false;
-    for (const Span& span : spans) {
-        const double start = std::max(span.start, now);
-        if (span.end - start < 1.0) continue;  // over, or too short to feel
-        if (any && start <= cursor) {
-            // Touches or overlaps the last one: one longer pulse.
-            if (span.end > cursor) {
-                times.back() += static_cast<int>(std::lround(span.end - cursor));
-                cursor = span.end;
-            }
-            continue;
-        }
-        if (times.size() + 3 > kMaxTimes) break;                         // room for the leading "on" below
-        times.push_back(static_cast<int>(std::lround(start - cursor)));  // off (0 for the first at once)
-        times.push_back(std::max(1, static_cast<int>(std::lround(span.end - start))));
-        cursor = span.end;
-        any = true;
-    }
-    // The pattern starts with "on": a leading zero "off" goes, a leading pause is a silent pulse.
-    if (!times.empty() && times.front() == 0) {
-        times.erase(times.begin());
-    } else if (!times.empty()) {
-        times.insert(times.begin(), 0);
-    }
-    return times;
 }
 
 void VibrationHaptics::EndOfFrame() {
     if (asked_.empty()) return;
     const double now = emscripten_get_now();
-    std::vector<Span> asked = std::move(asked_);
+    std::vector<VibrationSpan> asked = std::move(asked_);
     asked_.clear();
     // Already under way: nothing to ask of the browser.
-    const bool covered = std::all_of(asked.begin(), asked.end(), [&](const Span& a) {
-        return std::any_of(playing_.begin(), playing_.end(), [&](const Span& p) {
+    const bool covered = std::all_of(asked.begin(), asked.end(), [&](const VibrationSpan& a) {
+        return std::any_of(playing_.begin(), playing_.end(), [&](const VibrationSpan& p) {
             return p.start <= std::max(a.start, now) && a.end <= p.end;
         });
     });
     if (covered) return;
     // A call replaces the running pattern: what is left of it plays on in the new one.
-    for (const Span& p : playing_)
+    for (const VibrationSpan& p : playing_)
         if (p.end > now) asked.push_back(p);
-    const std::vector<int> times = Pattern(asked, now);
+    const std::vector<int> times = VibrationPattern(std::move(asked), now, kMaxTimes);
     if (times.empty()) return;
     const int played = EM_ASM_INT(
         {
@@ -92,7 +61,7 @@ void VibrationHaptics::EndOfFrame() {
     double at = now;
     for (std::size_t i = 0; i < times.size(); ++i) {
         const double next = at + times[i];
-        if (i % 2 == 0 && times[i] > 0) playing_.push_back(Span{at, next});
+        if (i % 2 == 0 && times[i] > 0) playing_.push_back(VibrationSpan{at, next});
         at = next;
     }
 }

@@ -10,6 +10,7 @@
 
 #include "platform/core/EngineSystem.h"
 #include "platform/services/HapticsOutput.h"
+#include "platform/web/VibrationPattern.h"
 
 #include <vector>
 
@@ -36,18 +37,10 @@ public:
     void EndOfFrame() override;
     int SystemOrder() const override { return 1000; }
 
-    /// A stretch of vibration, in milliseconds of emscripten_get_now().
-    struct Span {
-        double start;
-        double end;
-    };
-    /// The on and off times (from "now", starting with "on") that play `spans`, merged where
-    /// they meet or overlap; spans before `now` are dropped and one under way starts at once.
-    static std::vector<int> Pattern(std::vector<Span> spans, double now);
-
 private:
-    std::vector<Span> asked_;    // this frame's requests
-    std::vector<Span> playing_;  // the pattern last handed to the browser
+    // In milliseconds of emscripten_get_now().
+    std::vector<VibrationSpan> asked_;    // this frame's requests
+    std::vector<VibrationSpan> playing_;  // the pattern last handed to the browser
 };
 
 }  // namespace engine
