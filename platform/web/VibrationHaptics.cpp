@@ -15,8 +15,8 @@ bool VibrationHaptics::Available() {
 void VibrationHaptics::Play(const HapticEvent&, std::span<const HapticPulse> pulses) {
     const double now = emscripten_get_now();
     for (const HapticPulse& pulse : pulses) {
-        if (!(pulse.strength >= kMinStrength) || !(pulse.duration > 0.0f) || !(pulse.delay >= 0.0f)) continue;
-        const double start = now + static_cast<double>(pulse.delay) * 1000.0;
+        if (!(pulse.strength >= kMinStrength) || !(pulse.duration > 0.0f)) continue;
+        const double start = now + std::max(static_cast<double>(pulse.delay), 0.0) * 1000.0;
         asked_.push_back(VibrationSpan{
             start, start + std::min(static_cast<double>(pulse.duration) * 1000.0, kMaxPulseMs)});
     }
