@@ -50,8 +50,7 @@ void Autoplayer::PollInput() {
 }
 
 MenuManager* Autoplayer::Menu() {
-    if (!menu_.Get()) menu_ = engine::SceneObject::FindObjectOfType<MenuManager>();
-    return menu_.Get();
+    return menu_.Get([] { return engine::SceneObject::FindObjectOfType<MenuManager>(); });
 }
 
 Game::Scripts::UI::GamePanel* Autoplayer::ActOnPanels(float dt) {

@@ -5,9 +5,9 @@
 // the same hands at another pace and buying habit, and watches what they do.
 
 #include "RunnerAutoplayer.h"
+#include "SceneSearchCache.h"
 #include "hud/GamePanel.h"
 #include "platform/core/EngineSystem.h"
-#include "platform/core/Ref.h"
 #include "platform/input/ScriptedInputSource.h"
 #include "screen/MenuManager.h"
 
@@ -52,7 +52,7 @@ private:
     Game::Scripts::UI::GamePanel* ActOnPanels(float dt);
     void BuyUpgrade(Game::Scripts::UI::GamePanel& hud);
     void PickBuff(engine::SceneObject& chooser);
-    /// The menu manager of the loaded game scene, looked up once.
+    /// The menu manager of the loaded game scene, looked up once a scene.
     ZarvoGame::Managers::MenuManager* Menu();
 
     engine::ScriptedInputSource& input_;
@@ -61,7 +61,7 @@ private:
     float tapClock_ = 0.0f;
     float panelClock_ = 0.0f;
     int buffTurn_ = 0;
-    engine::Ref<ZarvoGame::Managers::MenuManager> menu_;
+    SceneSearchCache<ZarvoGame::Managers::MenuManager> menu_;
     // A runner level is steered by one held finger instead of the shooter's taps; a failed
     // one is tried again after the same pause as a won one.
     RunnerAutoplayer runner_;

@@ -2,8 +2,8 @@
 // --autoplay in the idle world: steers the player's joystick between the producers' outputs,
 // the forge's inputs and output, and the next place slot that is open for payment.
 
+#include "SceneSearchCache.h"
 #include "platform/core/EngineSystem.h"
-#include "platform/core/Ref.h"
 
 #include <glm/glm.hpp>
 
@@ -26,7 +26,7 @@ private:
     /// Where the player should go now; nothing when it should stay.
     bool ChooseTarget(ZarvoGame::IdleSystem::Objects::IdlePlayer& player, glm::vec3& target);
 
-    engine::Ref<ZarvoGame::IdleSystem::Objects::IdlePlayer> player_;
+    SceneSearchCache<ZarvoGame::IdleSystem::Objects::IdlePlayer> player_;
 };
 
 }  // namespace ringshot

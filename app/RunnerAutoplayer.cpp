@@ -48,9 +48,9 @@ glm::vec3 CentreOf(const engine::Collider& collider) {
 }  // namespace
 
 Level* RunnerAutoplayer::CurrentLevel() {
-    // Looked up once: a search of every object each frame costs more than the frame itself.
-    if (!levelManager_) levelManager_ = engine::SceneObject::FindObjectOfType<LevelManager>(true);
-    LevelManager* manager = levelManager_.Get();
+    // Looked up once a scene: a search of every object each frame costs more than the frame itself.
+    LevelManager* manager =
+        levelManager_.Get([] { return engine::SceneObject::FindObjectOfType<LevelManager>(true); });
     return manager ? manager->CurrentLevel() : nullptr;
 }
 

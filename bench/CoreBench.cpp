@@ -1,5 +1,5 @@
 // Engine core costs: template instantiation, per-frame calls, transform upkeep, channel raises,
-// handle reads.
+// handle reads, scene searches by component type.
 #include "framework/events/GameEventListener.h"
 #include "platform/base/Log.h"
 #include "platform/content/Instantiate.h"
@@ -153,5 +153,76 @@ void BM_RefDead(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(ref.Get());
 }
 BENCHMARK(BM_RefDead);
+
+// Scene searches by type over a level-sized scene: 1,200 objects in groups of eight under one
+// root, four components each (the Transform, two behaviours two levels down, a plain
+// component), and one manager on the last object, as a game's scene holds its LevelManager.
+class Piece : public Behaviour {
+    RS_OBJECT(Piece, Behaviour)
+};
+RS_DEFINE(Piece, "bench") {}
+class BrickPiece : public Piece {
+    RS_OBJECT(BrickPiece, Piece)
+};
+RS_DEFINE(BrickPiece, "bench") {}
+class Manager : public Behaviour {
+    RS_OBJECT(Manager, Behaviour)
+};
+RS_DEFINE(Manager, "bench") {}
+class Missing : public Behaviour {
+    RS_OBJECT(Missing, Behaviour)
+};
+RS_DEFINE(Missing, "bench") {}
+
+SceneObject* MakeSearchScene(int objects) {
+    SceneObject* root = SceneObject::Create("Level");
+    SceneObject* group = nullptr;
+    SceneObject* last = nullptr;
+    for (int i = 0; i < objects; ++i) {
+        if (i % 8 == 0) group = SceneObject::Create("Group", &root->GetTransform());
+        last = SceneObject::Create("Brick", &group->GetTransform());
+        last->AddComponent<BrickPiece>();
+        last->AddComponent<Marker>();
+        last->AddComponent<Tinted>();
+    }
+    last->AddComponent<Manager>();
+    return last;
+}
+
+void BM_FindObjectOfType(benchmark::State& state) {
+    Log::SetConsoleEnabled(false);
+    Application app;
+    MakeSearchScene(static_cast<int>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(SceneObject::FindObjectOfType<Manager>());
+}
+BENCHMARK(BM_FindObjectOfType)->Arg(1200)->Unit(benchmark::kMicrosecond);
+
+void BM_FindObjectOfTypeAbsent(benchmark::State& state) {
+    Log::SetConsoleEnabled(false);
+    Application app;
+    MakeSearchScene(static_cast<int>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(SceneObject::FindObjectOfType<Missing>(true));
+}
+BENCHMARK(BM_FindObjectOfTypeAbsent)->Arg(1200)->Unit(benchmark::kMicrosecond);
+
+void BM_FindObjectsOfType(benchmark::State& state) {
+    Log::SetConsoleEnabled(false);
+    Application app;
+    MakeSearchScene(static_cast<int>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(SceneObject::FindObjectsOfType<Piece>());
+}
+BENCHMARK(BM_FindObjectsOfType)->Arg(1200)->Unit(benchmark::kMicrosecond);
+
+/// The last of an object's five components, and one it does not have.
+void BM_GetComponent(benchmark::State& state) {
+    Log::SetConsoleEnabled(false);
+    Application app;
+    SceneObject* object = MakeSearchScene(1);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(object->GetComponent<Manager>());
+        benchmark::DoNotOptimize(object->GetComponent<Missing>());
+    }
+}
+BENCHMARK(BM_GetComponent);
 
 }  // namespace

@@ -88,7 +88,8 @@ Replay Play(int startAt, int frameCount) {
 // frame's cost is taken as its least over the replays, which keeps a busy machine's stalls
 // out. Reports the slowest frame after the splash by that measure in main-thread CPU time
 // (worst_ms) and in wall time (worst_wall_ms), the frame it was (from the first game frame),
-// the splash's frames and the levels begun. RINGSHOT_HITCH_TOP=N prints the N slowest frames,
+// the splash's frames, the levels begun, and the mean frame from 600 to 1200
+// (frame_600_1200_ms). RINGSHOT_HITCH_TOP=N prints the N slowest frames,
 // RINGSHOT_HITCH_FRAMES=N plays N frames instead (for a profile of the start).
 void BM_ShooterWorstFrameAfterSplash(benchmark::State& state) {
     engine::Log::SetConsoleEnabled(false);
@@ -126,6 +127,12 @@ void BM_ShooterWorstFrameAfterSplash(benchmark::State& state) {
         state.counters["worst_frame"] = frames.front().second;
         state.counters["splash_frames"] = least.splashFrames;
         state.counters["levels"] = least.levels;
+        // A frame of steady play, as the web build's figure is taken: frames 600 to 1200.
+        if (least.cpu.size() >= 1200) {
+            double sum = 0.0;
+            for (std::size_t i = 600; i < 1200; ++i) sum += least.cpu[i];
+            state.counters["frame_600_1200_ms"] = sum / 600.0;
+        }
         if (top) {
             std::vector<std::pair<double, int>> walls;
             for (std::size_t i = 0; i < least.wall.size(); ++i)

@@ -54,10 +54,6 @@ ringshot_module(ringshot_platform
        PkgConfig::BULLET PkgConfig::SODIUM glm::glm)
 target_sources(ringshot_platform PRIVATE "${CMAKE_SOURCE_DIR}/platform/RegisterTypes.cpp")
 target_compile_definitions(ringshot_platform PUBLIC GLM_FORCE_LEFT_HANDED GLM_ENABLE_EXPERIMENTAL)
-set_source_files_properties(
-  platform/physics/Rigidbody.cpp platform/services/Haptics.cpp platform/storage/PreferencesStore.cpp
-  platform/storage/SaveFiles.cpp platform/services/FeedbackSequenceSounds.cpp
-  PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 
 # The renderer as on the desktop; its window and font lookup are the web's.
 file(GLOB render_sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/platform/render/*.cpp")
@@ -66,7 +62,6 @@ list(REMOVE_ITEM render_sources "${CMAKE_SOURCE_DIR}/platform/render/Window.cpp"
 add_library(ringshot_render STATIC ${render_sources}
   platform/web/WebWindow.cpp platform/web/WebFontLocator.cpp)
 target_link_libraries(ringshot_render PUBLIC ringshot_platform ringshot_web_stb glm::glm)
-set_source_files_properties(platform/render/BillboardPass.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 
 # Audio without SDL: clips, sources and mixer as on the desktop, played through OpenAL.
 file(GLOB audio_sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/platform/audio/*.cpp")
@@ -84,10 +79,10 @@ add_subdirectory(statemachine)
 add_subdirectory(utilities)
 ringshot_module(ringshot_game DIRS level menus hud editor shooter ringsave runner screen idle
   DEPS ringshot_framework ringshot_utilities ringshot_audio)
-# The desktop's files compiled alone in batched builds (CMakeLists.txt, platform/CMakeLists.txt):
-# the same here, since the batches are the same.
-set_source_files_properties(shooter/CameraController.cpp shooter/WallController.cpp
-  PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+
+# The files compiled alone in batched builds: the desktop's list (the batches are the same).
+include(cmake/UnityExclusions.cmake)
+ringshot_exclude_from_unity(ringshot_platform ringshot_render ringshot_audio ringshot_game)
 
 # The application: the desktop's app/ less its SDL window and main, plus app/web/.
 file(GLOB app_sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/app/*.cpp" "${CMAKE_SOURCE_DIR}/app/web/*.cpp")

@@ -160,7 +160,10 @@ void Start() {
     g.input.SetTouchSupported(engine::WebInput::TouchSupported());
     g.webInput->OnGesture([] { engine::OpenAlOutput::Resume(); });
     g.webInput->OnHidden([&g] { g.idbfs.PageHidden(); });
-    if (engine::VibrationHaptics::Available()) engine::Haptics::SetOutput(&g.vibration);
+    if (engine::VibrationHaptics::Available()) {
+        engine::Haptics::SetOutput(&g.vibration);
+        g.app.AddSystem(&g.vibration);  // plays each frame's requests at its end
+    }
 
     g.app.AddSystem(&g.inputSystem);
     if (PageOption("autoplay")) {

@@ -67,24 +67,29 @@ private:
 
 namespace engine {
 
+// The searches walk the scenes' own lists (a search calls no game code, so nothing changes
+// under them) instead of copies of them.
 template <typename T>
 T* SceneObject::FindObjectOfType(bool includeInactive) {
     if (!Application::HasCurrent()) return nullptr;
-    for (Scene* scene : Application::Current().Scenes().LoadedScenes())
-        for (SceneObject* root : scene->GetRootObjects())
-            if (T* found = root->GetComponentInChildren<T>(includeInactive)) return found;
-    return nullptr;
+    T* found = nullptr;
+    Application::Current().Scenes().VisitLoadedScenes([&](const Scene& scene) {
+        for (std::size_t i = 0; i < scene.rootCount() && !found; ++i)
+            found = scene.RootAt(i)->GetComponentInChildren<T>(includeInactive);
+        return found == nullptr;
+    });
+    return found;
 }
 
 template <typename T>
 std::vector<T*> SceneObject::FindObjectsOfType(bool includeInactive) {
     std::vector<T*> found;
     if (!Application::HasCurrent()) return found;
-    for (Scene* scene : Application::Current().Scenes().LoadedScenes())
-        for (SceneObject* root : scene->GetRootObjects()) {
-            auto more = root->GetComponentsInChildren<T>(includeInactive);
-            found.insert(found.end(), more.begin(), more.end());
-        }
+    Application::Current().Scenes().VisitLoadedScenes([&](const Scene& scene) {
+        for (std::size_t i = 0; i < scene.rootCount(); ++i)
+            scene.RootAt(i)->CollectInChildren<T>(found, includeInactive);
+        return true;
+    });
     return found;
 }
 

@@ -4,6 +4,10 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/TypeRegistry.h"
 
+#include <mutex>
+#include <typeindex>
+#include <unordered_map>
+
 namespace engine {
 
 const TypeInfo& Component::StaticType() {
@@ -13,6 +17,15 @@ const TypeInfo& Component::StaticType() {
 }
 const TypeInfo& Component::GetType() const {
     return StaticType();
+}
+
+std::uint32_t Component::SlotOfClass(const std::type_info& type) {
+    // Once per component, at its first search: a lock is cheap beside that walk. Numbers past
+    // kClassSlots are still handed out, and such classes are cast every time.
+    static std::mutex mutex;
+    static std::unordered_map<std::type_index, std::uint32_t> slots;
+    std::lock_guard<std::mutex> lock(mutex);
+    return slots.emplace(std::type_index(type), static_cast<std::uint32_t>(slots.size())).first->second;
 }
 
 Transform& Component::GetTransform() const {

@@ -23,6 +23,8 @@ public:
     bool IsLive() const { return live_; }
     std::vector<SceneObject*> GetRootObjects() const;
     std::size_t rootCount() const { return roots_.size(); }
+    /// The root at `index` (below rootCount()), as GetRootObjects() lists it.
+    SceneObject* RootAt(std::size_t index) const { return roots_[index].get(); }
 
     /// Creates an empty root object in this scene (it wakes only if the scene is live).
     SceneObject* CreateRoot(std::string name);

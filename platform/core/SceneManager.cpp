@@ -129,6 +129,7 @@ void SceneManager::Activate(PendingLoad& load) {
     active_ = scene;  // objects created while the old scene is torn down land in the new one
     for (auto& s : old) s->DestroyAllObjects();
     old.clear();
+    ++activatedLoads_;
     scene->GoLive();
     load.operation->progress_ = 1.0f;
     load.operation->done_ = true;

@@ -5,6 +5,7 @@
 #include "platform/base/Event.h"
 #include "platform/core/Scene.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -73,7 +74,19 @@ public:
     Scene& PersistentScene();
     /// Loaded scenes in load order, the persistent scene last.
     std::vector<Scene*> LoadedScenes() const;
+    /// Calls `visit(Scene&)` on each loaded scene in that order, without building the list;
+    /// stops when it returns false (then returns false).
+    template <typename F>
+    bool VisitLoadedScenes(F&& visit) const {
+        for (const auto& s : scenes_)
+            if (!visit(*s)) return false;
+        return !persistent_ || visit(*persistent_);
+    }
     int sceneCount() const { return static_cast<int>(scenes_.size()); }
+
+    /// Loads activated since the start: a change tells that the loaded scenes were replaced, so
+    /// what a caller found by searching them is to be searched for again.
+    std::uint64_t ActivatedLoads() const { return activatedLoads_; }
 
     /// Runs at the end of every frame: deferred loads and one step of each async load.
     void Advance();
@@ -105,6 +118,7 @@ private:
     std::unique_ptr<Scene> defaultScene_;
     std::vector<PendingLoad> pending_;
     Scene* active_ = nullptr;
+    std::uint64_t activatedLoads_ = 0;
 };
 
 }  // namespace engine

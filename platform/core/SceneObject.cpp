@@ -149,9 +149,11 @@ namespace {
 template <typename F>
 void VisitLoaded(F&& visit) {
     if (!Application::HasCurrent()) return;
-    for (Scene* scene : Application::Current().Scenes().LoadedScenes())
-        for (SceneObject* root : scene->GetRootObjects())
-            if (!root->VisitPreOrderUntil(visit)) return;
+    Application::Current().Scenes().VisitLoadedScenes([&](const Scene& scene) {
+        for (std::size_t i = 0; i < scene.rootCount(); ++i)
+            if (!scene.RootAt(i)->VisitPreOrderUntil(visit)) return false;
+        return true;
+    });
 }
 }  // namespace
 

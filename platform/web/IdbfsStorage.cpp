@@ -186,7 +186,8 @@ void IdbfsStorage::PageHidden() {
 
 void IdbfsStorage::EndOfFrame() {
     const double now = emscripten_get_now() / 1000.0;
-    if (storage_.CommitCount() != flushedCommits_ || now - lastSweep_ >= kSweepSeconds) {
+    const bool committed = storage_.CommitCount() != flushedCommits_;
+    if ((committed && now - lastSweep_ >= kCommitFlushSeconds) || now - lastSweep_ >= kSweepSeconds) {
         flushedCommits_ = storage_.CommitCount();
         lastSweep_ = now;
         Flush();

@@ -1,11 +1,11 @@
 #pragma once
 // The data folder of the web build lives in the browser's IndexedDB: IDBFS keeps the files in
 // memory and copies them to IndexedDB on a flush. Flushes follow the storage's commits (a frame
-// with changes, an explicit save), run every few seconds for whole-file writes, and run at once
-// when the page is hidden, since a phone may close a backgrounded page without any quit. What is
-// written while the page goes away is also kept in localStorage (written at once, where an
-// IndexedDB transaction of a closing page may be cut off) until a later flush has copied it.
-// One copy runs at a time; a flush asked for meanwhile runs right after it.
+// with changes, an explicit save) at most every kCommitFlushSeconds, run every few seconds for
+// whole-file writes, and run at once when the page is hidden, since a phone may close a backgrounded page
+// without any quit. What is written while the page goes away is also kept in localStorage (written at once,
+// where an IndexedDB transaction of a closing page may be cut off) until a later flush has copied it. One
+// copy runs at a time; a flush asked for meanwhile runs right after it.
 
 #include "platform/core/EngineSystem.h"
 
@@ -22,6 +22,9 @@ public:
     /// Seconds between the flushes that catch whole-file writes (a flush with nothing new to
     /// copy costs a look at the folder's few files).
     static constexpr double kSweepSeconds = 2.0;
+    /// Seconds at least between two flushes that follow commits: a game that commits in most
+    /// frames would otherwise copy the folder in most frames (a look at every file each time).
+    static constexpr double kCommitFlushSeconds = 1.0;
 
     /// Mounts IndexedDB at `folder` and loads what it holds; `ready` runs once it is loaded
     /// (also when it could not be: the game then starts from its defaults, and says so in the log).

@@ -7,6 +7,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <limits>
 #include <set>
 #include <vector>
 
@@ -47,6 +48,7 @@ void OpenAlOutput::Resume() {
 
 OpenAlOutput::~OpenAlOutput() {
     StopAll();
+    for (ALuint source : spareSources_) alDeleteSources(1, &source);
     for (const auto& [key, buffer] : buffers_) alDeleteBuffers(1, &buffer);
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(static_cast<ALCcontext*>(context_));
@@ -76,11 +78,7 @@ unsigned OpenAlOutput::BufferFor(const AudioClip& clip) {
 
 void OpenAlOutput::ForgetIdleBuffers() {
     std::set<ALuint> used;
-    for (const auto& [voice, source] : sources_) {
-        ALint buffer = 0;
-        alGetSourcei(source, AL_BUFFER, &buffer);
-        used.insert(static_cast<ALuint>(buffer));
-    }
+    for (const auto& [voice, playing] : playing_) used.insert(playing.buffer);
     for (auto it = buffers_.begin(); it != buffers_.end();) {
         if (used.count(it->second)) {
             ++it;
@@ -91,62 +89,94 @@ void OpenAlOutput::ForgetIdleBuffers() {
     }
 }
 
-bool OpenAlOutput::Start(VoiceId voice, const VoiceStart& start) {
-    if (!start.clip || start.clip->samples().empty() || start.clip->frequency() <= 0) return false;
-    Update();
-    if (static_cast<int>(sources_.size()) >= maxVoices_) return false;
-    const ALuint buffer = BufferFor(*start.clip);
-    if (!buffer) return false;
+unsigned OpenAlOutput::TakeSource() {
+    if (!spareSources_.empty()) {
+        const ALuint source = spareSources_.back();
+        spareSources_.pop_back();
+        return source;
+    }
     ALuint source = 0;
     alGenSources(1, &source);
-    if (alGetError() != AL_NO_ERROR) return false;
+    return alGetError() == AL_NO_ERROR ? source : 0;
+}
+
+void OpenAlOutput::Release(const Playing& playing) {
+    ALuint source = playing.source;
+    alSourceStop(source);
+    if (static_cast<int>(spareSources_.size()) >= maxVoices_) {
+        alDeleteSources(1, &source);
+        return;
+    }
+    alSourcei(source, AL_BUFFER, 0);  // a buffer still attached could not be deleted
+    spareSources_.push_back(source);
+}
+
+bool OpenAlOutput::Start(VoiceId voice, const VoiceStart& start) {
+    const AudioClip* clip = start.clip;
+    if (!clip || clip->samples().empty() || clip->frequency() <= 0) return false;
+    Update();
+    if (static_cast<int>(playing_.size()) >= maxVoices_) return false;
+    const ALuint buffer = BufferFor(*clip);
+    if (!buffer) return false;
+    const ALuint source = TakeSource();
+    if (!source) return false;
+    const float pitch = std::clamp(start.pitch, 0.05f, 8.0f);
     alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
     alSourcef(source, AL_GAIN, std::clamp(start.gain, 0.0f, 1.0f));
-    alSourcef(source, AL_PITCH, std::clamp(start.pitch, 0.05f, 8.0f));
+    alSourcef(source, AL_PITCH, pitch);
     alSourcei(source, AL_LOOPING, start.loop ? AL_TRUE : AL_FALSE);
     alSourcePlay(source);
-    sources_[voice] = source;
+    Playing playing{source, buffer, std::numeric_limits<double>::infinity()};
+    if (!start.loop) {
+        const double frames = static_cast<double>(clip->samples().size()) / std::max(clip->channels(), 1);
+        playing.checkAt = emscripten_get_now() + frames / clip->frequency() / pitch * 1000.0;
+    }
+    if (auto old = playing_.find(voice); old != playing_.end()) {
+        Release(old->second);
+        playing_.erase(old);
+    }
+    playing_.emplace(voice, playing);
     return true;
 }
 
 void OpenAlOutput::Stop(VoiceId voice) {
-    auto it = sources_.find(voice);
-    if (it == sources_.end()) return;
-    alSourceStop(it->second);
-    alDeleteSources(1, &it->second);
-    sources_.erase(it);
+    auto it = playing_.find(voice);
+    if (it == playing_.end()) return;
+    Release(it->second);
+    playing_.erase(it);
 }
 
 void OpenAlOutput::StopAll() {
-    for (const auto& [voice, source] : sources_) {
-        alSourceStop(source);
-        alDeleteSources(1, &source);
-    }
-    sources_.clear();
+    for (const auto& [voice, playing] : playing_) Release(playing);
+    playing_.clear();
 }
 
 void OpenAlOutput::SetGain(VoiceId voice, float gain) {
-    if (auto it = sources_.find(voice); it != sources_.end())
-        alSourcef(it->second, AL_GAIN, std::clamp(gain, 0.0f, 1.0f));
+    if (auto it = playing_.find(voice); it != playing_.end())
+        alSourcef(it->second.source, AL_GAIN, std::clamp(gain, 0.0f, 1.0f));
 }
 
 bool OpenAlOutput::IsPlaying(VoiceId voice) const {
-    auto it = sources_.find(voice);
-    if (it == sources_.end()) return false;
-    ALint state = AL_STOPPED;
-    alGetSourcei(it->second, AL_SOURCE_STATE, &state);
-    // A voice started before the page's audio may run is "playing" (it waits), not ended.
-    return state == AL_PLAYING || state == AL_INITIAL || state == AL_PAUSED;
+    // A voice started before the page's audio may run is "playing" (it waits), not ended; one
+    // that ended is dropped by the next Update.
+    return playing_.count(voice) != 0;
 }
 
 void OpenAlOutput::Update() {
-    for (auto it = sources_.begin(); it != sources_.end();) {
+    const double now = emscripten_get_now();
+    for (auto it = playing_.begin(); it != playing_.end();) {
+        Playing& playing = it->second;
+        if (now < playing.checkAt) {
+            ++it;
+            continue;
+        }
         ALint state = AL_STOPPED;
-        alGetSourcei(it->second, AL_SOURCE_STATE, &state);
+        alGetSourcei(playing.source, AL_SOURCE_STATE, &state);
         if (state == AL_STOPPED) {
-            alDeleteSources(1, &it->second);
-            it = sources_.erase(it);
+            Release(playing);
+            it = playing_.erase(it);
         } else {
+            playing.checkAt = now + kRecheckMs;
             ++it;
         }
     }

@@ -44,6 +44,11 @@ EM_BOOL OnOrientation(int, const EmscriptenOrientationChangeEvent*, void*) {
     return EM_FALSE;
 }
 
+// The drawing buffer's size as FitCanvas last left it: only FitCanvas sizes the canvas, and a
+// question to the page for it is a call into JavaScript and a look-up of the element (it is
+// asked several times a frame).
+glm::ivec2 canvasSize{0, 0};
+
 void FitCanvas() {
     if (!pageResized) return;
     pageResized = false;
@@ -51,6 +56,8 @@ void FitCanvas() {
     int width = 0, height = 0;
     emscripten_get_canvas_element_size(kCanvas, &width, &height);
     if (width != want.x || height != want.y) emscripten_set_canvas_element_size(kCanvas, want.x, want.y);
+    emscripten_get_canvas_element_size(kCanvas, &width, &height);
+    canvasSize = {width, height};
 }
 
 }  // namespace
@@ -101,9 +108,7 @@ void Window::SwapBuffers() {
 }
 
 glm::ivec2 Window::DrawableSize() const {
-    int width = 0, height = 0;
-    emscripten_get_canvas_element_size(kCanvas, &width, &height);
-    return {width, height};
+    return canvasSize;
 }
 
 glm::ivec2 Window::WindowSize() const {
