@@ -48,9 +48,9 @@ glm::vec3 CentreOf(const engine::Collider& collider) {
 }  // namespace
 
 Level* RunnerAutoplayer::CurrentLevel() {
-    // Looked up once: a search of every object each frame costs more than the frame itself.
-    if (!levelManager_) levelManager_ = engine::SceneObject::FindObjectOfType<LevelManager>(true);
-    LevelManager* manager = levelManager_.Get();
+    // Never searched for: a search of every object costs more than a frame of the game (the
+    // game scene's first frame had one, before the manager was found).
+    LevelManager* manager = LevelManager::Registered();
     return manager ? manager->CurrentLevel() : nullptr;
 }
 

@@ -41,7 +41,6 @@ private:
     engine::ScriptedInputSource& input_;
     engine::Ref<Game::Scripts::Play::Player> player_;
     engine::Ref<Game::Scripts::LevelManagement::Level> level_;  // the player's level
-    engine::Ref<Game::Scripts::LevelManagement::LevelManager> levelManager_;
     bool fingerDown_ = false;
     glm::vec2 finger_{0.0f};
     float targetLane_ = 0.0f;
