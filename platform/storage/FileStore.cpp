@@ -161,11 +161,11 @@ bool Report(const WriteOutcome& outcome) {
     return Failed(outcome.error);
 }
 
+#ifndef __EMSCRIPTEN__
 void ReportAll(const std::vector<WriteOutcome>& outcomes) {
     for (const WriteOutcome& outcome : outcomes) Report(outcome);
 }
 
-#ifndef __EMSCRIPTEN__
 // The program's writer thread (the web build has none: its writes are made at once). Writes
 // run one at a time in the order they were queued; a text queued for a file that already
 // waits replaces the waiting one in its place, so a newer text is never overwritten by an
