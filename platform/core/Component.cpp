@@ -1,6 +1,7 @@
 #include "platform/core/Component.h"
 
 #include "platform/core/Application.h"
+#include "platform/core/Behaviour.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/TypeRegistry.h"
 
@@ -13,6 +14,10 @@ const TypeInfo& Component::StaticType() {
 }
 const TypeInfo& Component::GetType() const {
     return StaticType();
+}
+
+Behaviour* Component::AsBehaviour() {
+    return behaviour_ ? static_cast<Behaviour*>(this) : nullptr;
 }
 
 Transform& Component::GetTransform() const {

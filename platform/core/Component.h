@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class Behaviour;
 class SceneObject;
 class Transform;
 
@@ -33,6 +34,9 @@ public:
     /// True between the enable and disable steps.
     bool ReceivedEnable() const { return enableDelivered_; }
     bool Awakened() const { return awakened_; }
+    /// The behaviour this is, without a type check (the engine asks at every enable and
+    /// disable); null for a plain component.
+    Behaviour* AsBehaviour();
 
     // Call moments. Awake and OnDestroy run once; OnEnable/OnDisable on every switch.
     virtual void Awake() {}
@@ -42,11 +46,14 @@ public:
 
 protected:
     void DestroyNow() override;
+    /// Set by the behaviour's constructor.
+    void MarkBehaviour() { behaviour_ = true; }
 
 private:
     friend class SceneObject;
     friend class Lifecycle;
     SceneObject* owner_ = nullptr;
+    bool behaviour_ = false;
     bool awakened_ = false;
     bool enableDelivered_ = false;
 };
