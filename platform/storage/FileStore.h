@@ -23,11 +23,12 @@ public:
     /// Replaces `name` with `text` atomically; false (logged) when it could not be written,
     /// in which case the old file is untouched.
     static bool WriteAllText(std::string_view name, std::string_view text);
-    /// WriteAllText on the writer thread, in the order of the calls: a newer text for a file
-    /// that still waits replaces the waiting one. False (logged) when the name is refused or
-    /// the folder is read-only; a failure of the write itself is logged and counted once it is
-    /// known (ReportFinishedWrites, FlushWrites). Written at once where there are no threads
-    /// (the web build) and by a game on a thread of its own.
+    /// WriteAllText on the writer thread: a file's texts land in the order they were given, a
+    /// newer text for a file that still waits replacing the waiting one (in its place in the
+    /// queue, so it may land before another file queued after it). False (logged) when the
+    /// name is refused or the folder is read-only; a failure of the write itself is logged and
+    /// counted once it is known (ReportFinishedWrites, FlushWrites). Written at once where
+    /// there are no threads (the web build) and by a game on a thread of its own.
     static bool WriteAllTextInBackground(std::string_view name, std::string text);
     /// Waits until every text given to WriteAllTextInBackground is on disk (the quit, a lost
     /// focus, a change of folder), then reports the writes that failed.
