@@ -130,7 +130,7 @@ void LevelManager::LoadLevel(int levelIdx) {
     engine::SceneObject* prepared = TakePrepared(levelIdx, chosen);
     if (!prepared) chosen = ChooseTemplate(levelIdx);
     resumeRandomTemplate_ = false;
-    if (Level* current = currentLevel_.Get()) Retire(current->GetSceneObject());
+    if (Level* current = currentLevel_.Get()) engine::Object::DestroyImmediate(&current->GetSceneObject());
     ZarvoGame::Managers::InputManager::Instance()->didFirstTouch = false;
     if (!chosen) chosen = ListExtensions::RandomElement(levelSettings_->allLevelTemplates).Get();
     if (!chosen) {
@@ -158,20 +158,6 @@ void LevelManager::LoadLevel(int levelIdx) {
     displayingLevelIdx_ = Preferences::GetInt(Key(DisplayingLevelKey), 1);
     RememberTemplate();
     Preferences::Save();
-}
-
-void LevelManager::Retire(engine::SceneObject& level) {
-    // One retired at a time: one whose routine was stopped (a restart) goes now.
-    if (engine::SceneObject* older = retired_.Get()) engine::Object::DestroyImmediate(older);
-    level.SetActive(false);
-    retired_ = &level;
-    StartRoutine(DestroyRetired());
-}
-
-engine::Routine LevelManager::DestroyRetired() {
-    co_await engine::NextFrame{};
-    if (engine::SceneObject* level = retired_.Get()) engine::Object::DestroyImmediate(level);
-    retired_ = nullptr;
 }
 
 void LevelManager::RestartCurrentLevel() {

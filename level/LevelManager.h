@@ -76,10 +76,6 @@ private:
     /// The prepared copy when it is of `levelIdx` (its template in `chosen`); a prepared copy of
     /// another level is thrown away.
     engine::SceneObject* TakePrepared(int levelIdx, engine::ObjectTemplate*& chosen);
-    /// The level left goes to sleep at once and is destroyed a frame later, so the frame that
-    /// wakes the next level does not free the old one's objects as well.
-    void Retire(engine::SceneObject& level);
-    engine::Routine DestroyRetired();
     std::string Key(const char* key) const { return keyPrefix + key; }
     LevelSettings* Catalogue() const;
 
@@ -99,7 +95,6 @@ private:
     engine::Ref<engine::ObjectTemplate> preparedTemplate_;
     int preparedIdx_ = -1;
     bool preparedRandomly_ = false;
-    engine::Ref<engine::SceneObject> retired_;
 };
 
 }  // namespace Game::Scripts::LevelManagement

@@ -51,23 +51,6 @@ TEST_F(LevelManagerTest, NextLevelWalksTheOrderThenDrawsFromTheRandomPool) {
     EXPECT_EQ(manager->CurrentLevelIdx(), 3);
 }
 
-TEST_F(LevelManagerTest, ALevelLeftSleepsAtOnceAndIsGoneAFrameLater) {
-    MakeCatalogue(3, 0);
-    LevelManager* manager = LevelManager::Instance();
-    world.Step();
-    // A next level, then restarts in the same frame (which stop the manager's routines).
-    for (int restarts : {0, 2}) {
-        SCOPED_TRACE(restarts);
-        manager->LoadNextLevel();
-        for (int i = 0; i < restarts; ++i) manager->RestartCurrentLevel();
-        const std::vector<Level*> live = SceneObject::FindObjectsOfType<Level>();
-        ASSERT_EQ(live.size(), 1u) << "the level left is asleep";
-        EXPECT_EQ(live[0], manager->CurrentLevel());
-        world.Step();
-        EXPECT_EQ(SceneObject::FindObjectsOfType<Level>(true).size(), 1u) << "and gone a frame later";
-    }
-}
-
 TEST_F(LevelManagerTest, AnEmptyRandomPoolFallsBackToEveryTemplate) {
     MakeCatalogue(2, 0);
     Preferences::SetInt("CurrentLevelIndex", 7);
