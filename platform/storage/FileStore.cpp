@@ -213,15 +213,23 @@ private:
 
     WriteBehind() {
         // A forked child has no writer thread: it starts its own and leaves the parent's
-        // queue to the parent. Holding the lock across the fork keeps it from being copied held.
-        pthread_atfork([] { Shared().mutex_.lock(); }, [] { Shared().mutex_.unlock(); },
-                       [] {
-                           WriteBehind& self = Shared();
-                           self.queued_.clear();
-                           self.finished_.clear();
-                           self.writing_ = self.running_ = false;
-                           self.mutex_.unlock();
-                       });
+        // queue to the parent. The fork waits for the writes under way and holds the lock
+        // across it, so neither the lock nor the allocator is copied held by the writer.
+        pthread_atfork(
+            [] {
+                WriteBehind& self = Shared();
+                std::unique_lock lock(self.mutex_);
+                self.idle_.wait(lock, [&self] { return self.queued_.empty() && !self.writing_; });
+                lock.release();
+            },
+            [] { Shared().mutex_.unlock(); },
+            [] {
+                WriteBehind& self = Shared();
+                self.queued_.clear();
+                self.finished_.clear();
+                self.writing_ = self.running_ = false;
+                self.mutex_.unlock();
+            });
         std::atexit([] { Shared().Wait(); });
     }
 
