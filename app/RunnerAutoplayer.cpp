@@ -48,9 +48,9 @@ glm::vec3 CentreOf(const engine::Collider& collider) {
 }  // namespace
 
 Level* RunnerAutoplayer::CurrentLevel() {
-    // Looked up once a scene: a search of every object each frame costs more than the frame itself.
-    LevelManager* manager =
-        levelManager_.Get([] { return engine::SceneObject::FindObjectOfType<LevelManager>(true); });
+    // Never searched for: a search of every object costs more than a frame of the game (the
+    // game scene's first frame had one, before the manager was found).
+    LevelManager* manager = LevelManager::Registered();
     return manager ? manager->CurrentLevel() : nullptr;
 }
 

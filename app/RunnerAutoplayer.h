@@ -3,7 +3,6 @@
 // it each frame towards the lane that keeps clearest of the hazards ahead and, among the clear
 // ones, picks up the most coins. Its first touch starts the level.
 
-#include "SceneSearchCache.h"
 #include "level/Level.h"
 #include "level/LevelManager.h"
 #include "platform/core/Ref.h"
@@ -42,7 +41,6 @@ private:
     engine::ScriptedInputSource& input_;
     engine::Ref<Game::Scripts::Play::Player> player_;
     engine::Ref<Game::Scripts::LevelManagement::Level> level_;  // the player's level
-    SceneSearchCache<Game::Scripts::LevelManagement::LevelManager> levelManager_;
     bool fingerDown_ = false;
     glm::vec2 finger_{0.0f};
     float targetLane_ = 0.0f;

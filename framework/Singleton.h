@@ -36,6 +36,9 @@ public:
         return instance_.Get();
     }
 
+    /// The registered instance without a search or a creation: null until its creation step ran.
+    static T* Registered() { return instance_.Get(); }
+
     void Awake() override { RegisterInstance(); }
     /// Managers set themselves up before the components that use them.
     int ExecutionOrder() const override { return -100; }

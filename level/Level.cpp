@@ -29,7 +29,8 @@ engine::Behaviour* Level::FindPlayer() const {
     const_cast<engine::SceneObject&>(GetSceneObject()).VisitPreOrderUntil([&](engine::SceneObject& object) {
         if (!object.activeInHierarchy()) return true;
         for (const auto& component : object.components()) {
-            auto* behaviour = dynamic_cast<engine::Behaviour*>(component.get());
+            // Every object of a level without one is looked at: no type check per component.
+            engine::Behaviour* behaviour = component->AsBehaviour();
             if (behaviour && behaviour->enabled() && behaviour->GetType().IsA(*playerType)) {
                 found = behaviour;
                 return false;

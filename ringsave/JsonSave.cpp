@@ -105,7 +105,8 @@ std::optional<ListClass> JsonSave::Parse(const std::string& text, std::string& r
 }
 
 bool JsonSave::Save(const ListClass& cell) {
-    return engine::FileStore::WriteAllText(FileName, ToJson(cell));
+    // Off the frame: its sync waits for the disk, 15-30 ms at a level start or a win.
+    return engine::FileStore::WriteAllTextInBackground(FileName, ToJson(cell));
 }
 
 std::optional<ListClass> JsonSave::Read() {

@@ -18,7 +18,9 @@ public:
     /// The record in `text`; missing keys take their defaults. Nothing when `text` is not a record.
     static std::optional<ListClass> FromJson(const std::string& text);
 
-    /// Replaces the file with `cell`. False (and a log line) when it cannot be written.
+    /// Replaces the file with `cell` on the writer thread (FileStore::WriteAllTextInBackground):
+    /// false (and a log line) when the file may not be written; a write that fails on the disk
+    /// is logged and counted once it is known.
     static bool Save(const ListClass& cell);
     /// The record in the file; nothing when there is no file or it does not hold a record
     /// (one warning; such a file is set aside as `cell.json.corrupt-YYYYMMDD-HHMMSS`).

@@ -7,12 +7,19 @@ namespace engine {
 namespace {
 
 /// The template's prototype, or null when there is none or copying it would never end (the
-/// fault is reported once, like a file that cannot be read).
+/// fault is reported once, like a file that cannot be read). The walk through the templates
+/// it refers to is made once while no template changes, not at every copy (a coin stack makes
+/// dozens of copies of one template in a frame).
 const SceneObject* CopyableRoot(const ObjectTemplate& tpl) {
-    if (!tpl.root()) return nullptr;
-    const std::string cycle = ObjectCloner::FindTemplateCycle(tpl);
-    if (cycle.empty()) return tpl.root();
-    AssetDatabase::ReportFault(cycle);
+    const SceneObject* root = tpl.root();
+    if (!root) return nullptr;
+    ObjectTemplate::CycleCheck& check = tpl.cycleCheck();
+    if (const std::uint64_t now = ObjectTemplate::Generation(); check.generation != now) {
+        check.fault = ObjectCloner::FindTemplateCycle(tpl);
+        check.generation = now;
+    }
+    if (check.fault.empty()) return root;
+    AssetDatabase::ReportFault(check.fault);
     return nullptr;
 }
 

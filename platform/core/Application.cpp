@@ -44,12 +44,19 @@ void Application::NotifyFocus(bool hasFocus) {
     if (!current_ || current_->shutDown_ || current_->hasFocus_ == hasFocus) return;
     current_->hasFocus_ = hasFocus;
     current_->lifecycle_.RunApplicationFocus(hasFocus);
+    if (!hasFocus) current_->NotifyHidden();
 }
 
 void Application::NotifyPause(bool pauseStatus) {
     if (!current_ || current_->shutDown_ || current_->paused_ == pauseStatus) return;
     current_->paused_ = pauseStatus;
     current_->lifecycle_.RunApplicationPause(pauseStatus);
+    if (pauseStatus) current_->NotifyHidden();
+}
+
+void Application::NotifyHidden() {
+    const std::vector<EngineSystem*> systems = systems_;
+    for (EngineSystem* system : systems) system->Hidden();
 }
 
 void Application::Shutdown() {

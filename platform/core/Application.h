@@ -51,6 +51,9 @@ public:
     bool isHeadless = true;
 
 private:
+    /// Every system's Hidden, after the behaviours heard of the lost focus or the pause.
+    void NotifyHidden();
+
     SceneManager scenes_;
     Lifecycle lifecycle_;
     RoutineScheduler routines_;

@@ -13,6 +13,7 @@ class Collider;
 
 class Behaviour : public Component {
 public:
+    Behaviour() { MarkBehaviour(); }
     static const TypeInfo& StaticType();
     const TypeInfo& GetType() const override;
 

@@ -1,6 +1,7 @@
 #include "platform/core/Component.h"
 
 #include "platform/core/Application.h"
+#include "platform/core/Behaviour.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/TypeRegistry.h"
 
@@ -26,6 +27,10 @@ std::uint32_t Component::SlotOfClass(const std::type_info& type) {
     static std::unordered_map<std::type_index, std::uint32_t> slots;
     std::lock_guard<std::mutex> lock(mutex);
     return slots.emplace(std::type_index(type), static_cast<std::uint32_t>(slots.size())).first->second;
+}
+
+Behaviour* Component::AsBehaviour() {
+    return behaviour_ ? static_cast<Behaviour*>(this) : nullptr;
 }
 
 Transform& Component::GetTransform() const {

@@ -23,6 +23,10 @@ public:
     virtual void EndOfFrame() {}
     /// After every OnApplicationQuit ran (flush data).
     virtual void Quit() {}
+    /// The window lost focus or the application went to the background, after every
+    /// OnApplicationFocus / OnApplicationPause ran: the player may not come back, so what they
+    /// stored must reach the disk now.
+    virtual void Hidden() {}
     /// Systems run in ascending order within each hook.
     virtual int SystemOrder() const { return 0; }
 };

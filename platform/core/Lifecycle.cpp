@@ -61,7 +61,7 @@ void Lifecycle::Deactivate(SceneObject& root) {
             Component* c = Resolve<Component>(ch);
             if (!c) continue;
             DisableComponent(*c);
-            if (auto* b = dynamic_cast<Behaviour*>(c)) routines.StopAll(b);
+            if (Behaviour* b = c->AsBehaviour()) routines.StopAll(b);
         }
     }
 }
@@ -78,7 +78,7 @@ void Lifecycle::EnableComponent(Component& component) {
     if (!component.EnabledSelf() || component.enableDelivered_ || !component.owner_->activeInHierarchy_)
         return;
     component.enableDelivered_ = true;
-    if (auto* b = dynamic_cast<Behaviour*>(&component)) {
+    if (Behaviour* b = component.AsBehaviour()) {
         if (b->enableSequence_ == 0) b->enableSequence_ = ++enableCounter_;
         if (b->started_) {
             AddToLists(*b);
@@ -93,7 +93,7 @@ void Lifecycle::EnableComponent(Component& component) {
 void Lifecycle::DisableComponent(Component& component) {
     if (!component.enableDelivered_) return;
     component.enableDelivered_ = false;
-    if (auto* b = dynamic_cast<Behaviour*>(&component)) RemoveFromLists(*b);
+    if (Behaviour* b = component.AsBehaviour()) RemoveFromLists(*b);
     component.OnDisable();
 }
 
@@ -115,7 +115,7 @@ void Lifecycle::DestroyObjectTree(SceneObject& root) {
             Component* c = Resolve<Component>(ch);
             if (!c) continue;
             DisableComponent(*c);
-            if (auto* b = dynamic_cast<Behaviour*>(c)) routines.StopAll(b);
+            if (Behaviour* b = c->AsBehaviour()) routines.StopAll(b);
         }
         o->activeInHierarchy_ = false;
     }
@@ -138,7 +138,7 @@ void Lifecycle::DestroyObjectTree(SceneObject& root) {
 
 void Lifecycle::DestroyComponent(Component& component) {
     DisableComponent(component);
-    if (auto* b = dynamic_cast<Behaviour*>(&component)) Application::Current().Routines().StopAll(b);
+    if (Behaviour* b = component.AsBehaviour()) Application::Current().Routines().StopAll(b);
     if (component.awakened_) {
         component.awakened_ = false;
         component.OnDestroy();

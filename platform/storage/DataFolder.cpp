@@ -2,6 +2,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/base/ThreadOwned.h"
+#include "platform/storage/FileStore.h"
 
 #include <pwd.h>
 #include <unistd.h>
@@ -58,6 +59,8 @@ std::filesystem::path DataFolder::Root() {
 }
 
 void DataFolder::SetRoot(const std::filesystem::path& folder) {
+    // What is waiting to be written belongs to the folder used so far.
+    FileStore::FlushWrites();
     // absolute() refuses an empty path; Root() then reports the folder as unusable.
     std::error_code error;
     const std::filesystem::path full = std::filesystem::absolute(folder, error);
@@ -66,6 +69,7 @@ void DataFolder::SetRoot(const std::filesystem::path& folder) {
 }
 
 void DataFolder::ResetRoot() {
+    FileStore::FlushWrites();
     ChosenRoot().reset();
     ClearReadOnly();
 }

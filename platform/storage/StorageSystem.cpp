@@ -4,6 +4,7 @@
 #include "platform/base/ThreadOwned.h"
 #include "platform/storage/CorruptFile.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/FileStore.h"
 
 #include <fmt/format.h>
 
@@ -86,6 +87,7 @@ StorageDatabase::Result StorageSystem::OpenAndLoad() {
 }
 
 void StorageSystem::Close() {
+    FileStore::FlushWrites();
     if (db_.IsOpen()) {
         db_.SetBusyTimeout(kQuitBusyTimeoutMs);
         quitSaveFailed_ = !Commit();
@@ -161,6 +163,8 @@ bool StorageSystem::CommitForFrame() {
 
 void StorageSystem::EndOfFrame() {
     ++frame_;
+    // A background write that failed is logged in the frame after it is known.
+    FileStore::ReportFinishedWrites();
     if (!db_.IsOpen() || preferences_.HasChanges() || saveFiles_.HasChanges()) {
         quietFrames_ = 0;
         if (frame_ >= retryFrame_ && frame_ % framesPerCommit_ == 0) CommitForFrame();
@@ -174,6 +178,7 @@ void StorageSystem::EndOfFrame() {
 }
 
 void StorageSystem::Quit() {
+    FileStore::FlushWrites();
     if (!db_.IsOpen()) {
         quitSaveFailed_ = trouble_ == Trouble::NotOpened;
         Commit();
@@ -181,6 +186,10 @@ void StorageSystem::Quit() {
     }
     db_.SetBusyTimeout(kQuitBusyTimeoutMs);
     quitSaveFailed_ = !Commit();
+}
+
+void StorageSystem::Hidden() {
+    FileStore::FlushWrites();
 }
 
 }  // namespace engine

@@ -94,8 +94,10 @@ public:
 
     /// End of the frame: commit what the frame changed.
     void EndOfFrame() override;
-    /// Application quit: commit whatever is left.
+    /// Application quit: commit whatever is left, and wait for the files still being written.
     void Quit() override;
+    /// Focus lost or sent to the background: wait for the files still being written.
+    void Hidden() override;
     /// Last within each hook, after every system that could still write.
     int SystemOrder() const override { return 1000; }
 

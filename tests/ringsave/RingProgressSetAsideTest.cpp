@@ -34,6 +34,7 @@ TEST(RingProgressSetAside, ABadFileIsSetAsideUnderTheCorruptNameAndTheNextSaveLe
     EXPECT_NE(log.Lines()[0].text.find(names[0]), std::string::npos) << log.Lines()[0].text;
 
     ASSERT_TRUE(JsonSave::Save(ListClass{}));
+    FileStore::FlushWrites();  // the folder is listed as it is, not through the file store
     EXPECT_EQ(folder.Names(), (std::vector<std::string>{"cell.json", names[0]}));
     EXPECT_EQ(TempDataFolder::ReadBytes(folder / names[0]), bad);
 }
