@@ -13,7 +13,6 @@ class Collider;
 
 class Behaviour : public Component {
 public:
-    Behaviour() { MarkBehaviour(); }
     static const TypeInfo& StaticType();
     const TypeInfo& GetType() const override;
 

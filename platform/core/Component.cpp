@@ -30,7 +30,7 @@ std::uint32_t Component::SlotOfClass(const std::type_info& type) {
 }
 
 Behaviour* Component::AsBehaviour() {
-    return behaviour_ ? static_cast<Behaviour*>(this) : nullptr;
+    return ComponentAs<Behaviour>(this);
 }
 
 Transform& Component::GetTransform() const {

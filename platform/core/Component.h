@@ -38,8 +38,8 @@ public:
     /// True between the enable and disable steps.
     bool ReceivedEnable() const { return enableDelivered_; }
     bool Awakened() const { return awakened_; }
-    /// The behaviour this is, without a type check (the engine asks at every enable and
-    /// disable); null for a plain component.
+    /// The behaviour this is (the engine asks at every enable and disable), through the
+    /// remembered class answers of ComponentAs; null for a plain component.
     Behaviour* AsBehaviour();
 
     /// Searches by type ask of every component whether its class is a T. A dynamic_cast each
@@ -60,8 +60,6 @@ public:
 
 protected:
     void DestroyNow() override;
-    /// Set by the behaviour's constructor.
-    void MarkBehaviour() { behaviour_ = true; }
 
 private:
     friend class SceneObject;
@@ -70,7 +68,6 @@ private:
     static std::uint32_t SlotOfClass(const std::type_info& type);
 
     SceneObject* owner_ = nullptr;
-    bool behaviour_ = false;
     bool awakened_ = false;
     bool enableDelivered_ = false;
     mutable std::uint32_t classSlot_ = kUnnumbered;  // numbered at the first search that meets it
