@@ -9,6 +9,7 @@
 #include "support/TempFolder.h"
 
 #include <benchmark/benchmark.h>
+#include <valgrind/callgrind.h>
 
 #include <algorithm>
 #include <chrono>
@@ -47,7 +48,8 @@ struct Replay {
     int levels = 0;
 };
 
-Replay Play(int startAt, int frameCount) {
+/// `profiled`: the one frame (from the first game frame) whose instructions callgrind collects.
+Replay Play(int startAt, int frameCount, int profiled) {
     Replay replay;
     engine::Random::Seed(7);
     engine::testing::TempFolder data;
@@ -71,7 +73,9 @@ Replay Play(int startAt, int frameCount) {
     for (int i = 0; i < frameCount; ++i) {
         const double start = ThreadMs();
         const auto wallStart = std::chrono::steady_clock::now();
+        if (i == profiled) CALLGRIND_TOGGLE_COLLECT;
         game.Step(1);
+        if (i == profiled) CALLGRIND_TOGGLE_COLLECT;
         replay.cpu.push_back(ThreadMs() - start);
         replay.wall.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count());
@@ -91,16 +95,20 @@ Replay Play(int startAt, int frameCount) {
 // the splash's frames, the levels begun, and the mean frame from 600 to 1200
 // (frame_600_1200_ms). RINGSHOT_HITCH_TOP=N prints the N slowest frames,
 // RINGSHOT_HITCH_FRAMES=N plays N frames instead (for a profile of the start).
+// RINGSHOT_HITCH_PROFILE=N plays one replay up to frame N and has callgrind collect that frame
+// alone (run under `valgrind --tool=callgrind --collect-atstart=no`).
 void BM_ShooterWorstFrameAfterSplash(benchmark::State& state) {
     engine::Log::SetConsoleEnabled(false);
     const char* top = std::getenv("RINGSHOT_HITCH_TOP");
     const char* count = std::getenv("RINGSHOT_HITCH_FRAMES");
-    const int frameCount = count ? std::atoi(count) : kFramesAfterSplash;
-    constexpr int kReplays = 3;
+    const char* profile = std::getenv("RINGSHOT_HITCH_PROFILE");
+    const int profiled = profile ? std::atoi(profile) : -1;
+    const int frameCount = profile ? profiled + 1 : count ? std::atoi(count) : kFramesAfterSplash;
+    const int replays = profile ? 1 : 3;
     for (auto _ : state) {
         Replay least;
-        for (int r = 0; r < kReplays; ++r) {
-            Replay replay = Play(static_cast<int>(state.range(0)), frameCount);
+        for (int r = 0; r < replays; ++r) {
+            Replay replay = Play(static_cast<int>(state.range(0)), frameCount, profiled);
             if (replay.cpu.size() != static_cast<std::size_t>(frameCount)) {
                 state.SkipWithError("the game did not come up after its splash");
                 return;

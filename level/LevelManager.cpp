@@ -116,8 +116,11 @@ engine::Routine LevelManager::PrepareNextLevel() {
     engine::ObjectTemplate* chosen = ChooseTemplate(next);
     preparedRandomly_ = isLevelRandomly_;
     isLevelRandomly_ = randomly;  // the won level's until the next one loads
-    if (!chosen || !chosen->root()) co_return;
-    const engine::Transform& at = chosen->root()->GetTransform();
+    // Read through the const view: the other one marks every template as changed, and the copy
+    // below would check the whole level's templates for cycles again.
+    const engine::SceneObject* prototype = chosen ? std::as_const(*chosen).root() : nullptr;
+    if (!prototype) co_return;
+    const engine::Transform& at = prototype->GetTransform();
     prepared_ = engine::InstantiateInactive(*chosen, at.localPosition(), at.localRotation());
     preparedTemplate_ = chosen;
     preparedIdx_ = next;

@@ -5,6 +5,7 @@
 #include "platform/content/ContentError.h"
 #include "platform/core/ObjectTable.h"
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -57,9 +58,14 @@ private:
     std::vector<Deferred> deferred_;
 };
 
-/// Old object -> its copy, for rewriting references inside a cloned template.
+/// Old object -> its copy, for rewriting references inside a cloned template. The pairs are
+/// kept in a list and put in one flat open-addressed table at the first Map, not a node per
+/// entry: a level copy adds thousands at once, and a copy without references (a coin) never
+/// looks one up.
 class RemapContext {
 public:
+    void Reserve(std::size_t count) { entries_.reserve(count); }
+    /// A second copy of the same original replaces the first.
     void Add(const Object* original, Object* copy);
     /// The copy of `original` when it was part of the clone, otherwise `original` itself.
     Object* Map(Object* original) const;
@@ -68,7 +74,16 @@ public:
     void SetVisitor(std::function<void(Object*)> visitor) { visitor_ = std::move(visitor); }
 
 private:
-    std::unordered_map<const Object*, Object*> map_;
+    struct Entry {
+        const Object* original = nullptr;  // null: a free slot of the table
+        Object* copy = nullptr;
+    };
+    std::size_t SlotOf(const Object* original) const;
+    void Index() const;
+
+    std::vector<Entry> entries_;
+    mutable std::vector<Entry> slots_;  // a power of two long, at most half full
+    mutable std::size_t indexed_ = 0;   // entries_ [0, indexed_) are in slots_
     std::function<void(Object*)> visitor_;
 };
 

@@ -16,6 +16,7 @@
 #include <fstream>
 #include <sstream>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -49,8 +50,9 @@ std::vector<TemplateReference> TemplateReferences(const SceneObject& root) {
     TemplateReference at{};
     RemapContext visit;  // nothing added: the remap only lists, it changes no reference
     visit.SetVisitor([&](Object* target) {
-        const auto* tpl = dynamic_cast<const ObjectTemplate*>(target);
-        if (!tpl) return;
+        // The class is final: its exact type answers, without a dynamic_cast per reference.
+        if (!target || typeid(*target) != typeid(ObjectTemplate)) return;
+        const auto* tpl = static_cast<const ObjectTemplate*>(target);
         for (const TemplateReference& seen : out)
             if (seen.target == tpl) return;
         at.target = tpl;
@@ -127,6 +129,13 @@ std::string FindCycleFrom(const ObjectTemplate& tpl, std::vector<const ObjectTem
     return {};
 }
 
+/// The remap entries a copy of `object` makes: the object and each of its components.
+std::size_t CountEntries(const SceneObject& object) {
+    std::size_t count = 1 + object.components().size();
+    for (const auto& child : object.children()) count += CountEntries(*child);
+    return count;
+}
+
 }  // namespace
 
 std::string ObjectCloner::FindTemplateCycle(const ObjectTemplate& tpl) {
@@ -136,7 +145,8 @@ std::string ObjectCloner::FindTemplateCycle(const ObjectTemplate& tpl) {
 
 struct ObjectCloner::CloneState {
     RemapContext map;
-    std::vector<Component*> copies;
+    /// The copies' fields that may refer inside the original, rewritten once all is copied.
+    std::vector<std::pair<Component*, const FieldInfo*>> references;
 };
 
 std::unique_ptr<SceneObject> ObjectCloner::CopyTree(const SceneObject& original, CloneState& state) {
@@ -162,13 +172,16 @@ std::unique_ptr<SceneObject> ObjectCloner::CopyTree(const SceneObject& original,
                        typeid(source).name(), original.Name());
             continue;
         }
-        for (const FieldInfo* field : type.AllFields()) field->Copy(*created, source);
-        auto* component = static_cast<Component*>(created.release());
-        if (auto* b = dynamic_cast<Behaviour*>(component))
+        auto* component = static_cast<Component*>(created.get());
+        for (const FieldInfo* field : type.AllFields()) {
+            field->Copy(*component, source);
+            if (field->HoldsReferences()) state.references.emplace_back(component, field);
+        }
+        // The class's remembered answer, which the component's waking asks for again.
+        if (Behaviour* b = component->AsBehaviour())
             b->enabled_ = static_cast<const Behaviour&>(source).enabled();
         state.map.Add(&source, component);
-        state.copies.push_back(component);
-        copy->AttachDormant(std::unique_ptr<Component>(component));
+        copy->AttachDormant(std::unique_ptr<Component>(static_cast<Component*>(created.release())));
     }
     for (const auto& child : original.children()) copy->AddChild(CopyTree(*child, state));
     return copy;
@@ -176,10 +189,9 @@ std::unique_ptr<SceneObject> ObjectCloner::CopyTree(const SceneObject& original,
 
 std::unique_ptr<SceneObject> ObjectCloner::Clone(const SceneObject& original) {
     CloneState state;
+    state.map.Reserve(CountEntries(original));
     auto copy = CopyTree(original, state);
-    for (Component* component : state.copies)
-        for (const FieldInfo* field : component->GetType().AllFields())
-            if (field->HoldsReferences()) field->Remap(*component, state.map);
+    for (const auto& [component, field] : state.references) field->Remap(*component, state.map);
     return copy;
 }
 

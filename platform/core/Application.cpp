@@ -64,6 +64,7 @@ void Application::Shutdown() {
     shutDown_ = true;
     lifecycle_.RunApplicationQuit();
     scenes_.UnloadAll();
+    lifecycle_.FreeAllDestroyed();  // before the systems their components may still reach
     // Systems flush last, so whatever the quit and destroy steps stored is kept.
     const std::vector<EngineSystem*> systems = systems_;
     for (EngineSystem* system : systems) system->Quit();

@@ -21,12 +21,22 @@ const TypeInfo& Component::GetType() const {
 }
 
 std::uint32_t Component::SlotOfClass(const std::type_info& type) {
-    // Once per component, at its first search: a lock is cheap beside that walk. Numbers past
-    // kClassSlots are still handed out, and such classes are cast every time.
+    // Once per component, at its first search, so a level copy asks thousands of times in a
+    // frame. Each thread remembers the numbers it was given by the address of the class's
+    // type_info (no lock, no hash of the class name); the shared table, which compares names,
+    // answers the first time. Numbers past kClassSlots are still handed out, and such classes
+    // are cast every time.
+    static thread_local std::unordered_map<const std::type_info*, std::uint32_t> known;
+    if (const auto it = known.find(&type); it != known.end()) return it->second;
     static std::mutex mutex;
     static std::unordered_map<std::type_index, std::uint32_t> slots;
-    std::lock_guard<std::mutex> lock(mutex);
-    return slots.emplace(std::type_index(type), static_cast<std::uint32_t>(slots.size())).first->second;
+    std::uint32_t slot;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        slot = slots.emplace(std::type_index(type), static_cast<std::uint32_t>(slots.size())).first->second;
+    }
+    known.emplace(&type, slot);
+    return slot;
 }
 
 Behaviour* Component::AsBehaviour() {

@@ -13,14 +13,13 @@ T* Resolve(ObjectHandle h) {
     return static_cast<T*>(ObjectTable::Resolve(h));
 }
 
-std::vector<ObjectHandle> ComponentHandles(const SceneObject& object) {
-    std::vector<ObjectHandle> handles;
-    handles.reserve(object.components().size());
-    for (const auto& c : object.components()) handles.push_back(c->Handle());
-    return handles;
-}
-
 }  // namespace
+
+Lifecycle::HandleRange Lifecycle::PushComponentHandles(const SceneObject& object) {
+    const std::size_t begin = handles_.size();
+    for (const auto& c : object.components()) handles_.push_back(c->Handle());
+    return {begin, handles_.size()};
+}
 
 bool Lifecycle::Overrides(const Behaviour& b, int which) {
     return (b.overridden_ & (1u << which)) != 0;
@@ -28,42 +27,49 @@ bool Lifecycle::Overrides(const Behaviour& b, int which) {
 
 void Lifecycle::Activate(SceneObject& root) {
     // Mark first, so every enable step sees the final activeInHierarchy of the whole tree.
-    std::vector<ObjectHandle> objects;
-    auto mark = [&objects](auto& self, SceneObject& o) -> void {
+    const std::size_t begin = handles_.size();
+    auto mark = [this](auto& self, SceneObject& o) -> void {
         if (!o.activeSelf_ || o.activeInHierarchy_) return;
         o.activeInHierarchy_ = true;
-        objects.push_back(o.Handle());
+        handles_.push_back(o.Handle());
         for (std::size_t i = 0; i < o.children_.size(); ++i) self(self, *o.children_[i]);
     };
     mark(mark, root);
-    for (ObjectHandle h : objects) {
-        SceneObject* object = Resolve<SceneObject>(h);
+    const HandleRange objects{begin, handles_.size()};
+    for (std::size_t i = objects.begin; i < objects.end; ++i) {
+        SceneObject* object = Resolve<SceneObject>(handles_[i]);
         if (!object || !object->activeInHierarchy_) continue;
-        for (ObjectHandle ch : ComponentHandles(*object))
-            if (Component* c = Resolve<Component>(ch)) EnableComponent(*c);
+        const HandleRange components = PushComponentHandles(*object);
+        for (std::size_t k = components.begin; k < components.end; ++k)
+            if (Component* c = Resolve<Component>(handles_[k])) EnableComponent(*c);
+        PopHandles(components.begin);
     }
+    PopHandles(begin);
 }
 
 void Lifecycle::Deactivate(SceneObject& root) {
-    std::vector<ObjectHandle> objects;
-    auto mark = [&objects](auto& self, SceneObject& o) -> void {
+    const std::size_t begin = handles_.size();
+    auto mark = [this](auto& self, SceneObject& o) -> void {
         if (!o.activeInHierarchy_) return;
         o.activeInHierarchy_ = false;
-        objects.push_back(o.Handle());
+        handles_.push_back(o.Handle());
         for (std::size_t i = 0; i < o.children_.size(); ++i) self(self, *o.children_[i]);
     };
     mark(mark, root);
+    const HandleRange objects{begin, handles_.size()};
     RoutineScheduler& routines = Application::Current().Routines();
-    for (ObjectHandle h : objects) {
-        SceneObject* object = Resolve<SceneObject>(h);
+    for (std::size_t i = objects.begin; i < objects.end; ++i) {
+        SceneObject* object = Resolve<SceneObject>(handles_[i]);
         if (!object) continue;
-        for (ObjectHandle ch : ComponentHandles(*object)) {
-            Component* c = Resolve<Component>(ch);
+        const HandleRange components = PushComponentHandles(*object);
+        for (std::size_t k = components.begin; k < components.end; ++k) {
+            Component* c = Resolve<Component>(handles_[k]);
             if (!c) continue;
-            DisableComponent(*c);
-            if (Behaviour* b = c->AsBehaviour()) routines.StopAll(b);
+            if (Behaviour* b = DisableComponent(*c)) routines.StopAll(b);
         }
+        PopHandles(components.begin);
     }
+    PopHandles(begin);
 }
 
 void Lifecycle::EnableComponent(Component& component) {
@@ -90,50 +96,107 @@ void Lifecycle::EnableComponent(Component& component) {
     component.OnEnable();
 }
 
-void Lifecycle::DisableComponent(Component& component) {
-    if (!component.enableDelivered_) return;
+Behaviour* Lifecycle::DisableComponent(Component& component) {
+    Behaviour* behaviour = component.AsBehaviour();
+    if (!component.enableDelivered_) return behaviour;
     component.enableDelivered_ = false;
-    if (Behaviour* b = component.AsBehaviour()) RemoveFromLists(*b);
+    if (behaviour) RemoveFromLists(*behaviour);
     component.OnDisable();
+    // The disable step may have destroyed it.
+    return behaviour && ObjectTable::Resolve(behaviour->Handle()) ? behaviour : nullptr;
 }
 
 void Lifecycle::DestroyObjectTree(SceneObject& root) {
     if (root.destroying_) return;
     const ObjectHandle rootHandle = root.Handle();
-    std::vector<ObjectHandle> objects;
+    const std::size_t begin = handles_.size();
     root.VisitPreOrder([&](SceneObject& o) {
         if (o.destroying_) return;
         o.destroying_ = true;
-        objects.push_back(o.Handle());
+        handles_.push_back(o.Handle());
     });
+    const HandleRange objects{begin, handles_.size()};
     RoutineScheduler& routines = Application::Current().Routines();
     // Disable pass over the whole tree, then the destroy pass.
-    for (ObjectHandle h : objects) {
-        SceneObject* o = Resolve<SceneObject>(h);
+    for (std::size_t i = objects.begin; i < objects.end; ++i) {
+        SceneObject* o = Resolve<SceneObject>(handles_[i]);
         if (!o) continue;
-        for (ObjectHandle ch : ComponentHandles(*o)) {
-            Component* c = Resolve<Component>(ch);
+        const HandleRange components = PushComponentHandles(*o);
+        for (std::size_t k = components.begin; k < components.end; ++k) {
+            Component* c = Resolve<Component>(handles_[k]);
             if (!c) continue;
-            DisableComponent(*c);
-            if (Behaviour* b = c->AsBehaviour()) routines.StopAll(b);
+            if (Behaviour* b = DisableComponent(*c)) routines.StopAll(b);
         }
+        PopHandles(components.begin);
         o->activeInHierarchy_ = false;
     }
-    for (ObjectHandle h : objects) {
-        SceneObject* o = Resolve<SceneObject>(h);
+    for (std::size_t i = objects.begin; i < objects.end; ++i) {
+        SceneObject* o = Resolve<SceneObject>(handles_[i]);
         if (!o) continue;
-        for (ObjectHandle ch : ComponentHandles(*o)) {
-            Component* c = Resolve<Component>(ch);
+        const HandleRange components = PushComponentHandles(*o);
+        for (std::size_t k = components.begin; k < components.end; ++k) {
+            Component* c = Resolve<Component>(handles_[k]);
             if (c && c->awakened_) {
                 c->awakened_ = false;
                 c->OnDestroy();
             }
         }
+        PopHandles(components.begin);
     }
+    const std::size_t treeSize = objects.end - objects.begin;
+    PopHandles(begin);
     if (SceneObject* stillThere = Resolve<SceneObject>(rootHandle)) {
         std::unique_ptr<SceneObject> owned = stillThere->DetachFromParent();
-        owned.reset();
+        // Freeing a level copy's thousands of allocations would cost its frame as much as the
+        // destroy steps did: a large tree is freed over the next frames instead.
+        if (owned && treeSize >= kDeferredFreeMin)
+            KeepToFree(std::move(owned));
+        else
+            owned.reset();
     }
+}
+
+Lifecycle::Lifecycle() = default;
+
+Lifecycle::~Lifecycle() {
+    FreeAllDestroyed();
+}
+
+void Lifecycle::KeepToFree(std::unique_ptr<SceneObject> tree) {
+    tree->VisitPreOrder([](SceneObject& o) {
+        o.scene_ = nullptr;  // its scene may be unloaded before the tree is freed
+        ObjectTable::Release(o.Handle());
+        for (const auto& c : o.components()) ObjectTable::Release(c->Handle());
+    });
+    destroyedThisFrame_.push_back(std::move(tree));
+}
+
+void Lifecycle::FreeDestroyed(std::size_t budget) {
+    std::size_t freed = 0;
+    while (!destroyed_.empty() && freed < budget) {
+        SceneObject& tree = *destroyed_.back();
+        if (tree.children_.empty()) {
+            destroyed_.pop_back();
+            ++freed;
+            continue;
+        }
+        // Children last to first, each whole when it fits in what is left of the budget.
+        std::unique_ptr<SceneObject> child = std::move(tree.children_.back());
+        tree.children_.pop_back();
+        std::size_t size = 0;
+        child->VisitPreOrder([&size](SceneObject&) { ++size; });
+        if (size <= budget - freed) {
+            child.reset();
+            freed += size;
+        } else {
+            destroyed_.push_back(std::move(child));  // split further
+        }
+    }
+}
+
+void Lifecycle::FreeAllDestroyed() {
+    destroyed_.clear();
+    destroyedThisFrame_.clear();
 }
 
 void Lifecycle::DestroyComponent(Component& component) {
@@ -175,11 +238,32 @@ void Lifecycle::Tidy(List& list, int which) {
     if (list.iterating > 0 || (!list.hasHoles && !list.needsSort)) return;
     if (list.hasHoles)
         list.items.erase(std::remove(list.items.begin(), list.items.end(), nullptr), list.items.end());
-    if (list.needsSort)
-        std::stable_sort(list.items.begin(), list.items.end(), [](const Behaviour* a, const Behaviour* b) {
-            if (a->ExecutionOrder() != b->ExecutionOrder()) return a->ExecutionOrder() < b->ExecutionOrder();
-            return a->enableSequence_ < b->enableSequence_;
-        });
+    if (list.needsSort) {
+        // Enable sequences are unique, so this order is total and any sort gives the same list.
+        // The keys are read once (ExecutionOrder is virtual); a level's worth of behaviours
+        // joins at the end of a sorted list.
+        std::vector<SortKey>& keys = sortKeys_;
+        keys.clear();
+        keys.reserve(list.items.size());
+        for (Behaviour* b : list.items) keys.push_back({b->ExecutionOrder(), b->enableSequence_, b});
+        const auto before = [](const SortKey& a, const SortKey& b) {
+            return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
+        };
+        // The start pass adds its behaviours already in order, so the new part is mostly a run
+        // or a few: each is merged in as it comes, and only a list with many is sorted.
+        auto sorted = std::is_sorted_until(keys.begin(), keys.end(), before);
+        for (int runs = 0; sorted != keys.end(); ++runs) {
+            if (runs == 4) {
+                std::sort(sorted, keys.end(), before);
+                std::inplace_merge(keys.begin(), sorted, keys.end(), before);
+                break;
+            }
+            const auto run = std::is_sorted_until(sorted, keys.end(), before);
+            std::inplace_merge(keys.begin(), sorted, run, before);
+            sorted = run;
+        }
+        for (std::size_t i = 0; i < keys.size(); ++i) list.items[i] = keys[i].behaviour;
+    }
     for (std::size_t i = 0; i < list.items.size(); ++i)
         list.items[i]->listIndex_[which] = static_cast<int>(i);
     list.hasHoles = false;
@@ -294,6 +378,9 @@ void Lifecycle::FlushDestroyQueue(double now) {
         if (Object* object = ObjectTable::Resolve(entry.handle)) Object::DestroyImmediate(object);
     }
     destroyQueue_ = std::move(later);
+    FreeDestroyed(kDestroyedFreedPerFrame);
+    for (auto& tree : destroyedThisFrame_) destroyed_.push_back(std::move(tree));
+    destroyedThisFrame_.clear();
 }
 
 }  // namespace engine

@@ -60,6 +60,9 @@ void Scene::DestroyAllObjects() {
     for (const auto& r : roots_) roots.push_back(r->Handle());
     for (ObjectHandle h : roots) Object::DestroyImmediate(ObjectTable::Resolve(h));
     roots_.clear();
+    // A scene change is a loading moment: its memory is given back now, not in the new scene's
+    // first frames, which have the most to do.
+    if (Application::HasCurrent()) Application::Current().Calls().FreeAllDestroyed();
 }
 
 }  // namespace engine

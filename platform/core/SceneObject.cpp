@@ -29,6 +29,8 @@ SceneObject::SceneObject(std::string name, Scene* scene) : scene_(scene) {
     auto transform = std::make_unique<Transform>();
     transform_ = transform.get();
     transform->owner_ = this;
+    // Room for one more: most objects get a component next, and growing from one would copy.
+    components_.reserve(2);
     components_.push_back(std::move(transform));
 }
 
@@ -59,7 +61,9 @@ bool SceneObject::IsLive() const {
 }
 
 void SceneObject::SetLayer(int layer) {
-    layer_ = std::clamp(layer, 0, 31);
+    const int clamped = std::clamp(layer, 0, 31);
+    if (clamped != layer_) ++layerChanges_;
+    layer_ = clamped;
 }
 
 void SceneObject::SetActive(bool active) {

@@ -6,6 +6,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +32,8 @@ public:
     bool CompareTag(const std::string& tag) const { return tag_ == tag; }
     int layer() const { return layer_; }
     void SetLayer(int layer);
+    /// Layer changes made on this thread so far: while it stands still, no object's layer moved.
+    static std::uint64_t LayerChanges() { return layerChanges_; }
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
@@ -155,6 +158,7 @@ private:
     std::vector<std::unique_ptr<SceneObject>> children_;
     std::string tag_ = "Untagged";
     int layer_ = 0;
+    static inline thread_local std::uint64_t layerChanges_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;  // set when the object goes live
     bool destroying_ = false;

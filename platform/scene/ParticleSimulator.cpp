@@ -30,15 +30,24 @@ void ParticleSimulator::EnsureRegistered() {
     app_ = &app;
 }
 
+bool ParticleSimulator::Holds(const ParticleSystem& system) const {
+    // The slot is checked against the entry: the list is emptied for a new run without telling
+    // the systems.
+    const std::size_t slot = system.simulatorSlot_;
+    return slot < systems_.size() && systems_[slot].Handle() == system.Handle();
+}
+
 void ParticleSimulator::Add(ParticleSystem* system) {
-    if (!system) return;
-    if (std::find(systems_.begin(), systems_.end(), system) == systems_.end()) systems_.emplace_back(system);
+    if (!system || Holds(*system)) return;
+    system->simulatorSlot_ = systems_.size();
+    systems_.emplace_back(system);
 }
 
 void ParticleSimulator::Remove(ParticleSystem* system) {
-    systems_.erase(std::remove_if(systems_.begin(), systems_.end(),
-                                  [system](const Ref<ParticleSystem>& s) { return !s || s == system; }),
-                   systems_.end());
+    // Left empty for the next AfterUpdate to drop: a level change removes its systems one by
+    // one, and closing each gap at once moved the rest of the list every time.
+    if (!system || !Holds(*system)) return;
+    systems_[system->simulatorSlot_] = nullptr;
 }
 
 std::size_t ParticleSimulator::SystemCount() const {
@@ -51,8 +60,10 @@ void ParticleSimulator::AfterUpdate(float deltaTime, float unscaledDeltaTime) {
     for (std::size_t i = 0; i < systems_.size(); ++i)
         if (ParticleSystem* system = systems_[i].Get())
             system->Simulate(system->useUnscaledTime ? unscaledDeltaTime : deltaTime);
-    systems_.erase(std::remove_if(systems_.begin(), systems_.end(), [](const auto& s) { return !s; }),
-                   systems_.end());
+    const auto kept = std::remove_if(systems_.begin(), systems_.end(), [](const auto& s) { return !s; });
+    if (kept == systems_.end()) return;
+    systems_.erase(kept, systems_.end());
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->simulatorSlot_ = i;
 }
 
 void ParticleSimulator::Quit() {

@@ -33,6 +33,8 @@ public:
 private:
     ParticleSimulator() = default;
     void EnsureRegistered();
+    /// Whether `system` has its entry in the list.
+    bool Holds(const ParticleSystem& system) const;
 
     std::vector<Ref<ParticleSystem>> systems_;
     Application* app_ = nullptr;

@@ -101,6 +101,9 @@ private:
     bool emitting_ = false;
     double time_ = 0.0;
     double emissionCredit_ = 0.0;
+    friend class ParticleSimulator;
+    /// Its entry in the simulator's list, when the entry there still holds it.
+    std::size_t simulatorSlot_ = static_cast<std::size_t>(-1);
 };
 
 }  // namespace engine

@@ -239,3 +239,113 @@ TEST(TestWorldInput, ScriptedTapsReachBehavioursInTheirFrames) {
 
 }  // namespace
 }  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+/// Counts its destructions, to see when a destroyed tree's memory is given back.
+class FreeCounter : public Component {
+    RS_OBJECT(FreeCounter, Component)
+public:
+    static inline int freed = 0;
+    ~FreeCounter() override { ++freed; }
+};
+RS_DEFINE(FreeCounter, "engine.testing") {}
+
+/// Destroys another tree from its own disable step, in the middle of an outer pass.
+class DestroysOnDisable : public Behaviour {
+    RS_OBJECT(DestroysOnDisable, Behaviour)
+public:
+    Ref<SceneObject> other;
+    void OnDisable() override { Object::DestroyImmediate(other.Get()); }
+};
+RS_DEFINE(DestroysOnDisable, "engine.testing") {}
+
+class DeferredFreeTest : public LifecycleTest {
+protected:
+    /// A root with `rings` children of `perRing` objects each, every object with a counter.
+    SceneObject* MakeLevel(int rings, int perRing) {
+        SceneObject* root = world.Create("Level");
+        root->AddComponent<FreeCounter>();
+        for (int r = 0; r < rings; ++r) {
+            SceneObject* ring = world.Create("Ring", root);
+            ring->AddComponent<FreeCounter>();
+            for (int i = 0; i < perRing; ++i) world.Create("Brick", ring)->AddComponent<FreeCounter>();
+        }
+        return root;
+    }
+    void SetUp() override {
+        LifecycleTest::SetUp();
+        FreeCounter::freed = 0;
+    }
+};
+
+TEST_F(DeferredFreeTest, ALargeTreeReadsAsGoneAtOnceAndIsFreedOverTheNextFrames) {
+    constexpr int kRings = 4, kPerRing = 199;  // 801 objects: several frames' share
+    constexpr int kObjects = 1 + kRings * (1 + kPerRing);
+    SceneObject* level = MakeLevel(kRings, kPerRing);
+    SceneObject* brick = level->children().back()->children().back().get();
+    Probe* manager = brick->AddComponent<Probe>();  // a one-instance manager deep in the level
+    Ref<SceneObject> levelRef(level), brickRef(brick);
+    Ref<Probe> managerRef(manager);
+    Ref<Transform> transformRef(&brick->GetTransform());
+    world.Step();
+
+    Probe::Journal().clear();
+    Object::DestroyImmediate(level);
+    EXPECT_EQ(Probe::Journal(), (Journal{"Brick.OnDisable", "Brick.OnDestroy"})) << "the steps run at once";
+    EXPECT_FALSE(levelRef);
+    EXPECT_FALSE(brickRef);
+    EXPECT_FALSE(managerRef) << "a level copied next must not find the old manager registered";
+    EXPECT_FALSE(transformRef);
+    EXPECT_TRUE(world.app().Scenes().GetActiveScene().GetRootObjects().empty());
+    EXPECT_EQ(FreeCounter::freed, 0) << "nothing of it is freed in the frame of the destroy";
+
+    // A copy made in its place neither meets the old objects nor is reached through their handles.
+    SceneObject* next = MakeLevel(1, 3);
+    EXPECT_FALSE(brickRef);
+    EXPECT_EQ(SceneObject::FindObjectOfType<Probe>(), nullptr);
+
+    world.Step();
+    EXPECT_EQ(FreeCounter::freed, 0) << "the frame of the destroy frees nothing of it";
+    world.Step();
+    EXPECT_GT(FreeCounter::freed, 0);
+    EXPECT_LT(FreeCounter::freed, kObjects) << "spread over frames, not all in one";
+    world.Step(8);
+    EXPECT_EQ(FreeCounter::freed, kObjects);
+    EXPECT_TRUE(Ref<SceneObject>(next));
+}
+
+TEST_F(DeferredFreeTest, ShutdownFreesWhatIsLeftBeforeTheSystemsQuit) {
+    Object::DestroyImmediate(MakeLevel(2, 100));
+    world.Shutdown();
+    EXPECT_EQ(FreeCounter::freed, 1 + 2 * 101);
+}
+
+TEST_F(DeferredFreeTest, ADestroyFromInsideADisableStepLeavesTheOuterPassWhole) {
+    // Small and large trees, destroyed from the first object of an outer tree of each size: the
+    // outer tree's later objects still get both steps, and every object goes.
+    for (const int outerSize : {3, 150}) {
+        for (const int innerSize : {3, 150}) {
+            SceneObject* inner = MakeLevel(1, innerSize);
+            inner->AddComponent<Probe>()->label = "Inner";
+            SceneObject* outer = MakeLevel(1, outerSize);
+            outer->AddComponent<DestroysOnDisable>()->other = inner;
+            SceneObject* last = outer->children().back()->children().back().get();
+            last->AddComponent<Probe>()->label = "Last";
+            Ref<SceneObject> innerRef(inner), outerRef(outer);
+            Probe::Journal().clear();
+            Object::DestroyImmediate(outer);
+            EXPECT_FALSE(innerRef);
+            EXPECT_FALSE(outerRef);
+            EXPECT_EQ(Probe::Journal(),
+                      (Journal{"Inner.OnDisable", "Inner.OnDestroy", "Last.OnDisable", "Last.OnDestroy"}))
+                << outerSize << " " << innerSize;
+        }
+    }
+    world.Step(10);
+    EXPECT_EQ(FreeCounter::freed, 2 * (2 * (1 + 1 + 3) + 2 * (1 + 1 + 150)));
+}
+
+}  // namespace
+}  // namespace engine::testing

@@ -11,6 +11,7 @@
 #include <glm/geometric.hpp>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace engine::testing {
@@ -262,6 +263,43 @@ TEST_F(ParticleSystemTest, CopiesKeepTheirSettings) {
     EXPECT_EQ(copy->bursts[0].cycles, 3);
     EXPECT_EQ(copy->colorOverLifetimeEnd, Color(0, 0, 1, 0));
     EXPECT_FALSE(copy->isPlaying()) << "the copy woke with playOnAwake off";
+}
+
+}  // namespace
+}  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+/// The names of the systems the simulator advances, in its order.
+std::vector<std::string> Advanced() {
+    std::vector<std::string> names;
+    for (const auto& ref : ParticleSimulator::Shared().Systems())
+        if (const ParticleSystem* system = ref.Get()) names.push_back(system->GetSceneObject().Name());
+    return names;
+}
+
+TEST_F(ParticleSystemTest, SwitchedSystemsKeepTheirPlaceInTheSimulatorAcrossItsTidying) {
+    ParticleSystem* a = MakeSystem("A");
+    ParticleSystem* b = MakeSystem("B");
+    ParticleSystem* c = MakeSystem("C");
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(Advanced(), (Names{"A", "B", "C"}));
+    a->GetSceneObject().SetActive(false);
+    EXPECT_EQ(Advanced(), (Names{"B", "C"}));
+    Step();  // the gap closes: B and C move up
+    c->GetSceneObject().SetActive(false);
+    EXPECT_EQ(Advanced(), (Names{"B"})) << "C is found where it moved to";
+    a->GetSceneObject().SetActive(true);
+    ParticleSimulator::Shared().Add(a);  // a second add is no second entry
+    EXPECT_EQ(Advanced(), (Names{"B", "A"}));
+    c->GetSceneObject().SetActive(true);
+    b->GetSceneObject().SetActive(false);
+    b->GetSceneObject().SetActive(true);
+    EXPECT_EQ(Advanced(), (Names{"A", "C", "B"}));
+    Step();
+    EXPECT_EQ(Advanced(), (Names{"A", "C", "B"}));
+    EXPECT_EQ(ParticleSimulator::Shared().SystemCount(), 3u);
 }
 
 }  // namespace
