@@ -74,13 +74,29 @@ std::uint64_t Transform::StampAt(std::uint64_t now) const {
 const glm::mat4& Transform::WorldMatrixAt(std::uint64_t now) const {
     const std::uint64_t stamp = StampAt(now);
     if (stamp != matrixStamp_) {
-        glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                          glm::scale(glm::mat4(1.0f), localScale_);
+        // The local matrix changes only with this transform's own moves, far less often than
+        // the world one (a turning ring moves every brick under it).
+        if (localMatrixStamp_ != ownStamp_) {
+            localMatrix_ = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                           glm::scale(glm::mat4(1.0f), localScale_);
+            localMatrixStamp_ = ownStamp_;
+        }
         const SceneObject* parentObject = GetSceneObject().parent_;
-        localToWorld_ = parentObject ? parentObject->transform_->WorldMatrixAt(now) * local : local;
+        localToWorld_ =
+            parentObject ? parentObject->transform_->WorldMatrixAt(now) * localMatrix_ : localMatrix_;
         matrixStamp_ = stamp;
     }
     return localToWorld_;
+}
+
+const glm::mat4& Transform::WorldInverseAt(std::uint64_t now) const {
+    const std::uint64_t stamp = StampAt(now);
+    if (stamp != inverseStamp_) {
+        // Placing a child in world space needs it: every ball's write-back after a physics step.
+        worldToLocal_ = glm::inverse(WorldMatrixAt(now));
+        inverseStamp_ = stamp;
+    }
+    return worldToLocal_;
 }
 
 const glm::quat& Transform::WorldRotationAt(std::uint64_t now) const {
@@ -133,7 +149,7 @@ glm::vec3 Transform::position() const {
 
 void Transform::SetPosition(const glm::vec3& p) {
     const Transform* par = parent();
-    SetLocalPosition(par ? glm::vec3(glm::inverse(par->localToWorldMatrix()) * glm::vec4(p, 1.0f)) : p);
+    SetLocalPosition(par ? glm::vec3(par->WorldInverseAt(lastStamp_) * glm::vec4(p, 1.0f)) : p);
 }
 
 glm::quat Transform::rotation() const {
@@ -170,7 +186,7 @@ glm::vec3 Transform::TransformPoint(const glm::vec3& p) const {
     return glm::vec3(localToWorldMatrix() * glm::vec4(p, 1.0f));
 }
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& p) const {
-    return glm::vec3(glm::inverse(localToWorldMatrix()) * glm::vec4(p, 1.0f));
+    return glm::vec3(WorldInverseAt(lastStamp_) * glm::vec4(p, 1.0f));
 }
 glm::vec3 Transform::TransformVector(const glm::vec3& v) const {
     return glm::vec3(localToWorldMatrix() * glm::vec4(v, 0.0f));

@@ -75,6 +75,9 @@ public:
 
     /// Bumped whenever this transform or an ancestor moves; lets systems skip what did not move.
     std::uint64_t changeStamp() const;
+    /// Bumped only when this transform's own pose or its parent is set; an ancestor's move
+    /// leaves it, and so what this transform is relative to its parent, as it was.
+    std::uint64_t ownChangeStamp() const { return ownStamp_; }
     /// Set when this transform's own pose or parent is set (a move of an ancestor shows in
     /// changeStamp() only).
     bool hasChanged = false;
@@ -94,6 +97,7 @@ private:
     // found at that time is still good and a read walks up the chain only once per move.
     std::uint64_t StampAt(std::uint64_t now) const;
     const glm::mat4& WorldMatrixAt(std::uint64_t now) const;
+    const glm::mat4& WorldInverseAt(std::uint64_t now) const;
     const glm::quat& WorldRotationAt(std::uint64_t now) const;
     const glm::vec3& WorldScaleAt(std::uint64_t now) const;
     glm::vec3 localPosition_{0.0f};
@@ -104,8 +108,12 @@ private:
     static constexpr std::uint64_t kNever = ~std::uint64_t{0};
     mutable std::uint64_t stamp_ = 0;
     mutable std::uint64_t stampCheckedAt_ = kNever;
+    mutable glm::mat4 localMatrix_{1.0f};
+    mutable std::uint64_t localMatrixStamp_ = kNever;  // the own stamp localMatrix_ was made at
     mutable glm::mat4 localToWorld_{1.0f};
     mutable std::uint64_t matrixStamp_ = kNever;
+    mutable glm::mat4 worldToLocal_{1.0f};
+    mutable std::uint64_t inverseStamp_ = kNever;
     mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     mutable std::uint64_t rotationStamp_ = kNever;
     mutable glm::vec3 lossyScale_{1.0f};

@@ -9,6 +9,7 @@
 #include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
 #include <btBulletCollisionCommon.h>
 
+#include <algorithm>
 #include <new>
 
 namespace engine {
@@ -35,17 +36,17 @@ ColliderCompoundAlgorithm::~ColliderCompoundAlgorithm() {
 }
 
 void ColliderCompoundAlgorithm::ReleaseChildren() {
-    for (btCollisionAlgorithm*& child : children_) {
-        if (!child) continue;
+    for (int i : live_) {
+        btCollisionAlgorithm*& child = children_[static_cast<std::size_t>(i)];
         child->~btCollisionAlgorithm();
         m_dispatcher->freeCollisionAlgorithm(child);
         child = nullptr;
     }
+    live_.clear();
 }
 
 void ColliderCompoundAlgorithm::getAllContactManifolds(btManifoldArray& manifolds) {
-    for (btCollisionAlgorithm* child : children_)
-        if (child) child->getAllContactManifolds(manifolds);
+    for (int i : live_) children_[static_cast<std::size_t>(i)]->getAllContactManifolds(manifolds);
 }
 
 void ColliderCompoundAlgorithm::processCollision(const btCollisionObjectWrapper* body0,
@@ -59,14 +60,14 @@ void ColliderCompoundAlgorithm::processCollision(const btCollisionObjectWrapper*
     if (revision_ != compound->getUpdateRevision() || static_cast<int>(children_.size()) != count) {
         ReleaseChildren();
         children_.assign(static_cast<std::size_t>(count), nullptr);
+        touched_.assign(static_cast<std::size_t>(count), 0);
         revision_ = compound->getUpdateRevision();
     }
 
     // Points of the step before are brought up to date (and dropped when they drifted apart).
-    for (btCollisionAlgorithm* child : children_) {
-        if (!child) continue;
+    for (int i : live_) {
         manifolds_.resize(0);
-        child->getAllContactManifolds(manifolds_);
+        children_[static_cast<std::size_t>(i)]->getAllContactManifolds(manifolds_);
         for (int m = 0; m < manifolds_.size(); ++m) {
             if (!manifolds_[m]->getNumContacts()) continue;
             result->setPersistentManifold(manifolds_[m]);
@@ -96,7 +97,6 @@ void ColliderCompoundAlgorithm::processCollision(const btCollisionObjectWrapper*
     }
 
     const Collider* otherCollider = ColliderOf(otherWrap->getCollisionShape());
-    touched_.assign(static_cast<std::size_t>(count), 0);
     for (int i : near_) {
         if (i < 0 || i >= count) continue;
         const btCollisionShape* childShape = compound->getChildShape(i);
@@ -132,14 +132,23 @@ void ColliderCompoundAlgorithm::processCollision(const btCollisionObjectWrapper*
         else
             result->setBody1Wrap(saved);
     }
-    // Children no longer near (or no longer colliding by layer) let go of their contacts.
-    for (int i = 0; i < count; ++i) {
+    // Children no longer near (or no longer colliding by layer) let go of their contacts, in
+    // index order (releasing a manifold reorders the dispatcher's list of them).
+    for (int i : live_) {
         btCollisionAlgorithm*& algorithm = children_[static_cast<std::size_t>(i)];
-        if (!algorithm || touched_[static_cast<std::size_t>(i)]) continue;
+        if (touched_[static_cast<std::size_t>(i)]) continue;
         algorithm->~btCollisionAlgorithm();
         m_dispatcher->freeCollisionAlgorithm(algorithm);
         algorithm = nullptr;
     }
+    live_.clear();
+    for (int i : near_) {
+        if (i < 0 || i >= count) continue;
+        const auto slot = static_cast<std::size_t>(i);
+        if (touched_[slot] && children_[slot]) live_.push_back(i);
+        touched_[slot] = 0;
+    }
+    std::sort(live_.begin(), live_.end());
 }
 
 btCollisionAlgorithm* ColliderCompoundAlgorithm::CreateFunc::CreateCollisionAlgorithm(

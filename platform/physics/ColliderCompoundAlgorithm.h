@@ -46,9 +46,12 @@ private:
     bool compoundIsSecond_;
     int revision_ = -1;
     std::vector<btCollisionAlgorithm*> children_;  // per child index; null when not near
-    std::vector<int> near_;                        // scratch: children near the other shape
-    std::vector<char> touched_;                    // scratch: children processed this call
-    btManifoldArray manifolds_;                    // scratch: a child's manifolds
+    // The indices of children_ that are not null, ascending: a ring has many bricks, a ball is
+    // near a few of them.
+    std::vector<int> live_;
+    std::vector<int> near_;      // scratch: children near the other shape
+    std::vector<char> touched_;  // per child index, set while a call processes it
+    btManifoldArray manifolds_;  // scratch: a child's manifolds
 };
 
 }  // namespace engine

@@ -41,6 +41,7 @@ struct ColliderState {
     glm::quat keyRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 keyScale{0.0f};
     glm::vec3 keyFrameScale{0.0f};
+    std::uint64_t keyOwnStamp = 0;  // the transform's own stamp when the key was taken
     bool keyValid = false;
 
     /// Whether two colliders' layers collide.

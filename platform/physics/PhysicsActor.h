@@ -72,6 +72,9 @@ public:
 
     /// Set by the world: the actor's object is in the simulation.
     PhysicsWorld* world = nullptr;
+    /// The dynamics world's bounds pass in which the push last set this actor's bounds (0: not
+    /// since it entered the simulation or changed kind); see PhysicsDynamicsWorld.
+    std::uint64_t freshBoundsPass = 0;
     /// Member whose size gives the swept sphere of continuous detection (-1: none).
     int sweepMember = -1;
 

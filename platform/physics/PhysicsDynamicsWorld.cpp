@@ -10,6 +10,26 @@ PhysicsDynamicsWorld::PhysicsDynamicsWorld(btDispatcher* dispatcher, btBroadphas
                                            btCollisionConfiguration* configuration)
     : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration) {}
 
+void PhysicsDynamicsWorld::UpdateBounds(PhysicsActor& actor) {
+    btCollisionObject& object = actor.object();
+    updateSingleAabb(&object);
+    actor.freshBoundsPass = object.isKinematicObject() ? boundsPass_ : 0;
+}
+
+void PhysicsDynamicsWorld::updateAabbs() {
+    // Bullet's own pass, less the kinematic objects set since the last one (see the header).
+    for (int i = 0; i < m_collisionObjects.size(); ++i) {
+        btCollisionObject* object = m_collisionObjects[i];
+        if (!m_forceUpdateAllAabbs && !object->isActive()) continue;
+        if (object->isKinematicObject())
+            if (const PhysicsActor* actor = PhysicsActor::Of(object);
+                actor && actor->freshBoundsPass == boundsPass_)
+                continue;
+        updateSingleAabb(object);
+    }
+    ++boundsPass_;
+}
+
 void PhysicsDynamicsWorld::ReleasePredictiveContacts() {
     releasePredictiveContacts();
     predictive_.clear();
@@ -36,7 +56,7 @@ bool PhysicsDynamicsWorld::Sweep(btRigidBody& body, const btTransform& predicted
     return true;
 }
 
-void PhysicsDynamicsWorld::createPredictiveContacts(btScalar timeStep) {
+void PhysicsDynamicsWorld::createPredictiveContacts(btScalar) {
     ReleasePredictiveContacts();
     const auto count = static_cast<std::size_t>(m_nonStaticRigidBodies.size());
     sweptClear_.assign(count, 0);
@@ -46,8 +66,9 @@ void PhysicsDynamicsWorld::createPredictiveContacts(btScalar timeStep) {
         btRigidBody* body = m_nonStaticRigidBodies[i];
         body->setHitFraction(1);
         if (!body->isActive() || body->isStaticOrKinematicObject()) continue;
-        btTransform predicted;
-        body->predictIntegratedTransform(timeStep, predicted);
+        // Bullet's motion prediction has just integrated this body's velocities into its
+        // interpolation pose (nothing changes them before this pass).
+        const btTransform predicted = body->getInterpolationWorldTransform();
         SweepHit hit;
         if (!Sweep(*body, predicted, hit)) {
             sweptClear_[static_cast<std::size_t>(i)] = 1;

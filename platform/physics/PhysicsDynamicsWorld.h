@@ -9,12 +9,19 @@
 // a predictive contact the solver used into a bounce of the combined bounciness times the
 // approach speed. The second sweep Bullet makes before integrating is skipped for a body whose
 // first sweep met nothing and whose velocity the solver left alone: it would find the same.
+// Bullet's bounds pass skips the kinematic objects whose bounds the transform push has just set:
+// Bullet moves a kinematic object only through us, so it would set the same bounds again, and a
+// second setting of the same bounds changes nothing in the broadphase but the place of the
+// object in its list of this step's moves (a list Bullet reads for objects that stopped moving).
 
 #include <btBulletDynamicsCommon.h>
 
+#include <cstdint>
 #include <vector>
 
 namespace engine {
+
+class PhysicsActor;
 
 class PhysicsDynamicsWorld final : public btDiscreteDynamicsWorld {
 public:
@@ -34,10 +41,14 @@ public:
     const std::vector<PredictiveContact>& predictiveContacts() const { return predictive_; }
     /// Drops the predictive contacts of the last step (they are only valid inside it).
     void ReleasePredictiveContacts();
+    /// Sets the actor's object's bounds in the broadphase from its pose and shape now; a kinematic
+    /// one is then left out of the next bounds pass (as long as nothing else touches it).
+    void UpdateBounds(PhysicsActor& actor);
 
 protected:
     void createPredictiveContacts(btScalar timeStep) override;
     void integrateTransforms(btScalar timeStep) override;
+    void updateAabbs() override;
 
 private:
     struct SweepHit {
@@ -55,6 +66,9 @@ private:
     // its velocity then. A body the solver did not touch would sweep the same path again.
     std::vector<char> sweptClear_;
     std::vector<btVector3> sweptVelocity_;
+    // Counts Bullet's bounds passes; an actor whose freshBoundsPass is the current one had its
+    // bounds set since the last pass.
+    std::uint64_t boundsPass_ = 1;
 };
 
 }  // namespace engine

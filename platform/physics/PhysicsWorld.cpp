@@ -15,6 +15,7 @@
 #include "platform/physics/ContactTracker.h"
 #include "platform/physics/NarrowphaseCallbacks.h"
 #include "platform/physics/PhysicsActor.h"
+#include "platform/physics/PhysicsBroadphase.h"
 #include "platform/physics/PhysicsDynamicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 
@@ -59,7 +60,7 @@ PhysicsWorld* PhysicsWorld::Existing() {
 PhysicsWorld::PhysicsWorld()
     : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
-      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      broadphase_(MakePhysicsBroadphase()),
       filter_(std::make_unique<BroadphaseFilter>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       contacts_(std::make_unique<ContactTracker>()),

@@ -140,7 +140,7 @@ private:
     void ApplyBodySettings(Rigidbody& body);
     void UpdateMassAndSweep(Rigidbody& body);
     void PushStatic(PhysicsActor& actor, bool force);
-    void PushBody(Rigidbody& body);
+    void PushBody(Rigidbody& body, bool pollLayers);
     bool SyncMembers(PhysicsActor& actor, const Transform& frame, const glm::vec3& frameScale,
                      bool frameScaleChanged);
     void PollLayers(PhysicsActor& actor);
@@ -158,6 +158,8 @@ private:
 
     glm::vec3 gravity_{0.0f, -9.81f, 0.0f};
     LayerCollisionMatrix layers_;
+    // SceneObject::LayerChanges() when the push last read every body's members' layers.
+    std::uint64_t polledLayerChanges_ = ~std::uint64_t{0};
     bool queriesHitTriggers_ = true;
 
     std::vector<Rigidbody*> bodies_;  // registered bodies, in registration order

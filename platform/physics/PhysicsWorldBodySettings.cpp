@@ -21,6 +21,7 @@ namespace engine {
 void PhysicsWorld::ApplyBodySettings(Rigidbody& body) {
     BodyState& s = body.State();
     btRigidBody& o = s.solid.object();
+    s.solid.freshBoundsPass = s.trigger.freshBoundsPass = 0;  // a body that stops being kinematic
     const int kindFlags = btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT;
     if (body.isKinematic()) {
         o.setMassProps(0, btVector3(0, 0, 0));

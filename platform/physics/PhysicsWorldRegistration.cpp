@@ -161,12 +161,14 @@ void PhysicsWorld::RemoveActorObject(PhysicsActor& actor) {
     if (!actor.world) return;
     world_->removeRigidBody(&actor.object());
     actor.world = nullptr;
+    actor.freshBoundsPass = 0;
 }
 
 void PhysicsWorld::InsertActor(PhysicsActor& actor) {
     if (actor.world) return;
     world_->addRigidBody(&actor.object(), static_cast<int>(actor.group()), static_cast<int>(actor.mask()));
     actor.world = this;
+    actor.freshBoundsPass = 0;  // entering, Bullet sets bounds without the contact margin
 }
 
 void PhysicsWorld::ReinsertActor(PhysicsActor& actor) {

@@ -40,8 +40,12 @@ void PhysicsWorld::SyncTransforms() {
 void PhysicsWorld::PushTransforms() {
     Flush();
     reattach_.clear();
+    // Layers change seldom; the bodies' members are looked at only after a change somewhere.
+    const std::uint64_t layerChanges = SceneObject::LayerChanges();
+    const bool pollLayers = layerChanges != polledLayerChanges_;
+    polledLayerChanges_ = layerChanges;
     for (Rigidbody* body : bodies_)
-        if (body) PushBody(*body);
+        if (body) PushBody(*body, pollLayers);
     for (PhysicsActor* actor : statics_) PushStatic(*actor, false);
     if (!reattach_.empty()) {
         for (Collider* c : reattach_) {
@@ -68,10 +72,10 @@ void PhysicsWorld::PushStatic(PhysicsActor& actor, bool force) {
     const btTransform pose = StaticPose(collider);
     actor.object().setWorldTransform(pose);
     actor.object().setInterpolationWorldTransform(pose);
-    if (actor.world) world_->updateSingleAabb(&actor.object());
+    if (actor.world) world_->UpdateBounds(actor);
 }
 
-void PhysicsWorld::PushBody(Rigidbody& body) {
+void PhysicsWorld::PushBody(Rigidbody& body, bool pollLayers) {
     BodyState& s = *body.physicsState();
     const Transform& t = body.GetTransform();
     btRigidBody& o = s.solid.object();
@@ -92,7 +96,7 @@ void PhysicsWorld::PushBody(Rigidbody& body) {
             s.movePosition.reset();
             s.moveRotation.reset();
         }
-        if (s.solid.world) world_->updateSingleAabb(&o);
+        if (s.solid.world) world_->UpdateBounds(s.solid);
     }
     bool frameScaleChanged = false;
     if (moved) {
@@ -106,14 +110,16 @@ void PhysicsWorld::PushBody(Rigidbody& body) {
     SyncMembers(s.trigger, t, s.frameScale, frameScaleChanged);
     if (reshaped && !s.solid.structureDirty()) {
         UpdateMassAndSweep(body);
-        if (s.solid.world) world_->updateSingleAabb(&o);
+        if (s.solid.world) world_->UpdateBounds(s.solid);
     }
     if (s.trigger.world) {
         s.trigger.object().setWorldTransform(o.getWorldTransform());
-        world_->updateSingleAabb(&s.trigger.object());
+        world_->UpdateBounds(s.trigger);
     }
-    PollLayers(s.solid);
-    PollLayers(s.trigger);
+    if (pollLayers) {
+        PollLayers(s.solid);
+        PollLayers(s.trigger);
+    }
     s.preStepVelocity = o.getLinearVelocity();
     if (s.solid.structureDirty() || s.trigger.structureDirty()) dirty_ = true;
 }
@@ -130,14 +136,16 @@ bool PhysicsWorld::SyncMembers(PhysicsActor& actor, const Transform& frame, cons
     for (Collider* c : actor.members()) {
         ColliderState& s = c->physicsState();
         const Transform& t = c->GetTransform();
+        // On the body's object or right below it, and not moved itself since its key was taken:
+        // the key still holds (see below) without reading where the body's move left it.
+        if (s.keyValid && !frameScaleChanged && t.ownChangeStamp() == s.keyOwnStamp &&
+            s.keyFrameScale == frameScale)
+            continue;
         if (t.changeStamp() == s.checkedStamp && !frameScaleChanged) continue;
         s.checkedStamp = t.changeStamp();
-        if (!StillAttachedCorrectly(*c)) {
-            reattach_.push_back(c);
-            continue;
-        }
         // Most colliders sit on the body's object or right below it: their pose in the body
-        // depends only on local values, which a turning ring does not change.
+        // depends only on local values, which a turning ring does not change. Such a collider
+        // is still the body's (a body added on its own object takes it over at once).
         const SceneObject& object = c->GetSceneObject();
         const bool onFrame = &object == &frameObject;
         const bool belowFrame = object.parentObject() == &frameObject;
@@ -145,7 +153,12 @@ bool PhysicsWorld::SyncMembers(PhysicsActor& actor, const Transform& frame, cons
             (onFrame || (s.keyPosition == t.localPosition() && s.keyRotation == t.localRotation() &&
                          s.keyScale == t.localScale())))
             continue;
+        if (!StillAttachedCorrectly(*c)) {
+            reattach_.push_back(c);
+            continue;
+        }
         s.keyValid = onFrame || belowFrame;
+        s.keyOwnStamp = t.ownChangeStamp();
         s.keyFrameScale = frameScale;
         s.keyPosition = t.localPosition();
         s.keyRotation = t.localRotation();

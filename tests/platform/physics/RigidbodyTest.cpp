@@ -5,6 +5,9 @@
 
 #include <glm/gtx/quaternion.hpp>
 
+#include <functional>
+#include <string>
+
 namespace engine::testing {
 namespace {
 
@@ -112,6 +115,64 @@ TEST_F(RigidbodyTest, KinematicBodyMovedByItsTransformTeleports) {
     EXPECT_NEAR(body->position().x, 3.0f, 1e-5f);
     EXPECT_NEAR(glm::length(body->velocity()), 0.0f, 1e-5f);
     EXPECT_TRUE(Physics::Raycast({3, 5, 0}, {0, -1, 0}).has_value());
+}
+
+TEST_F(RigidbodyTest, AKinematicBodyLongInMotionStillMeetsWhatRestsInItsWay) {
+    // A moving kinematic solid is kept among the broadphase's resting objects; whatever can meet
+    // it must not rest there with it: a sleeping body, a static trigger, another body's trigger.
+    struct Case {
+        const char* what;
+        const char* heard;                    // what the target hears
+        std::function<SceneObject*()> place;  // at x = 3; returns the object that hears the meeting
+    };
+    const Case cases[] = {
+        {"sleeping ball", "Enter",
+         [&] {
+             SceneObject* ball = Ball("Target", {3, 0, 0}, 0.25f);
+             Steps(2);
+             BodyOf(ball).Sleep();
+             return ball;
+         }},
+        {"static trigger", "TriggerEnter",
+         [&] {
+             SceneObject* zone = Box("Target", {3, 0, 0}, {1, 2, 2});
+             zone->GetComponent<BoxCollider>()->SetIsTrigger(true);
+             return zone;
+         }},
+        {"trigger of a kinematic body", "TriggerEnter",
+         [&] {
+             SceneObject* carrier = Box("Carrier", {3, 6, 0}, {1, 1, 1});
+             carrier->AddComponent<Rigidbody>()->SetIsKinematic(true);
+             SceneObject* sensor = world.Create("Target", carrier);
+             sensor->GetTransform().SetLocalPosition({0, -6, 0});
+             auto* box = sensor->AddComponent<BoxCollider>();
+             box->SetSize({1, 2, 2});
+             box->SetIsTrigger(true);
+             return carrier;
+         }},
+    };
+    for (const Case& c : cases) {
+        SceneObject* mover = Box("Mover", {-2, 0, 0}, {1, 1, 1});
+        Rigidbody* body = mover->AddComponent<Rigidbody>();
+        body->SetIsKinematic(true);
+        Steps(5);
+        SceneObject* target = c.place();
+        auto* recorder = target->AddComponent<ContactRecorder>();
+        for (int i = 1; i <= 120; ++i) {  // in motion for 60 steps before it reaches x = 2.5
+            body->MovePosition({-2.0f + 0.05f * static_cast<float>(i), 0, 0});
+            Steps(1);
+        }
+        const ContactRecorder::Entry* met = recorder->First(c.heard);
+        ASSERT_NE(met, nullptr) << c.what;
+        EXPECT_EQ(met->other, "Mover") << c.what;
+        if (target->GetComponent<Rigidbody>() == nullptr || BodyOf(target).isKinematic()) {
+            EXPECT_EQ(PositionOf(target).x, 3.0f) << c.what;
+        } else {
+            EXPECT_GT(PositionOf(target).x, 4.2f) << "pushed ahead";
+        }
+        Object::DestroyImmediate(mover);
+        Object::DestroyImmediate(target);
+    }
 }
 
 TEST_F(RigidbodyTest, DynamicBodyMovedByCodeIsPlacedThereAndKeepsItsVelocity) {
