@@ -5,7 +5,8 @@
 // that a reload keeps the money, and that the canvas shows a picture. It also reports the
 // page's first frame, frame times and compressed download (bench/README.md keeps the figures).
 //
-// usage: node web/browser-test.js BUILD_WEB_FOLDER [--bench]
+// usage: node web/browser-test.js BUILD_WEB_FOLDER [--bench | --bench-only]; CHROMIUM_ARGS adds
+// switches to chromium's command line (e.g. --js-flags=...).
 // Screenshots go to build/web-test/. Exits 0 when every check passes.
 'use strict';
 
@@ -17,7 +18,8 @@ const zlib = require('zlib');
 
 const root = path.resolve(__dirname, '..');
 const site = path.resolve(process.argv[2] || path.join(root, 'build/web'));
-const bench = process.argv.includes('--bench');
+const benchOnly = process.argv.includes('--bench-only');
+const bench = benchOnly || process.argv.includes('--bench');
 const out = path.join(root, 'build/web-test');
 const puppeteer = require(path.join(root, 'build/web-deps/node/node_modules/puppeteer-core'));
 
@@ -34,7 +36,9 @@ function serve(folder) {
       response.end();
       return;
     }
-    response.writeHead(200, {'Content-Type': kTypes[path.extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-store'});
+    // Cross-origin isolated, so the page's clock reads to 5 µs rather than 100 µs (the frame figure).
+    response.writeHead(200, {'Content-Type': kTypes[path.extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-store',
+                             'Cross-Origin-Opener-Policy': 'same-origin', 'Cross-Origin-Embedder-Policy': 'require-corp'});
     fs.createReadStream(file).pipe(response);
   });
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
@@ -106,6 +110,109 @@ function downloadSize(folder) {
   return {raw, compressed};
 }
 
+// The checks; the page's state after its first frame.
+async function browserTest(browser, url, check, faults) {
+  const page = await browser.newPage();
+  page.on('pageerror', (error) => faults.push(String(error)));
+  page.on('console', (message) => {
+    if (message.type() === 'error') faults.push(message.text());
+    if (process.env.RINGSHOT_WEB_LOG) console.log('page:', message.text());
+  });
+  await page.setViewport({width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true});
+  const cdp = await page.target().createCDPSession();
+
+  await page.goto(url, {waitUntil: 'load'});
+  const first = await waitFor(page, 'the first frame', (s) => s.frames > 0);
+  const game = await waitFor(page, 'the game after the splash', inPlay);
+  check('the splash gives way to the game', true, `first scene "${first.scene}", first frame ${Math.round(first.firstFrameMs)} ms after the page's start`);
+
+  const box = await (await page.$('#canvas')).boundingBox();
+  const field = {x: box.x + box.width / 2, y: box.y + box.height * 0.45};
+  const before = game.money;
+  for (let i = 0; i < 16; ++i) {
+    await tap(cdp, field.x, field.y);
+    await new Promise((r) => setTimeout(r, 120));
+  }
+  const earned = await waitFor(page, 'money from the taps', (s) => s.money > before);
+  check('taps fire and strikes pay', earned.money > before, `money ${before} -> ${earned.money}`);
+  const played = await state(page);
+  console.log(`     frame: ${played.simulationMs.toFixed(2)} ms of game work, ${played.renderMs.toFixed(2)} ms of drawing ` +
+              `(CPU side, GL calls included), averaged over the last frames`);
+  const coloursAfterTaps = await canvasShot(page, path.join(out, 'after-taps.png'));
+  check('the canvas shows a picture after the taps', coloursAfterTaps >= 12, `${coloursAfterTaps} colours`);
+
+  // The copies to IndexedDB follow the commits; the reload itself comes at once after a
+  // look at the state, so what changed since the last copy goes with the page's hiding.
+  const flushes = (await state(page)).flushes;
+  await waitFor(page, 'a copy to IndexedDB after the commits', (s) => s.flushes > flushes);
+  const kept = await state(page);
+  await page.reload({waitUntil: 'load'});
+  const reloaded = await waitFor(page, 'the game after the reload', inPlay);
+  check('a reload keeps the money', reloaded.money >= kept.money, `kept ${kept.money}, after the reload ${reloaded.money}`);
+  const sameLevel = (a, b) => a && b && a.index === b.index && a.template === b.template;
+  check('a reload keeps the level and its broken bricks',
+        sameLevel(kept.level, reloaded.level) && kept.brokenShare > 0 && reloaded.bricksLeft <= kept.bricksLeft,
+        `level "${kept.level && kept.level.template}" -> "${reloaded.level && reloaded.level.template}", ` +
+        `${kept.bricksLeft} bricks left before the reload (${Math.round(kept.brokenShare * 100)}% broken), ${reloaded.bricksLeft} after`);
+  const coloursAfterReload = await canvasShot(page, path.join(out, 'after-reload.png'));
+  check('the canvas shows a picture after the reload', coloursAfterReload >= 12, `${coloursAfterReload} colours`);
+  check('no errors on the page', faults.length === 0, faults.slice(0, 3).join(' | '));
+
+  await page.close();  // a page behind another gets its frames throttled
+  return first;
+}
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const spread = (values, digits) => `${Math.min(...values).toFixed(digits)}–${Math.max(...values).toFixed(digits)} ` +
+                                   `(median ${median(values).toFixed(digits)}, ${values.length} runs)`;
+
+// When each file of the page had arrived, ms from the page's start.
+async function arrivals(page) {
+  return page.evaluate(() => Object.fromEntries(performance.getEntriesByType('resource')
+                                                    .map((e) => [e.name.split('/').pop(), e.responseEnd])));
+}
+
+// The frame figure (app/FrameCostMeter.h; bench/WebFrameBench.cpp is the native one): a first
+// launch in a browser context of its own, `?autoplay&fixedstep&seed=7` (one 1/60 s step a frame,
+// the autoplayers tapping and buying) on a 390x844 canvas at device pixel ratio 1, the mean of
+// frames 600 to 1199 of play, the frame's work without its draw. The software rasteriser's time
+// is not in it, but it paces the frames. BENCH_RUNS runs (3); each gives a first frame too.
+async function benchmark(browser, url, tested) {
+  const runs = Number(process.env.BENCH_RUNS || 3);
+  const work = [], draw = [], firstFrames = [];
+  for (let run = 0; run < runs; ++run) {
+    const context = await browser.createBrowserContext();
+    try {
+      const page = await context.newPage();
+      await page.bringToFront();
+      await page.setViewport({width: 390, height: 844, deviceScaleFactor: 1, isMobile: true, hasTouch: true});
+      await page.goto(url + '?autoplay&fixedstep&seed=7', {waitUntil: 'load'});
+      const started = await waitFor(page, 'the first frame', (s) => s.frames > 0);
+      const files = await arrivals(page);
+      if (run === 0 && !(await page.evaluate(() => self.crossOriginIsolated)))
+        console.log('bench: the page is not cross-origin isolated: its clock reads to 100 µs');
+      const played = await waitFor(page, '1,200 frames of play', (s) => s.frameFigure && s.frameFigure.done);
+      const t = started.start;
+      work.push(played.frameFigure.workMs);
+      draw.push(played.frameFigure.drawMs);
+      firstFrames.push(t.firstFrameMs);
+      const at = (name) => (files[name] === undefined ? '?' : Math.round(files[name]));
+      console.log(`bench: run ${run + 1}: frame ${played.frameFigure.workMs.toFixed(3)} ms of game work, ` +
+                  `${played.frameFigure.drawMs.toFixed(3)} ms of drawing; first frame ${Math.round(t.firstFrameMs)} ms ` +
+                  `(arrived: index.js ${at('index.js')}, index.wasm ${at('index.wasm')}, index.data ${at('index.data')}; ` +
+                  `main ${Math.round(t.mainMs)}, saved data ${Math.round(t.storageMs)}, storage and mixer ${Math.round(t.systemsMs)}, ` +
+                  `WebGL and renderer ${Math.round(t.windowMs)}, first scene ${Math.round(t.sceneMs)})`);
+    } finally {
+      await context.close();
+    }
+  }
+  const size = downloadSize(site);
+  console.log(`bench: frame ${spread(work, 3)} ms of game work, ${spread(draw, 3)} ms of drawing (CPU side, GL calls included)`);
+  console.log(`bench: first frame ${spread(firstFrames, 0)} ms after the page's start in a fresh browser context` +
+              (tested ? `; ${Math.round(tested.firstFrameMs)} ms in the browser test's` : ''));
+  console.log(`bench: download ${(size.raw / 1e6).toFixed(2)} MB, ${(size.compressed / 1e6).toFixed(2)} MB gzip`);
+}
+
 async function main() {
   fs.mkdirSync(out, {recursive: true});
   const server = await serve(site);
@@ -116,7 +223,7 @@ async function main() {
     headless: true,
     userDataDir: profile,
     args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--autoplay-policy=no-user-gesture-required',
-           '--disable-gpu-sandbox', '--mute-audio'],
+           '--disable-gpu-sandbox', '--mute-audio', ...(process.env.CHROMIUM_ARGS || '').split(' ').filter(Boolean)],
   });
   const results = [];
   const check = (name, ok, detail) => {
@@ -125,66 +232,8 @@ async function main() {
   };
   const faults = [];
   try {
-    const page = await browser.newPage();
-    page.on('pageerror', (error) => faults.push(String(error)));
-    page.on('console', (message) => {
-      if (message.type() === 'error') faults.push(message.text());
-      if (process.env.RINGSHOT_WEB_LOG) console.log('page:', message.text());
-    });
-    await page.setViewport({width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true});
-    const cdp = await page.target().createCDPSession();
-
-    await page.goto(url, {waitUntil: 'load'});
-    const first = await waitFor(page, 'the first frame', (s) => s.frames > 0);
-    const game = await waitFor(page, 'the game after the splash', inPlay);
-    check('the splash gives way to the game', true, `first scene "${first.scene}", first frame ${Math.round(first.firstFrameMs)} ms after the page's start`);
-
-    const box = await (await page.$('#canvas')).boundingBox();
-    const field = {x: box.x + box.width / 2, y: box.y + box.height * 0.45};
-    const before = game.money;
-    for (let i = 0; i < 16; ++i) {
-      await tap(cdp, field.x, field.y);
-      await new Promise((r) => setTimeout(r, 120));
-    }
-    const earned = await waitFor(page, 'money from the taps', (s) => s.money > before);
-    check('taps fire and strikes pay', earned.money > before, `money ${before} -> ${earned.money}`);
-    const played = await state(page);
-    console.log(`     frame: ${played.simulationMs.toFixed(2)} ms of game work, ${played.renderMs.toFixed(2)} ms of drawing ` +
-                `(CPU side, GL calls included), averaged over the last frames`);
-    const coloursAfterTaps = await canvasShot(page, path.join(out, 'after-taps.png'));
-    check('the canvas shows a picture after the taps', coloursAfterTaps >= 12, `${coloursAfterTaps} colours`);
-
-    // The copies to IndexedDB follow the commits; the reload itself comes at once after a
-    // look at the state, so what changed since the last copy goes with the page's hiding.
-    const flushes = (await state(page)).flushes;
-    await waitFor(page, 'a copy to IndexedDB after the commits', (s) => s.flushes > flushes);
-    const kept = await state(page);
-    await page.reload({waitUntil: 'load'});
-    const reloaded = await waitFor(page, 'the game after the reload', inPlay);
-    check('a reload keeps the money', reloaded.money >= kept.money, `kept ${kept.money}, after the reload ${reloaded.money}`);
-    const sameLevel = (a, b) => a && b && a.index === b.index && a.template === b.template;
-    check('a reload keeps the level and its broken bricks',
-          sameLevel(kept.level, reloaded.level) && kept.brokenShare > 0 && reloaded.bricksLeft <= kept.bricksLeft,
-          `level "${kept.level && kept.level.template}" -> "${reloaded.level && reloaded.level.template}", ` +
-          `${kept.bricksLeft} bricks left before the reload (${Math.round(kept.brokenShare * 100)}% broken), ${reloaded.bricksLeft} after`);
-    const coloursAfterReload = await canvasShot(page, path.join(out, 'after-reload.png'));
-    check('the canvas shows a picture after the reload', coloursAfterReload >= 12, `${coloursAfterReload} colours`);
-    check('no errors on the page', faults.length === 0, faults.slice(0, 3).join(' | '));
-
-    if (bench) {
-      // Frame cost with the game playing itself at fixed 1/60 s frames, on a canvas of 390x844
-      // pixels (the software rasteriser's time is not in the figure, but it paces the frames).
-      await page.setViewport({width: 390, height: 844, deviceScaleFactor: 1, isMobile: true, hasTouch: true});
-      await page.goto(url + '?autoplay&fixedstep', {waitUntil: 'load'});
-      await waitFor(page, 'the game', (s) => s.scene === 'Game' && s.frames > 0);
-      const start = (await state(page)).frames;
-      const played = await waitFor(page, '600 frames of play', (s) => s.frames >= start + 600);
-      const size = downloadSize(site);
-      console.log(`bench: simulation ${played.simulationMs.toFixed(2)} ms/frame, draw (CPU side, GL calls included) ` +
-                  `${played.renderMs.toFixed(2)} ms/frame, money ${played.money}`);
-      console.log(`bench: first frame ${Math.round(first.firstFrameMs)} ms after the page's start`);
-      console.log(`bench: download ${(size.raw / 1e6).toFixed(2)} MB, ${(size.compressed / 1e6).toFixed(2)} MB gzip`);
-    }
+    const first = benchOnly ? null : await browserTest(browser, url, check, faults);
+    if (bench) await benchmark(browser, url, first);
   } catch (error) {
     check('the browser test ran to its end', false, error.message);
   } finally {

@@ -1,7 +1,7 @@
 #!/usr/bin/env node
-// A CPU profile of the autoplayed page (`index.html?autoplay&fixedstep`, 390x844 at device pixel
-// ratio 1, as the frame benchmark of web/browser-test.js): DevTools' sampling profiler over
-// SECONDS once the game has run for three, then the time per frame by function, self and
+// A CPU profile of the autoplayed page (`index.html?autoplay&fixedstep&seed=7`, 390x844 at device
+// pixel ratio 1, as the frame benchmark of web/browser-test.js): DevTools' sampling profiler over
+// SECONDS from the 600th frame of play (where the frame figure starts), then the time per frame by function, self and
 // inclusive. Function names need a build linked with --profiling-funcs, e.g.
 //   emcmake cmake -S . -B build/web-prof -G Ninja -DCMAKE_BUILD_TYPE=Release \
 //     -DCMAKE_EXE_LINKER_FLAGS=--profiling-funcs -DRINGSHOT_WEB_OUT=$PWD/build/web-prof-out
@@ -28,7 +28,7 @@ function serve(folder) {
 async function state(page) { return page.evaluate(() => { try { return JSON.parse(Module.ccall('ringshot_web_state', 'string', [], [])); } catch (e) { return null; } }); }
 (async () => {
   const server = await serve(site);
-  const url = `http://127.0.0.1:${server.address().port}/index.html?autoplay&fixedstep`;
+  const url = `http://127.0.0.1:${server.address().port}/index.html?autoplay&fixedstep&seed=7`;
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'wt-prof-'));
   const browser = await puppeteer.launch({executablePath: process.env.CHROMIUM || '/usr/bin/chromium', headless: true, userDataDir: profile,
     args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--autoplay-policy=no-user-gesture-required', '--disable-gpu-sandbox', '--mute-audio']});
@@ -37,11 +37,10 @@ async function state(page) { return page.evaluate(() => { try { return JSON.pars
   page.on('console', (m) => { if (process.env.LOG) console.log('page:', m.text()); });
   const cdp = await page.target().createCDPSession();
   await page.goto(url, {waitUntil: 'load'});
-  for (;;) { const s = await state(page); if (s && s.scene === 'Game' && s.frames > 0) break; await new Promise((r) => setTimeout(r, 100)); }
-  await new Promise((r) => setTimeout(r, 3000));
+  for (;;) { const s = await state(page); if (s && s.frameFigure && s.frameFigure.played >= 600) break; await new Promise((r) => setTimeout(r, 20)); }
   const s0 = await state(page);
   await cdp.send('Profiler.enable');
-  await cdp.send('Profiler.setSamplingInterval', {interval: 100});
+  await cdp.send('Profiler.setSamplingInterval', {interval: Number(process.env.INTERVAL || 100)});
   await cdp.send('Profiler.start');
   await new Promise((r) => setTimeout(r, seconds * 1000));
   const {profile: prof} = await cdp.send('Profiler.stop');

@@ -4,10 +4,12 @@
 // frame. The data folder is IndexedDB's, loaded before the game starts.
 //
 // Page options (the URL's query): `autoplay` lets the game play itself; `fixedstep` runs every
-// frame as 1/60 s whatever the real time (the measurements of bench/README.md).
+// frame as 1/60 s whatever the real time; `seed=N` seeds the random source (the measurements of
+// bench/README.md).
 
 #include "Autoplayer.h"
 #include "ContentFolder.h"
+#include "FrameCostMeter.h"
 #include "GameStateDump.h"
 #include "IdleAutoplayer.h"
 #include "RegisterTypes.h"
@@ -19,6 +21,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/base/Log.h"
 #include "platform/base/LogConsole.h"
+#include "platform/base/Random.h"
 #include "platform/content/AssetDatabase.h"
 #include "platform/content/JsonSceneLoader.h"
 #include "platform/core/Application.h"
@@ -40,6 +43,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -55,6 +59,17 @@ bool PageOption(const char* name) {
                    return params.has(UTF8ToString($0)) ? 1 : 0;
                },
                name) != 0;
+}
+
+/// The option's value (`name=N`, 0 to 2^31 - 1); -1 when absent or not such a number.
+int PageNumber(const char* name) {
+    return EM_ASM_INT(
+        {
+            var value = new URLSearchParams(window.location.search).get(UTF8ToString($0));
+            var number = value == null || value.length == 0 ? -1 : Number(value);
+            return Number.isInteger(number) && number >= 0 && number < 2147483648 ? number : -1;
+        },
+        name);
 }
 
 /// Tells the page what went wrong where the canvas would be.
@@ -95,8 +110,7 @@ struct WebGame {
     double simulationMs = 0.0;
     double renderMs = 0.0;
     std::uint64_t frames = 0;
-    // Milliseconds from the page's start to the end of the first frame.
-    double firstFrameMs = 0.0;
+    FrameCostMeter meter;
 
     ~WebGame() {
         app.Shutdown();
@@ -105,6 +119,18 @@ struct WebGame {
 };
 
 WebGame* game = nullptr;
+
+// Milliseconds from the page's start: main() entered (the code compiled and the data package in
+// the file system), the saved data loaded, the storage opened and the mixer read, the WebGL
+// context and the renderer made, the first scene loaded, the first frame ended.
+struct StartTimes {
+    double main = 0.0;
+    double storage = 0.0;
+    double systems = 0.0;
+    double window = 0.0;
+    double scene = 0.0;
+    double firstFrame = 0.0;
+} startTimes;
 
 void Stop() {
     if (!game || game->stopped) return;
@@ -122,18 +148,23 @@ void Frame() {
     const double delta =
         game->fixedStep ? engine::FrameLoop::kHeadlessFrameDelta : (now - game->lastFrame) / 1000.0;
     game->lastFrame = now;
+    game->meter.BeginFrame();
     game->loop.RunFrame(std::max(delta, 0.0));
-    const double spent = emscripten_get_now() - now;
     const double render = game->window->LastRenderSeconds() * 1000.0;
+    game->meter.EndFrame(game->app.Scenes().GetActiveScene().name() == "Game", render);
+    const double spent = emscripten_get_now() - now;
     // An average over about the last 60 frames: steady enough to read, quick to follow.
     const double weight = game->frames < 60 ? 1.0 / static_cast<double>(game->frames + 1) : 1.0 / 60.0;
     game->simulationMs += (spent - render - game->simulationMs) * weight;
     game->renderMs += (render - game->renderMs) * weight;
-    if (game->frames++ == 0) game->firstFrameMs = emscripten_get_now();
+    if (game->frames++ == 0) startTimes.firstFrame = emscripten_get_now();
     if (game->app.QuitRequested()) Stop();
 }
 
 void Start() {
+    startTimes.storage = emscripten_get_now();
+    if (const int seed = PageNumber("seed"); seed >= 0)
+        engine::Random::Seed(static_cast<std::uint64_t>(seed));
     engine::DataFolder::SetRoot(kDataFolder);
     Vantrock::RemoteConfig::LoadFromDataFolder();
     engine::StorageSystem& storage = engine::StorageSystem::Instance();
@@ -144,13 +175,19 @@ void Start() {
 
     game = new WebGame();
     WebGame& g = *game;
+    // A page is watched as a desktop window is: the splash spreads its reading of the level
+    // templates over its frames (one a frame, behind its progress bar) instead of reading all
+    // of them in the first frame, which would keep the page blank for a second or more.
+    g.app.isHeadless = false;
     g.app.AddSystem(&storage);
     g.app.AddSystem(&g.physics);
     g.app.AddSystem(&g.audio);
     g.audio.SetNamedSoundMixer(engine::AssetDatabase::Load<engine::AudioMixer>("Sounds/MainMixer"));
 
     std::string error;
+    startTimes.systems = emscripten_get_now();
     g.window = WebWindowSystem::Open(g.input, error);
+    startTimes.window = emscripten_get_now();
     if (!g.window) {
         ShowFault("the game cannot draw in this browser: " + error);
         return;
@@ -187,6 +224,7 @@ void Start() {
         return;
     }
     AddGameStateSections();
+    startTimes.scene = emscripten_get_now();
     g.lastFrame = emscripten_get_now();
     emscripten_set_main_loop(Frame, 0, EM_FALSE);
 }
@@ -208,7 +246,16 @@ EMSCRIPTEN_KEEPALIVE const char* ringshot_web_state() {
     state["flushes"] = engine::IdbfsStorage::FlushCount();
     state["simulationMs"] = game ? game->simulationMs : 0.0;
     state["renderMs"] = game ? game->renderMs : 0.0;
-    state["firstFrameMs"] = game ? game->firstFrameMs : 0.0;
+    state["firstFrameMs"] = ringshot::startTimes.firstFrame;
+    state["start"] = {
+        {"mainMs", ringshot::startTimes.main},       {"storageMs", ringshot::startTimes.storage},
+        {"systemsMs", ringshot::startTimes.systems}, {"windowMs", ringshot::startTimes.window},
+        {"sceneMs", ringshot::startTimes.scene},     {"firstFrameMs", ringshot::startTimes.firstFrame}};
+    if (game)
+        state["frameFigure"] = {{"played", game->meter.played()},
+                                {"done", game->meter.done()},
+                                {"workMs", game->meter.workMs()},
+                                {"drawMs", game->meter.drawMs()}};
     text = state.dump();
     return text.c_str();
 }
@@ -216,6 +263,7 @@ EMSCRIPTEN_KEEPALIVE const char* ringshot_web_state() {
 }  // extern "C"
 
 int main() {
+    ringshot::startTimes.main = emscripten_get_now();
     ringshot::RegisterTypes();
     engine::IdbfsStorage::Mount(ringshot::kDataFolder, [] { ringshot::Start(); });
     return 0;  // the page goes on in the browser's callbacks
