@@ -56,6 +56,7 @@ public:
     engine::ScriptedInputSource& input() { return input_; }
     engine::Application& app() { return *app_; }
     engine::FrameLoop& loop() { return *loop_; }
+    engine::PhysicsWorld& physics() { return physics_; }
 
 private:
     bool ok_ = false;

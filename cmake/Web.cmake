@@ -85,13 +85,24 @@ include(cmake/UnityExclusions.cmake)
 ringshot_exclude_from_unity(ringshot_platform ringshot_render ringshot_audio ringshot_game)
 
 # The application: the desktop's app/ less its SDL window and main, plus app/web/.
-file(GLOB app_sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/app/*.cpp" "${CMAKE_SOURCE_DIR}/app/web/*.cpp")
+file(GLOB app_sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/app/*.cpp")
 list(FILTER app_sources EXCLUDE REGEX "/app/(main|GameApp|WindowSystem|SdlEventTranslator)\\.cpp$")
-add_executable(ringshot ${app_sources})
-target_include_directories(ringshot PRIVATE "${CMAKE_SOURCE_DIR}/app" "${CMAKE_SOURCE_DIR}")
-target_compile_definitions(ringshot PRIVATE RINGSHOT_ASSETS_DIR="${RINGSHOT_ASSETS_DIR}")
-target_link_libraries(ringshot PRIVATE ringshot_game ringshot_statemachine ringshot_utilities
-  ringshot_framework ringshot_render ringshot_audio ringshot_web ringshot_platform)
+add_library(ringshot_web_app STATIC ${app_sources})
+target_include_directories(ringshot_web_app PUBLIC "${CMAKE_SOURCE_DIR}/app" "${CMAKE_SOURCE_DIR}")
+target_compile_definitions(ringshot_web_app PRIVATE RINGSHOT_ASSETS_DIR="${RINGSHOT_ASSETS_DIR}")
+target_link_libraries(ringshot_web_app PUBLIC ringshot_game ringshot_statemachine ringshot_utilities
+  ringshot_framework ringshot_render ringshot_audio ringshot_platform)
+file(GLOB web_app_sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/app/web/*.cpp")
+add_executable(ringshot ${web_app_sources})
+target_link_libraries(ringshot PRIVATE ringshot_web_app ringshot_web)
+
+# The page's frame benchmark without the page, run by node (bench/web/FrameNode.cpp): built on
+# demand, with the host's file system for the content and the data folder.
+add_executable(ringshot_frame_node EXCLUDE_FROM_ALL bench/web/FrameNode.cpp)
+target_compile_definitions(ringshot_frame_node PRIVATE RINGSHOT_SOURCE_ASSETS="${CMAKE_SOURCE_DIR}/assets")
+target_link_libraries(ringshot_frame_node PRIVATE ringshot_web_app)
+target_link_options(ringshot_frame_node PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1
+  -sINITIAL_MEMORY=64MB -sEXIT_RUNTIME=1 -sWASM_ASYNC_COMPILATION=0 -lopenal)
 # build/web/: index.html, index.js, index.wasm and index.data.
 set(RINGSHOT_WEB_OUT "${CMAKE_SOURCE_DIR}/build/web" CACHE PATH "where the page is written")
 set_target_properties(ringshot PROPERTIES OUTPUT_NAME index SUFFIX ".html"
@@ -101,7 +112,7 @@ set(web_fonts "/usr/share/fonts/opentype/dosis")
 target_link_options(ringshot PRIVATE
   -sMAX_WEBGL_VERSION=2 -sMIN_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
   -sEXIT_RUNTIME=0 -sMINIFY_HTML=0 -lidbfs.js -lopenal -lhtml5
-  "-sEXPORTED_FUNCTIONS=_main,_ringshot_web_state"
+  "-sEXPORTED_FUNCTIONS=_main,_ringshot_web_state,_ringshot_web_frame_figure"
   "-sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString"
   "--preload-file=${CMAKE_SOURCE_DIR}/assets@/assets"
   "--preload-file=${web_fonts}/Dosis-SemiBold.otf@/fonts/Dosis-SemiBold.otf"

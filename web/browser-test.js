@@ -6,7 +6,8 @@
 // page's first frame, frame times and compressed download (bench/README.md keeps the figures).
 //
 // usage: node web/browser-test.js BUILD_WEB_FOLDER [--bench | --bench-only]; CHROMIUM_ARGS adds
-// switches to chromium's command line (e.g. --js-flags=...).
+// switches to chromium's command line (e.g. --js-flags=...), BENCH_QUERY page options to the
+// bench's (e.g. nodraw).
 // Screenshots go to build/web-test/. Exits 0 when every check passes.
 'use strict';
 
@@ -54,11 +55,22 @@ async function state(page) {
   });
 }
 
-async function waitFor(page, what, predicate) {
+// The frame figure alone (cheap to ask: the bench asks it between the frames it measures).
+async function figure(page) {
+  return page.evaluate(() => {
+    try {
+      return JSON.parse(Module.ccall('ringshot_web_frame_figure', 'string', [], []));
+    } catch (e) {
+      return null;
+    }
+  });
+}
+
+async function waitFor(page, what, predicate, ask = state) {
   const end = Date.now() + kWaitLimitMs;
   let last = null;
   while (Date.now() < end) {
-    last = await state(page);
+    last = await ask(page);
     if (last && predicate(last)) return last;
     await new Promise((r) => setTimeout(r, 100));
   }
@@ -166,6 +178,41 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
 const spread = (values, digits) => `${Math.min(...values).toFixed(digits)}–${Math.max(...values).toFixed(digits)} ` +
                                    `(median ${median(values).toFixed(digits)}, ${values.length} runs)`;
 
+// The scheduler's account (Linux /proc) of the renderers' main threads and of the GPU process:
+// nanoseconds running and waiting on a run queue, summed (the pages other than the bench's idle).
+function rendererThreads() {
+  const totals = {run: 0, wait: 0, gpu: 0};
+  try {
+    for (const pid of fs.readdirSync('/proc').filter((name) => /^\d+$/.test(name))) {
+      let command;
+      try {
+        command = fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8');
+      } catch (e) {
+        continue;
+      }
+      if (!command.includes('chromium')) continue;
+      if (command.includes('--type=gpu-process')) {
+        for (const tid of fs.readdirSync(`/proc/${pid}/task`))
+          totals.gpu += Number(fs.readFileSync(`/proc/${pid}/task/${tid}/schedstat`, 'utf8').split(' ')[0]);
+      } else if (command.includes('--type=renderer')) {
+        const [run, wait] = fs.readFileSync(`/proc/${pid}/task/${pid}/schedstat`, 'utf8').split(' ').map(Number);
+        totals.run += run;
+        totals.wait += wait;
+      }
+    }
+  } catch (e) {
+    return null;  // not Linux
+  }
+  return totals;
+}
+
+function threadsSince(before, frames) {
+  const after = rendererThreads();
+  if (!before || !after || frames <= 0) return null;
+  const perFrame = (ns) => ns / 1e6 / frames;
+  return {runMs: perFrame(after.run - before.run), waitMs: perFrame(after.wait - before.wait), gpuMs: perFrame(after.gpu - before.gpu)};
+}
+
 // When each file of the page had arrived, ms from the page's start.
 async function arrivals(page) {
   return page.evaluate(() => Object.fromEntries(performance.getEntriesByType('resource')
@@ -186,12 +233,16 @@ async function benchmark(browser, url, tested) {
       const page = await context.newPage();
       await page.bringToFront();
       await page.setViewport({width: 390, height: 844, deviceScaleFactor: 1, isMobile: true, hasTouch: true});
-      await page.goto(url + '?autoplay&fixedstep&seed=7', {waitUntil: 'load'});
+      await page.goto(url + '?autoplay&fixedstep&seed=7' + (process.env.BENCH_QUERY ? '&' + process.env.BENCH_QUERY : ''), {waitUntil: 'load'});
       const started = await waitFor(page, 'the first frame', (s) => s.frames > 0);
       const files = await arrivals(page);
       if (run === 0 && !(await page.evaluate(() => self.crossOriginIsolated)))
         console.log('bench: the page is not cross-origin isolated: its clock reads to 100 µs');
-      const played = await waitFor(page, '1,200 frames of play', (s) => s.frameFigure && s.frameFigure.done);
+      const counting = await waitFor(page, 'the 600th frame of play', (f) => f.played >= 600, figure);
+      const threadsBefore = rendererThreads();
+      const measured = await waitFor(page, '1,200 frames of play', (f) => f.done, figure);
+      const threads = threadsSince(threadsBefore, measured.frames - counting.frames);
+      const played = {frameFigure: measured};
       const t = started.start;
       work.push(played.frameFigure.workMs);
       draw.push(played.frameFigure.drawMs);
@@ -201,7 +252,10 @@ async function benchmark(browser, url, tested) {
                   `${played.frameFigure.drawMs.toFixed(3)} ms of drawing; first frame ${Math.round(t.firstFrameMs)} ms ` +
                   `(arrived: index.js ${at('index.js')}, index.wasm ${at('index.wasm')}, index.data ${at('index.data')}; ` +
                   `main ${Math.round(t.mainMs)}, saved data ${Math.round(t.storageMs)}, storage and mixer ${Math.round(t.systemsMs)}, ` +
-                  `WebGL and renderer ${Math.round(t.windowMs)}, first scene ${Math.round(t.sceneMs)})`);
+                  `WebGL and renderer ${Math.round(t.windowMs)}, first scene ${Math.round(t.sceneMs)})` +
+                  (threads ? `; a frame of the page's main thread: ${threads.runMs.toFixed(3)} ms running, ` +
+                             `${threads.waitMs.toFixed(3)} ms ready but waiting for a core; the GPU process ` +
+                             `${threads.gpuMs.toFixed(3)} ms of CPU` : ''));
     } finally {
       await context.close();
     }

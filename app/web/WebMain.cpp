@@ -4,8 +4,8 @@
 // frame. The data folder is IndexedDB's, loaded before the game starts.
 //
 // Page options (the URL's query): `autoplay` lets the game play itself; `fixedstep` runs every
-// frame as 1/60 s whatever the real time; `seed=N` seeds the random source (the measurements of
-// bench/README.md).
+// frame as 1/60 s whatever the real time; `seed=N` seeds the random source; `nodraw` leaves the
+// canvas undrawn (the measurements of bench/README.md).
 
 #include "Autoplayer.h"
 #include "ContentFolder.h"
@@ -208,6 +208,7 @@ void Start() {
         g.app.AddSystem(&g.idleAutoplayer);
     }
     g.fixedStep = PageOption("fixedstep");
+    if (PageOption("nodraw")) g.window->SkipDrawing();
     g.app.AddSystem(&g.contentWatch);
     g.app.AddSystem(&g.saveNotice);
     g.app.AddSystem(&g.idbfs);
@@ -257,6 +258,23 @@ EMSCRIPTEN_KEEPALIVE const char* ringshot_web_state() {
                                 {"workMs", game->meter.workMs()},
                                 {"drawMs", game->meter.drawMs()}};
     text = state.dump();
+    return text.c_str();
+}
+
+/// The frame figure alone, for the bench's polling during its measured frames: the whole state
+/// above is a dump of the scene (milliseconds of the page's main thread each time it is asked),
+/// which would run between the frames it measures.
+EMSCRIPTEN_KEEPALIVE const char* ringshot_web_frame_figure() {
+    static std::string text;
+    using ringshot::game;
+    nlohmann::json figure = nlohmann::json::object();
+    if (game)
+        figure = {{"frames", game->frames},
+                  {"played", game->meter.played()},
+                  {"done", game->meter.done()},
+                  {"workMs", game->meter.workMs()},
+                  {"drawMs", game->meter.drawMs()}};
+    text = figure.dump();
     return text.c_str();
 }
 

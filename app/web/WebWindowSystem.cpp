@@ -33,6 +33,7 @@ void WebWindowSystem::PollInput() {
 }
 
 void WebWindowSystem::Render() {
+    if (!drawing_) return;
     const double start = emscripten_get_now();
     const glm::ivec2 drawable = window_->DrawableSize();
     scene_->Build(frame_, drawable.x, drawable.y);

@@ -30,6 +30,9 @@ public:
 
     /// Seconds the last frame spent building and submitting its draw (the GL calls included).
     double LastRenderSeconds() const { return lastRenderSeconds_; }
+    /// Frames go undrawn (the page's `nodraw`: the frame figure without the browser's raster
+    /// work on the same cores, bench/README.md).
+    void SkipDrawing() { drawing_ = false; }
 
 private:
     explicit WebWindowSystem(engine::InputSource& input) : input_(input) {}
@@ -40,6 +43,7 @@ private:
     engine::RenderFrame frame_;
     glm::ivec2 reportedSize_{0, 0};
     double lastRenderSeconds_ = 0.0;
+    bool drawing_ = true;
 };
 
 }  // namespace ringshot
