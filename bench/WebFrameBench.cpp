@@ -8,7 +8,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <ctime>
+#include <thread>
 
 namespace {
 
@@ -21,16 +23,19 @@ double ThreadMs() {
 // One run a repetition (`--benchmark_repetitions=N` for a spread): counter frame_ms is the
 // figure, cpu_frame_ms the main thread's CPU time over the same frames, physics_ms the physics
 // step's share of the figure.
-// With argument 1, the caches are evicted between frames (ringshot::EvictCaches): the frame as
-// it runs after the browser's other threads had the core.
+// Argument 1: the caches are evicted between frames (ringshot::EvictCaches), the frame as it
+// runs after the browser's other threads had the core; 2: the thread sleeps 15 ms between
+// frames, as a page's does between its display frames.
 void BM_WebFrameNative(benchmark::State& state) {
     engine::Log::SetConsoleEnabled(false);
-    const bool cold = state.range(0) != 0;
+    const bool cold = state.range(0) == 1;
+    const bool idle = state.range(0) == 2;
     for (auto _ : state) {
         engine::testing::TempFolder data;
         ringshot::WebFrameRunOptions options;
         options.cpuClock = ThreadMs;
         if (cold) options.betweenFrames = ringshot::EvictCaches;
+        if (idle) options.betweenFrames = [] { std::this_thread::sleep_for(std::chrono::milliseconds(15)); };
         const ringshot::WebFrameFigures figures = ringshot::PlayWebFrameRun(data.path(), options);
         if (!figures.ok) {
             state.SkipWithError("the game did not come up after its splash");
@@ -43,6 +48,6 @@ void BM_WebFrameNative(benchmark::State& state) {
         state.counters["bullet_ms"] = figures.physicsSimulateMs;
     }
 }
-BENCHMARK(BM_WebFrameNative)->Arg(0)->Arg(1)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_WebFrameNative)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace

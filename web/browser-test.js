@@ -178,39 +178,50 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
 const spread = (values, digits) => `${Math.min(...values).toFixed(digits)}–${Math.max(...values).toFixed(digits)} ` +
                                    `(median ${median(values).toFixed(digits)}, ${values.length} runs)`;
 
-// The scheduler's account (Linux /proc) of the renderers' main threads and of the GPU process:
-// nanoseconds running and waiting on a run queue, summed (the pages other than the bench's idle).
+// The scheduler's account (Linux /proc) of the renderers' main threads and of the GPU process's
+// threads, in nanoseconds running and waiting on a run queue, by process: a process that starts or
+// ends between two looks is left out (the pages other than the bench's are idle).
 function rendererThreads() {
-  const totals = {run: 0, wait: 0, gpu: 0};
+  const threads = new Map();
   try {
     for (const pid of fs.readdirSync('/proc').filter((name) => /^\d+$/.test(name))) {
-      let command;
       try {
-        command = fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8');
+        const command = fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8');
+        if (!command.includes('chromium')) continue;
+        const read = (tid) => fs.readFileSync(`/proc/${pid}/task/${tid}/schedstat`, 'utf8').split(' ').map(Number);
+        if (command.includes('--type=gpu-process')) {
+          let run = 0;
+          for (const tid of fs.readdirSync(`/proc/${pid}/task`)) run += read(tid)[0];
+          threads.set(pid, {gpu: true, run, wait: 0});
+        } else if (command.includes('--type=renderer')) {
+          const [run, wait] = read(pid);
+          threads.set(pid, {gpu: false, run, wait});
+        }
       } catch (e) {
-        continue;
-      }
-      if (!command.includes('chromium')) continue;
-      if (command.includes('--type=gpu-process')) {
-        for (const tid of fs.readdirSync(`/proc/${pid}/task`))
-          totals.gpu += Number(fs.readFileSync(`/proc/${pid}/task/${tid}/schedstat`, 'utf8').split(' ')[0]);
-      } else if (command.includes('--type=renderer')) {
-        const [run, wait] = fs.readFileSync(`/proc/${pid}/task/${pid}/schedstat`, 'utf8').split(' ').map(Number);
-        totals.run += run;
-        totals.wait += wait;
+        continue;  // gone meanwhile
       }
     }
   } catch (e) {
     return null;  // not Linux
   }
-  return totals;
+  return threads;
 }
 
 function threadsSince(before, frames) {
   const after = rendererThreads();
   if (!before || !after || frames <= 0) return null;
-  const perFrame = (ns) => ns / 1e6 / frames;
-  return {runMs: perFrame(after.run - before.run), waitMs: perFrame(after.wait - before.wait), gpuMs: perFrame(after.gpu - before.gpu)};
+  const totals = {runMs: 0, waitMs: 0, gpuMs: 0};
+  for (const [pid, now] of after) {
+    const then = before.get(pid);
+    if (!then) continue;
+    const ms = (ns) => ns / 1e6 / frames;
+    if (now.gpu) totals.gpuMs += ms(now.run - then.run);
+    else {
+      totals.runMs += ms(now.run - then.run);
+      totals.waitMs += ms(now.wait - then.wait);
+    }
+  }
+  return totals;
 }
 
 // When each file of the page had arrived, ms from the page's start.

@@ -5,7 +5,8 @@
 //
 // Page options (the URL's query): `autoplay` lets the game play itself; `fixedstep` runs every
 // frame as 1/60 s whatever the real time; `seed=N` seeds the random source; `nodraw` leaves the
-// canvas undrawn (the measurements of bench/README.md).
+// canvas undrawn; `burst=N` runs N frames in each of the page's (the measurements of
+// bench/README.md).
 
 #include "Autoplayer.h"
 #include "ContentFolder.h"
@@ -104,6 +105,7 @@ struct WebGame {
     engine::IdbfsStorage idbfs{engine::StorageSystem::Instance()};
     engine::FrameLoop loop{app};
     bool fixedStep = false;
+    int burst = 1;
     double lastFrame = 0.0;
     bool stopped = false;
     // The last frame's CPU time less its draw, averaged (milliseconds).
@@ -141,6 +143,15 @@ void Stop() {
     game->app.Shutdown();
     engine::StorageSystem::Instance().Commit();
     engine::IdbfsStorage::Flush();
+}
+
+void Frame();
+
+/// The page's `burst=N`: each display frame runs N game frames back to back (with `fixedstep`
+/// and `nodraw`, bench/README.md): the frames after the first find the caches as the one before
+/// left them, as the native benchmark's do.
+void BurstFrame() {
+    for (int i = 0; i < game->burst && !game->stopped; ++i) Frame();
 }
 
 void Frame() {
@@ -227,7 +238,8 @@ void Start() {
     AddGameStateSections();
     startTimes.scene = emscripten_get_now();
     g.lastFrame = emscripten_get_now();
-    emscripten_set_main_loop(Frame, 0, EM_FALSE);
+    g.burst = std::max(PageNumber("burst"), 1);
+    emscripten_set_main_loop(g.burst > 1 ? BurstFrame : Frame, 0, EM_FALSE);
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <string>
 
 namespace engine {
@@ -81,6 +82,10 @@ public:
     /// frame's changes costs time and keeps nothing. Explicit flushes and the quit still commit
     /// at once; a killed process loses up to that many frames.
     void SetFramesPerCommit(std::uint64_t frames) { framesPerCommit_ = frames > 0 ? frames : 1; }
+    /// SetFramesPerCommit's "never": only Commit, an explicit save and the quit write. For a
+    /// folder whose files keep nothing until someone copies them (the web page's, in memory
+    /// until its copy to IndexedDB, which commits first).
+    static constexpr std::uint64_t kNoFrameCommits = std::numeric_limits<std::uint64_t>::max();
     /// Transactions committed since start (each frame with changes adds one).
     std::uint64_t CommitCount() const { return commitCount_; }
     /// What keeps the changes from the disk (None while saving works).

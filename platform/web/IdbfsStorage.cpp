@@ -184,8 +184,18 @@ void IdbfsStorage::PageHidden() {
     if (!written) Flush();
 }
 
+IdbfsStorage::IdbfsStorage(StorageSystem& storage) : storage_(storage) {
+    storage_.SetFramesPerCommit(StorageSystem::kNoFrameCommits);
+}
+
 void IdbfsStorage::EndOfFrame() {
     const double now = emscripten_get_now() / 1000.0;
+    // The changes since the last commit, when a flush may follow (a failed commit keeps them for
+    // the next try, a flush period later).
+    if (now - lastCommit_ >= kCommitFlushSeconds && now - lastSweep_ >= kCommitFlushSeconds) {
+        lastCommit_ = now;
+        storage_.Commit();
+    }
     const bool committed = storage_.CommitCount() != flushedCommits_;
     if ((committed && now - lastSweep_ >= kCommitFlushSeconds) || now - lastSweep_ >= kSweepSeconds) {
         flushedCommits_ = storage_.CommitCount();

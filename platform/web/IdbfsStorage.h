@@ -1,12 +1,11 @@
 #pragma once
 // The data folder of the web build lives in the browser's IndexedDB: IDBFS keeps the files in
-// memory and copies them to IndexedDB on a flush. Flushes follow the storage's commits (a frame
-// with changes, an explicit save) at most every kCommitFlushSeconds, run every few seconds for
-// whole-file writes, and run at once when the page is hidden, since a phone may close a
-// backgrounded page without any quit. What is written while the page goes away is also kept in
-// localStorage (written at once, where an IndexedDB transaction of a closing page may be cut off)
-// until a later flush has copied it. One copy runs at a time; a flush asked for meanwhile runs
-// right after it.
+// memory and copies them to IndexedDB on a flush. Flushes follow the storage's commits (the
+// frames' changes, committed here at most every kCommitFlushSeconds; an explicit save), run every few seconds
+// for whole-file writes, and run at once when the page is hidden, since a phone may close a backgrounded page
+// without any quit. What is written while the page goes away is also kept in localStorage (written at once,
+// where an IndexedDB transaction of a closing page may be cut off) until a later flush has copied it. One
+// copy runs at a time; a flush asked for meanwhile runs right after it.
 
 #include "platform/core/EngineSystem.h"
 
@@ -35,7 +34,10 @@ public:
     /// Flushes that have finished without an error since the start.
     static std::uint64_t FlushCount();
 
-    explicit IdbfsStorage(StorageSystem& storage) : storage_(storage) {}
+    /// Takes over the storage's commits: the frames' changes are committed right before each
+    /// flush that follows them, since the files in memory keep nothing until they are copied
+    /// (and a commit a frame was a transaction of file writes through JavaScript in most frames).
+    explicit IdbfsStorage(StorageSystem& storage);
     /// The page is going away: commits what memory holds and writes the folder to localStorage
     /// and to IndexedDB in a transaction started at once (a flush otherwise).
     void PageHidden();
@@ -48,6 +50,7 @@ private:
     StorageSystem& storage_;
     std::uint64_t flushedCommits_ = 0;
     double lastSweep_ = 0.0;
+    double lastCommit_ = 0.0;
 };
 
 }  // namespace engine

@@ -41,6 +41,30 @@ TEST_F(PreferencesTest, WritesOfOneFrameAreCommittedOnceAtItsEnd) {
               std::vector<std::string>{"5"});
 }
 
+TEST_F(PreferencesTest, NoFrameCommitsLeaveTheWritingToCommitSaveAndClose) {
+    storage().SetFramesPerCommit(StorageSystem::kNoFrameCommits);
+    const std::uint64_t before = storage().CommitCount();
+    for (int frame = 0; frame < 100; ++frame) {
+        Preferences::SetInt("MoneyCount", frame);
+        storage().EndOfFrame();
+    }
+    EXPECT_EQ(storage().CommitCount(), before);
+    EXPECT_EQ(RawQuery("SELECT count(*) FROM preferences WHERE key = 'MoneyCount'"),
+              std::vector<std::string>{"0"});
+    EXPECT_TRUE(storage().Commit());
+    EXPECT_EQ(RawQuery("SELECT value FROM preferences WHERE key = 'MoneyCount'"),
+              std::vector<std::string>{"99"});
+
+    Preferences::SetInt("MoneyCount", 100);
+    EXPECT_TRUE(Preferences::Save());
+    EXPECT_EQ(RawQuery("SELECT value FROM preferences WHERE key = 'MoneyCount'"),
+              std::vector<std::string>{"100"});
+    Preferences::SetInt("MoneyCount", 101);
+    storage().EndOfFrame();
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("MoneyCount"), 101);
+}
+
 TEST_F(PreferencesTest, FramesPerCommitGathersFramesIntoOneCommitUntilClose) {
     storage().SetFramesPerCommit(4);
     const std::uint64_t before = storage().CommitCount();
