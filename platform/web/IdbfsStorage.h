@@ -1,11 +1,12 @@
 #pragma once
 // The data folder of the web build lives in the browser's IndexedDB: IDBFS keeps the files in
 // memory and copies them to IndexedDB on a flush. Flushes follow the storage's commits (the
-// frames' changes, committed here at most every kCommitFlushSeconds; an explicit save), run every few seconds
-// for whole-file writes, and run at once when the page is hidden, since a phone may close a backgrounded page
-// without any quit. What is written while the page goes away is also kept in localStorage (written at once,
-// where an IndexedDB transaction of a closing page may be cut off) until a later flush has copied it. One
-// copy runs at a time; a flush asked for meanwhile runs right after it.
+// frames' changes, committed here at most every kCommitFlushSeconds; an explicit save), run
+// every few seconds for whole-file writes, and run at once when the page is hidden, since a
+// phone may close a backgrounded page without any quit. What is written while the page goes
+// away is also kept in localStorage (written at once, where an IndexedDB transaction of a
+// closing page may be cut off) until a later flush has copied it. One copy runs at a time; a
+// flush asked for meanwhile runs right after it.
 
 #include "platform/core/EngineSystem.h"
 
