@@ -364,7 +364,8 @@ SeedRun SimulateCampaign(const SimulationSettings& settings, std::uint64_t seed,
         setup.autoplayObserver = &recorder;
         setup.seed = seed;
         // The data folder goes with the game: its changes need not reach the disk each frame.
-        setup.framesPerCommit = 600;  // ten seconds of frames
+        setup.framesPerCommit = 600;   // ten seconds of frames
+        setup.particlesUnseen = true;  // nothing is drawn
         HeadlessGame game(setup);
         if (!game.ok()) {
             run.error = "the game's content could not be loaded";
