@@ -79,8 +79,15 @@ void PhysicsWorld::PushBody(Rigidbody& body, bool pollLayers) {
     BodyState& s = *body.physicsState();
     const Transform& t = body.GetTransform();
     btRigidBody& o = s.solid.object();
-    const bool moved = t.changeStamp() != s.syncedStamp;
     const bool hasTarget = s.movePosition || s.moveRotation;
+    if (!s.solid.world) {
+        // Kept out of the simulation (KeptOut) until a move target brings it in, from where its
+        // transform is now.
+        if (!hasTarget) return;
+        InsertActor(s.solid);
+        o.setInterpolationWorldTransform(PoseOf(t));
+    }
+    const bool moved = t.changeStamp() != s.syncedStamp;
 
     if (moved || hasTarget) {
         btTransform pose = moved ? PoseOf(t) : o.getWorldTransform();
@@ -213,6 +220,7 @@ void PhysicsWorld::WriteBack() {
     for (Rigidbody* body : bodies_) {
         if (!body) continue;
         BodyState& s = *body->physicsState();
+        if (!s.solid.world) continue;  // kept out: its transform leads
         const btRigidBody& o = s.solid.object();
         Transform& t = body->GetTransform();
         if (body->isKinematic()) {
@@ -230,6 +238,7 @@ void PhysicsWorld::WriteBack() {
     for (Rigidbody* body : bodies_) {
         if (!body) continue;
         BodyState& s = *body->physicsState();
+        if (!s.solid.world) continue;  // the push looks again when it goes in
         const std::uint64_t stamp = body->GetTransform().changeStamp();
         if (stamp == s.syncedStamp) continue;
         for (Collider* c : s.solid.members())
