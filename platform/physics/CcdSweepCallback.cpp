@@ -28,7 +28,7 @@ bool CcdSweepCallback::needsCollision(btBroadphaseProxy* proxy) const {
         return false;
     if (!dispatcher_->needsCollision(me_, other)) return false;
     const PhysicsActor* actor = PhysicsActor::Of(other);
-    if (!castShape_ || !actor) return true;
+    if (!castShape_ || !actor || !other->getCollisionShape()->isCompound()) return true;
     // The bounds Bullet's compound sweep tests the members' tree with: the swept shape's at both
     // ends, in the compound's frame.
     const btTransform toFrame = other->getWorldTransform().inverse();
