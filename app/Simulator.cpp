@@ -2,6 +2,7 @@
 
 #include "Autoplayer.h"
 #include "CommandLine.h"
+#include "ContentFolder.h"
 #include "HeadlessGame.h"
 #include "SimulationReport.h"
 #include "TerminalText.h"
@@ -392,9 +393,10 @@ std::vector<SeedRun> SimulateSeeds(const SimulationSettings& settings,
     threads = std::clamp(threads, 1, std::max(1, seeds));
     // A fresh thread for every game: nothing a finished game left in its thread's state can
     // reach the next one.
-    // Every game reads the same content: each file is parsed once, by the first game that
-    // needs it, and each game builds its own assets from it.
+    // Every game reads the same content: each file is parsed once, all of them before the games
+    // start (on as many threads as the games get), and each game builds its own assets from it.
     engine::SharedContentFiles content;
+    content.ReadAhead(settings.contentDir.empty() ? ContentFolder() : settings.contentDir, threads);
     std::mutex mutex;
     std::condition_variable slotFree;
     int running = 0;
