@@ -99,6 +99,8 @@ public:
     void OnDisable() override;
 
 private:
+    /// Not playing, not emitting, no particle: Simulate would change nothing.
+    bool AtRest() const { return !playing_ && !emitting_ && particles_.empty() && unseenLives_.empty(); }
     bool EmitOne();
     void Age(float deltaTime);
     void RunEmission(float deltaTime);
