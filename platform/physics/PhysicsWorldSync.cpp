@@ -223,6 +223,7 @@ void PhysicsWorld::WriteBack() {
         if (!s.solid.world) continue;  // kept out: its transform leads
         const btRigidBody& o = s.solid.object();
         Transform& t = body->GetTransform();
+        s.wroteBack = false;
         if (body->isKinematic()) {
             if (!s.movePosition && !s.moveRotation) continue;
             s.movePosition.reset();
@@ -232,6 +233,7 @@ void PhysicsWorld::WriteBack() {
         }
         const btTransform& pose = o.getWorldTransform();
         t.SetPositionAndRotation(ToGlm(pose.getOrigin()), ToGlm(pose.getRotation()));
+        s.wroteBack = true;
     }
     // Stamps last: a parent's write-back moves its children's transforms too. Colliders on the
     // body's own object moved with it and need no second look at the next push.
@@ -239,6 +241,9 @@ void PhysicsWorld::WriteBack() {
         if (!body) continue;
         BodyState& s = *body->physicsState();
         if (!s.solid.world) continue;  // the push looks again when it goes in
+        // A kinematic body that a dynamic parent carried still has its old pose in Bullet: the
+        // next push places it.
+        if (body->isKinematic() && !s.wroteBack) continue;
         const std::uint64_t stamp = body->GetTransform().changeStamp();
         if (stamp == s.syncedStamp) continue;
         for (Collider* c : s.solid.members())

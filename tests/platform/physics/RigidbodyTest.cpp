@@ -179,6 +179,20 @@ TEST_F(RigidbodyTest, ABareKinematicBodyRidingAlongStartsFromItsTransformWhenItC
     }
 }
 
+TEST_F(RigidbodyTest, AKinematicBodyCarriedByAFallingOneIsMetWhereItIs) {
+    SceneObject* crate = Ball("Crate", {0, 10, 0}, 0.25f, /*gravity*/ true);
+    SceneObject* lamp = Box("Lamp", {0, 0, 0}, {0.5f, 0.5f, 0.5f}, crate);
+    lamp->GetTransform().SetLocalPosition({3, 0, 0});
+    lamp->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    Steps(50);
+    const glm::vec3 at = PositionOf(lamp);
+    ASSERT_LT(at.y, 6.0f) << "carried down by the crate";
+    const auto hit = Physics::Raycast(at + glm::vec3(0, 5, 0), {0, -1, 0}, 10.0f);
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->collider()->GetSceneObject().Name(), "Lamp");
+    EXPECT_NEAR(hit->point.y, at.y + 0.25f, 1e-3f);
+}
+
 TEST_F(RigidbodyTest, AKinematicBodyLongInMotionStillMeetsWhatRestsInItsWay) {
     // A moving kinematic solid is kept among the broadphase's resting objects; whatever can meet
     // it must not rest there with it: a sleeping body, a static trigger, another body's trigger.
