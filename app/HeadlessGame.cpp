@@ -7,6 +7,7 @@
 #include "platform/content/AssetDatabase.h"
 #include "platform/content/JsonSceneLoader.h"
 #include "platform/scene/Camera.h"
+#include "platform/scene/ParticleSystem.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Preferences.h"
 #include "platform/storage/StorageSystem.h"
@@ -26,6 +27,7 @@ engine::AudioSettings NoDevice() {
 HeadlessGame::HeadlessGame(const Setup& setup) : audio_(NoDevice()) {
     const std::string content = setup.contentDir.empty() ? ContentFolder() : setup.contentDir;
     if (setup.seed) engine::Random::Seed(*setup.seed);
+    engine::ParticleSystem::SetUnseen(setup.particlesUnseen);
     engine::DataFolder::SetRoot(setup.dataDir);
     engine::StorageSystem& storage = engine::StorageSystem::Instance();
     storage.Open();
@@ -63,6 +65,7 @@ HeadlessGame::~HeadlessGame() {
     app_->Shutdown();
     app_.reset();
     engine::StorageSystem::Instance().Close();
+    engine::ParticleSystem::SetUnseen(false);
 }
 
 void HeadlessGame::Step(int frames) {

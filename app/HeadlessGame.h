@@ -39,6 +39,9 @@ public:
         /// Storage commits the frames' changes every this many frames (1: every frame, as the
         /// game does); for a throw-away data folder.
         std::uint64_t framesPerCommit = 1;
+        /// Nothing will look at the particles (engine::ParticleSystem::SetUnseen): only their
+        /// lives are kept, for as long as the game runs.
+        bool particlesUnseen = false;
     };
 
     /// Boots the game; `ok()` tells whether the content and the scene loaded.

@@ -2,6 +2,7 @@
 
 #include "Autoplayer.h"
 #include "CommandLine.h"
+#include "ContentFolder.h"
 #include "HeadlessGame.h"
 #include "SimulationReport.h"
 #include "TerminalText.h"
@@ -364,7 +365,8 @@ SeedRun SimulateCampaign(const SimulationSettings& settings, std::uint64_t seed,
         setup.autoplayObserver = &recorder;
         setup.seed = seed;
         // The data folder goes with the game: its changes need not reach the disk each frame.
-        setup.framesPerCommit = 600;  // ten seconds of frames
+        setup.framesPerCommit = 600;   // ten seconds of frames
+        setup.particlesUnseen = true;  // nothing is drawn
         HeadlessGame game(setup);
         if (!game.ok()) {
             run.error = "the game's content could not be loaded";
@@ -391,9 +393,10 @@ std::vector<SeedRun> SimulateSeeds(const SimulationSettings& settings,
     threads = std::clamp(threads, 1, std::max(1, seeds));
     // A fresh thread for every game: nothing a finished game left in its thread's state can
     // reach the next one.
-    // Every game reads the same content: each file is parsed once, by the first game that
-    // needs it, and each game builds its own assets from it.
+    // Every game reads the same content: each file is parsed once, all of them before the games
+    // start (on as many threads as the games get), and each game builds its own assets from it.
     engine::SharedContentFiles content;
+    content.ReadAhead(settings.contentDir.empty() ? ContentFolder() : settings.contentDir, threads);
     std::mutex mutex;
     std::condition_variable slotFree;
     int running = 0;

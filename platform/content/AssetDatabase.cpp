@@ -16,6 +16,7 @@
 #include <mutex>
 #include <set>
 #include <sstream>
+#include <thread>
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -57,8 +58,12 @@ Database& Db() {
     return db;
 }
 
+std::string FileIn(const std::string& root, const std::string& path) {
+    return (fs::path(root) / (path + ".json")).string();
+}
+
 std::string FileOf(const std::string& path) {
-    return (fs::path(Db().root) / (path + ".json")).string();
+    return FileIn(Db().root, path);
 }
 
 bool IsSafePath(const std::string& path) {
@@ -134,6 +139,26 @@ SharedContentFiles::~SharedContentFiles() = default;
 
 int SharedContentFiles::FilesParsed() const {
     return files_->parsed.load();
+}
+
+void SharedContentFiles::ReadAhead(const std::string& root, int threads) {
+    // Named as a load names them, so that each is the entry a load asks for.
+    std::vector<std::string> files;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
+        if (!it->is_regular_file(ec) || it->path().extension() != ".json") continue;
+        fs::path path = it->path().lexically_relative(root);
+        path.replace_extension();
+        files.push_back(FileIn(root, path.generic_string()));
+    }
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i = next++; i < files.size(); i = next++) files_->Get(files[i]);
+    };
+    std::vector<std::thread> helpers;
+    for (int i = 1; i < threads; ++i) helpers.emplace_back(work);
+    work();
+    for (std::thread& helper : helpers) helper.join();
 }
 
 void AssetDatabase::ShareContentFiles(SharedContentFiles* shared) {

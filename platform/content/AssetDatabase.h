@@ -27,6 +27,10 @@ public:
 
     /// How many files have been read and parsed so far (each once).
     int FilesParsed() const;
+    /// Reads and parses every JSON file of the content folder `root` now, on `threads` threads:
+    /// games that start together then find the files ready instead of waiting in turn for the
+    /// one that got to each file first.
+    void ReadAhead(const std::string& root, int threads);
 
 private:
     friend class AssetDatabase;

@@ -28,6 +28,7 @@ struct BodyState {
     std::optional<glm::vec3> movePosition;
     std::optional<glm::quat> moveRotation;
     btVector3 preStepVelocity{0, 0, 0};
+    bool wroteBack = false;      // the last write-back set the transform from Bullet's pose
     glm::vec3 frameScale{1.0f};  // lossy scale of the body's transform at the last push
 };
 

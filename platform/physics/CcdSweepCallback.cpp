@@ -12,6 +12,12 @@ CcdSweepCallback::CcdSweepCallback(btCollisionObject* me, const btVector3& from,
       pairs_(pairs),
       dispatcher_(dispatcher) {}
 
+void CcdSweepCallback::SetCast(const btConvexShape* shape, const btTransform& from, const btTransform& to) {
+    castShape_ = shape;
+    castFrom_ = from;
+    castTo_ = to;
+}
+
 bool CcdSweepCallback::needsCollision(btBroadphaseProxy* proxy) const {
     if (proxy->m_clientObject == me_) return false;
     if (!ClosestConvexResultCallback::needsCollision(proxy)) return false;
@@ -20,7 +26,18 @@ bool CcdSweepCallback::needsCollision(btBroadphaseProxy* proxy) const {
     if (pairs_->getOverlapFilterCallback() &&
         !pairs_->needsBroadphaseCollision(proxy, me_->getBroadphaseHandle()))
         return false;
-    return dispatcher_->needsCollision(me_, other);
+    if (!dispatcher_->needsCollision(me_, other)) return false;
+    const PhysicsActor* actor = PhysicsActor::Of(other);
+    if (!castShape_ || !actor || !other->getCollisionShape()->isCompound()) return true;
+    // The bounds Bullet's compound sweep tests the members' tree with: the swept shape's at both
+    // ends, in the compound's frame.
+    const btTransform toFrame = other->getWorldTransform().inverse();
+    btVector3 min, max, endMin, endMax;
+    castShape_->getAabb(toFrame * castFrom_, min, max);
+    castShape_->getAabb(toFrame * castTo_, endMin, endMax);
+    min.setMin(endMin);
+    max.setMax(endMax);
+    return !actor->BoxMissesMembers(other->getCollisionShape(), min, max);
 }
 
 btScalar CcdSweepCallback::addSingleResult(btCollisionWorld::LocalConvexResult& result,

@@ -1,7 +1,9 @@
 #pragma once
 // The sweep of continuous detection. Like Bullet's btClosestNotMeConvexResultCallback (skips the
 // mover itself, triggers and motion away from a surface), but a compound child is only hit when
-// its collider's layer collides with the mover's layers, and the child index is kept.
+// its collider's layer collides with the mover's layers, and the child index is kept. A compound
+// whose members the swept shape's bounds cannot reach (a ball sweeping inside a ring) is passed
+// over before Bullet walks its members' tree to find nothing.
 
 #include <btBulletCollisionCommon.h>
 
@@ -14,6 +16,8 @@ public:
     CcdSweepCallback(btCollisionObject* me, const btVector3& from, const btVector3& to,
                      btOverlappingPairCache* pairs, btDispatcher* dispatcher);
 
+    /// The shape swept and its poses, as given to convexSweepTest.
+    void SetCast(const btConvexShape* shape, const btTransform& from, const btTransform& to);
     bool needsCollision(btBroadphaseProxy* proxy) const override;
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override;
 
@@ -27,6 +31,9 @@ private:
     btOverlappingPairCache* pairs_;
     btDispatcher* dispatcher_;
     int child_ = -1;
+    const btConvexShape* castShape_ = nullptr;
+    btTransform castFrom_;
+    btTransform castTo_;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "platform/physics/Collider.h"
 #include "platform/physics/ContactMaterials.h"
+#include "platform/physics/PhysicsActor.h"
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
@@ -85,7 +86,10 @@ void ColliderCompoundAlgorithm::processCollision(const btCollisionObjectWrapper*
     otherMin -= margin;
     otherMax += margin;
     near_.clear();
-    if (const btDbvt* tree = compound->getDynamicAabbTree(); tree && tree->m_root) {
+    const PhysicsActor* actor = PhysicsActor::Of(compoundWrap->getCollisionObject());
+    if (actor && actor->BoxMissesMembers(compound, otherMin, otherMax)) {
+        // Nothing near, as the tree would have found: a ball in the middle of a ring.
+    } else if (const btDbvt* tree = compound->getDynamicAabbTree(); tree && tree->m_root) {
         NearChildren collect(near_);
         tree->collideTV(tree->m_root, btDbvtVolume::FromMM(otherMin, otherMax), collect);
     } else {

@@ -9,6 +9,8 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace engine {
 
@@ -111,12 +113,14 @@ void PhysicsActor::RebuildShape() {
     }
     retired_.clear();
     structureDirty_ = false;
+    reachKnown_ = false;
 }
 
 void PhysicsActor::SwapMemberShape(Collider& collider, std::unique_ptr<btCollisionShape> shape) {
     ColliderState& s = *collider.state_;
     std::unique_ptr<btCollisionShape> old = std::move(s.shape);
     s.shape = std::move(shape);
+    reachKnown_ = false;
     if (structureDirty_) {  // a rebuild is due anyway; Bullet may still point at the old shape
         if (old) {
             old->setUserPointer(nullptr);
@@ -138,10 +142,55 @@ void PhysicsActor::SwapMemberShape(Collider& collider, std::unique_ptr<btCollisi
 bool PhysicsActor::SetMemberPose(Collider& collider, const btTransform& pose) {
     ColliderState& s = *collider.state_;
     s.localPose = pose;
+    reachKnown_ = false;
     if (structureDirty_) return true;
     if (!compound_) return false;
     compound_->updateChildTransform(s.memberIndex, pose, true);
     return true;
+}
+
+namespace {
+
+/// The point of a box nearest to the origin, and its corner farthest from it.
+btVector3 Nearest(const btVector3& min, const btVector3& max) {
+    return btVector3(std::max(min.x(), std::min(btScalar(0), max.x())),
+                     std::max(min.y(), std::min(btScalar(0), max.y())),
+                     std::max(min.z(), std::min(btScalar(0), max.z())));
+}
+
+btVector3 Farthest(const btVector3& min, const btVector3& max) {
+    return btVector3(std::max(std::abs(min.x()), std::abs(max.x())),
+                     std::max(std::abs(min.y()), std::abs(max.y())),
+                     std::max(std::abs(min.z()), std::abs(max.z())));
+}
+
+}  // namespace
+
+void PhysicsActor::MeasureReach() const {
+    // The compound's tree holds exactly these bounds (Bullet takes them from the same call).
+    btScalar inner2 = std::numeric_limits<btScalar>::max(), outer2 = 0;
+    for (int i = 0; i < compound_->getNumChildShapes(); ++i) {
+        btVector3 min, max;
+        compound_->getChildShape(i)->getAabb(compound_->getChildTransform(i), min, max);
+        inner2 = std::min(inner2, Nearest(min, max).length2());
+        outer2 = std::max(outer2, Farthest(min, max).length2());
+    }
+    innerReach_ = std::sqrt(inner2);
+    outerReach_ = std::sqrt(outer2);
+    reachKnown_ = true;
+}
+
+bool PhysicsActor::BoxMissesMembers(const btCollisionShape* shape, const btVector3& boxMin,
+                                    const btVector3& boxMax) const {
+    if (!compound_ || shape != compound_.get() || compound_->getNumChildShapes() == 0) return false;
+    if (!reachKnown_) MeasureReach();
+    // A little room for the rounding of the distances, so that the answer never differs from
+    // the tree's own overlap test.
+    const btScalar slack = btScalar(1e-4) * (1 + outerReach_);
+    const btScalar hole = innerReach_ - slack;
+    if (hole > 0 && Farthest(boxMin, boxMax).length2() < hole * hole) return true;
+    const btScalar beyond = outerReach_ + slack;
+    return Nearest(boxMin, boxMax).length2() > beyond * beyond;
 }
 
 bool PhysicsActor::RefreshFilter() {

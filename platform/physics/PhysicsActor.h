@@ -15,6 +15,7 @@ class btCompoundShape;
 class btEmptyShape;
 class btRigidBody;
 class btTransform;
+class btVector3;
 
 namespace engine {
 
@@ -69,6 +70,12 @@ public:
     bool SetMemberPose(Collider& collider, const btTransform& pose);
     /// Recomputes the layer bits from the members; true when they changed.
     bool RefreshFilter();
+    /// Whether a box in the frame of `shape`, this actor's compound, can meet no member's bounds
+    /// there: it lies inside the hole the members leave round the frame's origin (a ring's bricks
+    /// round the turret) or beyond the farthest of them. False for any other shape. Exact as a
+    /// test against the compound's tree of members' bounds, which would find nothing.
+    bool BoxMissesMembers(const btCollisionShape* shape, const btVector3& boxMin,
+                          const btVector3& boxMax) const;
 
     /// Set by the world: the actor's object is in the simulation.
     PhysicsWorld* world = nullptr;
@@ -80,6 +87,7 @@ public:
 
 private:
     bool CanUseMemberShape() const;
+    void MeasureReach() const;
 
     Role role_;
     Rigidbody* body_;
@@ -90,6 +98,11 @@ private:
     std::unique_ptr<btRigidBody> object_;  // declared last: destroyed before the shapes it uses
     std::vector<Collider*> members_;
     bool structureDirty_ = false;
+    // How near the compound's origin and how far from it the members' bounds reach; measured on
+    // first use after the compound changed.
+    mutable bool reachKnown_ = false;
+    mutable float innerReach_ = 0;
+    mutable float outerReach_ = 0;
     std::uint32_t group_ = 0;
     std::uint32_t mask_ = 0;
 };

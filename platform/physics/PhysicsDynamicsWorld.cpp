@@ -47,6 +47,7 @@ bool PhysicsDynamicsWorld::Sweep(btRigidBody& body, const btTransform& predicted
     btSphereShape sphere(body.getCcdSweptSphereRadius());
     btTransform to = predicted;
     to.setBasis(body.getWorldTransform().getBasis());
+    callback.SetCast(&sphere, body.getWorldTransform(), to);
     convexSweepTest(&sphere, body.getWorldTransform(), to, callback);
     if (!callback.hasHit() || callback.m_closestHitFraction >= 1) return false;
     hit.object = callback.m_hitCollisionObject;

@@ -141,6 +141,10 @@ private:
     void UpdateMassAndSweep(Rigidbody& body);
     void PushStatic(PhysicsActor& actor, bool force);
     void PushBody(Rigidbody& body, bool pollLayers);
+    /// Whether the body stays out of Bullet: kinematic, without colliders and without a move
+    /// target, it can touch nothing, and nothing it could tell differs (its velocity is zero).
+    /// Its transform is read again when it goes in.
+    static bool KeptOut(const Rigidbody& body);
     bool SyncMembers(PhysicsActor& actor, const Transform& frame, const glm::vec3& frameScale,
                      bool frameScaleChanged);
     void PollLayers(PhysicsActor& actor);

@@ -54,6 +54,11 @@ void PhysicsWorld::UpdateMassAndSweep(Rigidbody& body) {
         if (!members.empty()) o.getCollisionShape()->calculateLocalInertia(body.mass(), inertia);
         o.setMassProps(body.mass(), inertia);
         o.updateInertiaTensor();
+        // Bullet works out the gyroscopic term of every body every step; it is zero for one
+        // that turns alike about every axis (a ball).
+        const bool isotropic = inertia.x() == inertia.y() && inertia.y() == inertia.z();
+        o.setFlags(isotropic ? o.getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY
+                             : o.getFlags() | BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
         o.setCollisionFlags(o.getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT);
     }
     // Gravity is stored as a force, so it follows the mass.

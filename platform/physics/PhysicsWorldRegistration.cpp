@@ -126,11 +126,20 @@ void PhysicsWorld::BodySettingsChanged(Rigidbody& body) {
     if (!s || !s->registered) return;
     const bool wasKinematic = s->solid.object().isKinematicObject();
     ApplyBodySettings(body);
-    // The broadphase judged the old kind of body: let it judge again.
-    if (wasKinematic != body.isKinematic()) {
-        ReinsertActor(s->solid);
-        if (!s->trigger.members().empty()) ReinsertActor(s->trigger);
+    if (wasKinematic == body.isKinematic()) return;
+    if (!s->solid.world || KeptOut(body)) {
+        dirty_ = true;  // it goes into the simulation or out of it at the next flush
+        return;
     }
+    // The broadphase judged the old kind of body: let it judge again.
+    ReinsertActor(s->solid);
+    if (!s->trigger.members().empty()) ReinsertActor(s->trigger);
+}
+
+bool PhysicsWorld::KeptOut(const Rigidbody& body) {
+    const BodyState& s = *body.physicsState();
+    return body.isKinematic() && s.solid.members().empty() && s.trigger.members().empty() &&
+           !s.movePosition && !s.moveRotation;
 }
 
 void PhysicsWorld::MarkPending(Collider& collider) {
@@ -239,7 +248,9 @@ void PhysicsWorld::RebuildActor(PhysicsActor& actor) {
     actor.RefreshFilter();
     if (actor.role() == PhysicsActor::Role::Solid) {
         UpdateMassAndSweep(*actor.body());
-        if (actor.world)
+        if (KeptOut(*actor.body()))
+            RemoveActorObject(actor);
+        else if (actor.world)
             ReinsertActor(actor);
         else
             InsertActor(actor);
@@ -268,7 +279,8 @@ void PhysicsWorld::Flush() {
     }
     for (Rigidbody* body : bodies_) {
         BodyState& s = *body->physicsState();
-        if (s.solid.structureDirty()) RebuildActor(s.solid);
+        // Also a body that should now come into the simulation or leave it (see KeptOut).
+        if (s.solid.structureDirty() || (s.solid.world != nullptr) == KeptOut(*body)) RebuildActor(s.solid);
         if (s.trigger.structureDirty()) RebuildActor(s.trigger);
     }
 }

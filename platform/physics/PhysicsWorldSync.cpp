@@ -79,8 +79,15 @@ void PhysicsWorld::PushBody(Rigidbody& body, bool pollLayers) {
     BodyState& s = *body.physicsState();
     const Transform& t = body.GetTransform();
     btRigidBody& o = s.solid.object();
-    const bool moved = t.changeStamp() != s.syncedStamp;
     const bool hasTarget = s.movePosition || s.moveRotation;
+    if (!s.solid.world) {
+        // Kept out of the simulation (KeptOut) until a move target brings it in, from where its
+        // transform is now.
+        if (!hasTarget) return;
+        InsertActor(s.solid);
+        o.setInterpolationWorldTransform(PoseOf(t));
+    }
+    const bool moved = t.changeStamp() != s.syncedStamp;
 
     if (moved || hasTarget) {
         btTransform pose = moved ? PoseOf(t) : o.getWorldTransform();
@@ -213,8 +220,10 @@ void PhysicsWorld::WriteBack() {
     for (Rigidbody* body : bodies_) {
         if (!body) continue;
         BodyState& s = *body->physicsState();
+        if (!s.solid.world) continue;  // kept out: its transform leads
         const btRigidBody& o = s.solid.object();
         Transform& t = body->GetTransform();
+        s.wroteBack = false;
         if (body->isKinematic()) {
             if (!s.movePosition && !s.moveRotation) continue;
             s.movePosition.reset();
@@ -224,12 +233,17 @@ void PhysicsWorld::WriteBack() {
         }
         const btTransform& pose = o.getWorldTransform();
         t.SetPositionAndRotation(ToGlm(pose.getOrigin()), ToGlm(pose.getRotation()));
+        s.wroteBack = true;
     }
     // Stamps last: a parent's write-back moves its children's transforms too. Colliders on the
     // body's own object moved with it and need no second look at the next push.
     for (Rigidbody* body : bodies_) {
         if (!body) continue;
         BodyState& s = *body->physicsState();
+        if (!s.solid.world) continue;  // the push looks again when it goes in
+        // A kinematic body that a dynamic parent carried still has its old pose in Bullet: the
+        // next push places it.
+        if (body->isKinematic() && !s.wroteBack) continue;
         const std::uint64_t stamp = body->GetTransform().changeStamp();
         if (stamp == s.syncedStamp) continue;
         for (Collider* c : s.solid.members())

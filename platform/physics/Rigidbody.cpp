@@ -130,12 +130,14 @@ void Rigidbody::SetAngularVelocity(const glm::vec3& angularVelocity) {
 glm::vec3 Rigidbody::position() const {
     if (!IsInWorld()) return GetTransform().position();
     if (state_->movePosition) return *state_->movePosition;
+    if (!state_->solid.world) return GetTransform().position();  // not in Bullet yet, or kept out
     return ToGlm(state_->solid.object().getWorldTransform().getOrigin());
 }
 
 glm::quat Rigidbody::rotation() const {
     if (!IsInWorld()) return GetTransform().rotation();
     if (state_->moveRotation) return *state_->moveRotation;
+    if (!state_->solid.world) return GetTransform().rotation();
     return ToGlm(state_->solid.object().getWorldTransform().getRotation());
 }
 

@@ -5,6 +5,7 @@
 #include "platform/scene/ParticleSystem.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -48,6 +49,7 @@ void ParticleSimulator::Remove(ParticleSystem* system) {
     // one, and closing each gap at once moved the rest of the list every time.
     if (!system || !Holds(*system)) return;
     systems_[system->simulatorSlot_] = nullptr;
+    holes_ = true;
 }
 
 std::size_t ParticleSimulator::SystemCount() const {
@@ -56,10 +58,18 @@ std::size_t ParticleSimulator::SystemCount() const {
 }
 
 void ParticleSimulator::AfterUpdate(float deltaTime, float unscaledDeltaTime) {
-    // By index: a system may be enabled or disabled from inside a frame.
-    for (std::size_t i = 0; i < systems_.size(); ++i)
-        if (ParticleSystem* system = systems_[i].Get())
+    // By index: a system may be enabled or disabled from inside a frame. Most of a level's
+    // effects wait for a hit; one at rest has nothing to advance.
+    bool gone = std::exchange(holes_, false);
+    for (std::size_t i = 0; i < systems_.size(); ++i) {
+        ParticleSystem* system = systems_[i].Get();
+        if (!system) {
+            gone = true;
+        } else if (!system->AtRest()) {
             system->Simulate(system->useUnscaledTime ? unscaledDeltaTime : deltaTime);
+        }
+    }
+    if (!gone) return;
     const auto kept = std::remove_if(systems_.begin(), systems_.end(), [](const auto& s) { return !s; });
     if (kept == systems_.end()) return;
     systems_.erase(kept, systems_.end());

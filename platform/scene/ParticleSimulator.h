@@ -37,6 +37,7 @@ private:
     bool Holds(const ParticleSystem& system) const;
 
     std::vector<Ref<ParticleSystem>> systems_;
+    bool holes_ = false;  // entries emptied since the list was last tidied
     Application* app_ = nullptr;
 };
 

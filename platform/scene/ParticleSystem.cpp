@@ -77,6 +77,7 @@ void ParticleSystem::Stop(bool clear) {
 
 void ParticleSystem::Clear() {
     particles_.clear();
+    unseenLives_.clear();
 }
 
 void ParticleSystem::Emit(int count) {
@@ -94,13 +95,17 @@ void ParticleSystem::Simulate(float deltaTime) {
     if (!(deltaTime > 0.0f) || !std::isfinite(deltaTime)) return;
     Age(deltaTime);
     if (emitting_) RunEmission(deltaTime);
-    if (playing_ && !emitting_ && particles_.empty()) playing_ = false;  // a one-shot effect is over
+    if (playing_ && !emitting_ && particleCount() == 0) playing_ = false;  // a one-shot effect is over
 }
 
 bool ParticleSystem::EmitOne() {
-    if (static_cast<int>(particles_.size()) >= std::max(0, maxParticles)) return false;
+    if (particleCount() >= std::max(0, maxParticles)) return false;
     if (!(startLifetime > 0.0f)) return true;  // a particle that dies at birth is never seen
     const ParticleShapeSampler::Emission e = ParticleShapeSampler::Sample(shape, shapeRadius, shapeAngle);
+    if (unseen_) {
+        unseenLives_.push_back(startLifetime);
+        return true;
+    }
     Particle p;
     if (simulationSpace == ParticleSimulationSpace::World) {
         const Transform& t = GetTransform();
@@ -131,6 +136,12 @@ void ParticleSystem::ApplyLifetimeModules(Particle& p) const {
 }
 
 void ParticleSystem::Age(float deltaTime) {
+    if (!unseenLives_.empty()) {
+        for (float& life : unseenLives_) life -= deltaTime;  // as a drawn particle's, to the bit
+        unseenLives_.erase(
+            std::remove_if(unseenLives_.begin(), unseenLives_.end(), [](float life) { return life <= 0.0f; }),
+            unseenLives_.end());
+    }
     if (particles_.empty()) return;
     glm::vec3 gravity(0.0f, -kGravity * gravityModifier, 0.0f);
     if (simulationSpace == ParticleSimulationSpace::Local)

@@ -10,6 +10,9 @@
 // "Clear(); Play();" restarts an effect whose emission is over.
 // Emission points and directions come from engine::Random: a seeded run repeats exactly.
 // The emitter's scale is ignored.
+// On a thread whose particles nothing draws (SetUnseen), a system keeps only each particle's
+// remaining life: its count, its end and its draws from engine::Random are what they would be,
+// and particles() stays empty.
 
 #include "platform/base/Color.h"
 #include "platform/core/Component.h"
@@ -76,27 +79,35 @@ public:
     /// Moves the effect on by `deltaTime` seconds: ages, moves and removes particles, then emits.
     void Simulate(float deltaTime);
 
-    bool isPlaying() const { return playing_ && (emitting_ || !particles_.empty()); }
+    bool isPlaying() const { return playing_ && (emitting_ || particleCount() > 0); }
     bool isEmitting() const { return emitting_; }
     /// Seconds since Play, delay included.
     float time() const { return static_cast<float>(time_); }
-    int particleCount() const { return static_cast<int>(particles_.size()); }
-    /// The live particles, oldest first.
+    int particleCount() const { return static_cast<int>(particles_.size() + unseenLives_.size()); }
+    /// The live particles, oldest first (none while they are unseen).
     const std::vector<Particle>& particles() const { return particles_; }
     /// Where a particle of this system is in the world.
     glm::vec3 WorldPosition(const Particle& particle) const;
+
+    /// Nothing draws the particles of the systems on this thread from now on (a simulation with
+    /// no window): they are not moved, coloured or sized. Set before the systems emit.
+    static void SetUnseen(bool unseen) { unseen_ = unseen; }
+    static bool unseen() { return unseen_; }
 
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    /// Not playing, not emitting, no particle: Simulate would change nothing.
+    bool AtRest() const { return !playing_ && !emitting_ && particles_.empty() && unseenLives_.empty(); }
     bool EmitOne();
     void Age(float deltaTime);
     void RunEmission(float deltaTime);
     void ApplyLifetimeModules(Particle& particle) const;
 
     std::vector<Particle> particles_;
+    std::vector<float> unseenLives_;  // remaining lives of the particles while they are unseen
     bool playing_ = false;
     bool emitting_ = false;
     double time_ = 0.0;
@@ -104,6 +115,7 @@ private:
     friend class ParticleSimulator;
     /// Its entry in the simulator's list, when the entry there still holds it.
     std::size_t simulatorSlot_ = static_cast<std::size_t>(-1);
+    static inline thread_local bool unseen_ = false;
 };
 
 }  // namespace engine

@@ -295,6 +295,25 @@ TEST_F(ContentTest, ThreadsSharingFilesParseEachOnce) {
     EXPECT_EQ(selfReferences, std::vector<bool>(kThreads, true));
 }
 
+TEST_F(ContentTest, FilesReadAheadAreTheOnesLoadsAskFor) {
+    folder.Write("Resources/Notes.txt", "not content");
+    folder.Write("Resources/Deep/Other.json", R"({"type": "Tuning", "fields": {"speed": 4}})");
+    int jsonFiles = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.str()))
+        jsonFiles += entry.path().extension() == ".json";
+    SharedContentFiles shared;
+    for (const std::string& root : {folder.str(), folder.str() + "/"}) {
+        shared.ReadAhead(root, 3);
+        EXPECT_EQ(shared.FilesParsed(), jsonFiles)
+            << "every JSON file once, whichever way the folder is named";
+    }
+    AssetDatabase::ShareContentFiles(&shared);
+    EXPECT_NE(AssetDatabase::Load<ObjectTemplate>("Templates/Thing"), nullptr);
+    EXPECT_FLOAT_EQ(Resources::Load<Tuning>("Deep/Other")->speed, 4.0f);
+    EXPECT_EQ(shared.FilesParsed(), jsonFiles) << "the loads found them parsed";
+    AssetDatabase::ShareContentFiles(nullptr);
+}
+
 TEST_F(ContentTest, PathsOutsideTheContentFolderAreRefused) {
     LogCapture capture;
     EXPECT_EQ(AssetDatabase::Load("../secret"), nullptr);

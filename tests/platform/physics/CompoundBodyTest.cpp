@@ -157,6 +157,53 @@ TEST_F(CompoundBodyTest, PunchedBrickGrowsInPlace) {
     EXPECT_EQ(HitAt(22.0f), "");
 }
 
+// A ball in the ring's hole is near no brick, which the narrowphase and the sweeps know without
+// walking the bricks; a brick that moves or grows into the hole must still be met.
+struct IntoTheHole {
+    const char* name;
+    CollisionDetectionMode mode;
+    float speed;  // of the ball, outwards towards brick 0, once the brick has changed
+    void (*change)(Transform& brick);
+};
+
+void PrintTo(const IntoTheHole& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class CompoundHoleTest : public CompoundBodyTest, public ::testing::WithParamInterface<IntoTheHole> {};
+
+TEST_P(CompoundHoleTest, BallInTheMiddleMeetsABrickThatCameIntoTheHole) {
+    const IntoTheHole& c = GetParam();
+    SceneObject* ball = Ball("Ball", {0, 0, 0}, 0.1f, false, c.mode);
+    auto* ballRecorder = ball->AddComponent<ContactRecorder>();
+    Steps(3);
+    EXPECT_TRUE(ballRecorder->entries.empty()) << "nothing near in the middle of the ring";
+
+    c.change(bricks[0]->GetTransform());
+    BodyOf(ball).SetVelocity(c.speed * Heading(0.0f));
+    Steps(2);
+    const ContactRecorder::Entry* hit = ballRecorder->First("Enter");
+    ASSERT_NE(hit, nullptr) << c.name;
+    EXPECT_EQ(hit->other, "Brick 0");
+    EXPECT_LT(PositionOf(ball).z, 0.8f) << "stopped at the brick, not through it";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bricks, CompoundHoleTest,
+    ::testing::Values(IntoTheHole{"MovedOntoTheRestingBall", CollisionDetectionMode::Discrete, 0.0f,
+                                  [](Transform& t) {
+                                      t.SetLocalPosition({0, 0, 0.2f});
+                                  }},
+                      IntoTheHole{"GrownOntoTheRestingBall", CollisionDetectionMode::Discrete, 0.0f,
+                                  [](Transform& t) {
+                                      t.SetLocalScale({1, 1, 15});
+                                  }},  // 6 deep: to the middle
+                      IntoTheHole{"MovedAcrossAFastBallsPath", CollisionDetectionMode::Continuous, 60.0f,
+                                  [](Transform& t) {
+                                      t.SetLocalPosition({0, 0, 0.9f});
+                                  }}),  // 1.2 a step: past it in one
+    [](const ::testing::TestParamInfo<IntoTheHole>& info) { return std::string(info.param.name); });
+
 TEST(CompoundDynamicBody, RestsOnBothCollidersAndBothSidesHearEachOne) {
     TestWorld world;
     SceneObject* ground = world.Create("Ground");

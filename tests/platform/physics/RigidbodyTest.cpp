@@ -117,6 +117,82 @@ TEST_F(RigidbodyTest, KinematicBodyMovedByItsTransformTeleports) {
     EXPECT_TRUE(Physics::Raycast({3, 5, 0}, {0, -1, 0}).has_value());
 }
 
+TEST_F(RigidbodyTest, ABareKinematicBodyRidingAlongStartsFromItsTransformWhenItComesIntoPlay) {
+    // A kinematic body without colliders (a stone part on a turning ring) can touch nothing and
+    // is kept out of the simulation while it rides along; whatever brings it in must start it
+    // from where its transform is by then.
+    struct Case {
+        const char* what;
+        std::function<void(SceneObject& part, Rigidbody& body)> bringIn;
+        int steps;
+        std::function<void(SceneObject& part, Rigidbody& body)> check;
+    };
+    const Case cases[] = {
+        {"broken off, falling",
+         [](SceneObject& part, Rigidbody& body) {
+             part.GetTransform().SetParent(nullptr, true);
+             body.SetUseGravity(true);
+             body.SetIsKinematic(false);
+         },
+         5,
+         [](SceneObject& part, Rigidbody& body) {
+             EXPECT_NEAR(part.GetTransform().position().x, 3.0f, 1e-4f) << "falls from where it broke off";
+             EXPECT_LT(part.GetTransform().position().y, -0.01f);
+             EXPECT_NEAR(body.velocity().x, 0.0f, 1e-4f) << "from rest";
+         }},
+        {"given a collider",
+         [](SceneObject& part, Rigidbody&) { part.AddComponent<SphereCollider>()->SetRadius(0.5f); }, 1,
+         [](SceneObject&, Rigidbody&) {
+             const auto hit = Physics::Raycast({3, 5, 0}, {0, -1, 0}, 10.0f);
+             ASSERT_TRUE(hit.has_value());
+             EXPECT_EQ(hit->collider()->GetSceneObject().Name(), "Part");
+             EXPECT_NEAR(hit->point.y, 0.5f, 1e-3f);
+         }},
+        {"given a move target",
+         [](SceneObject&, Rigidbody& body) {
+             body.MovePosition({4, 0, 0});
+         },
+         1,
+         [](SceneObject& part, Rigidbody& body) {
+             EXPECT_NEAR(part.GetTransform().position().x, 4.0f, 1e-4f);
+             EXPECT_NEAR(body.velocity().x, 1.0f / 0.02f, 0.01f) << "from its place on the carrier";
+         }},
+    };
+    for (const Case& c : cases) {
+        SceneObject* carrier = world.Create("Carrier");
+        SceneObject* part = world.Create("Part", carrier);
+        part->GetTransform().SetLocalPosition({2, 0, 0});
+        Rigidbody* body = part->AddComponent<Rigidbody>();
+        body->SetIsKinematic(true);
+        body->SetUseGravity(false);
+        for (int i = 1; i <= 10; ++i) {
+            carrier->GetTransform().SetPosition({0.1f * static_cast<float>(i), 0, 0});
+            Steps(1);
+        }
+        EXPECT_NEAR(body->position().x, 3.0f, 1e-4f) << c.what;
+        c.bringIn(*part, *body);
+        Steps(c.steps);
+        SCOPED_TRACE(c.what);
+        c.check(*part, *body);
+        Object::DestroyImmediate(part);
+        Object::DestroyImmediate(carrier);
+    }
+}
+
+TEST_F(RigidbodyTest, AKinematicBodyCarriedByAFallingOneIsMetWhereItIs) {
+    SceneObject* crate = Ball("Crate", {0, 10, 0}, 0.25f, /*gravity*/ true);
+    SceneObject* lamp = Box("Lamp", {0, 0, 0}, {0.5f, 0.5f, 0.5f}, crate);
+    lamp->GetTransform().SetLocalPosition({3, 0, 0});
+    lamp->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    Steps(50);
+    const glm::vec3 at = PositionOf(lamp);
+    ASSERT_LT(at.y, 6.0f) << "carried down by the crate";
+    const auto hit = Physics::Raycast(at + glm::vec3(0, 5, 0), {0, -1, 0}, 10.0f);
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->collider()->GetSceneObject().Name(), "Lamp");
+    EXPECT_NEAR(hit->point.y, at.y + 0.25f, 1e-3f);
+}
+
 TEST_F(RigidbodyTest, AKinematicBodyLongInMotionStillMeetsWhatRestsInItsWay) {
     // A moving kinematic solid is kept among the broadphase's resting objects; whatever can meet
     // it must not rest there with it: a sleeping body, a static trigger, another body's trigger.

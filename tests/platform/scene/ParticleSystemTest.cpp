@@ -213,6 +213,57 @@ TEST_F(ParticleSystemTest, ShapesEmitWhereTheySayAndRepeatForASeed) {
     EXPECT_NE(run(11), run(12));
 }
 
+TEST_F(ParticleSystemTest, UnseenParticlesKeepTheirCountTheirEndAndTheRandomSourceAsDrawnOnes) {
+    // The same effects from the same seed, drawn and then unseen: every shape, a stream up to
+    // its limit, bursts of a one-shot, an emission by hand and a clear, lives that are not exact
+    // in binary. Each frame's counts and the random draw after them must agree.
+    struct Frames {
+        std::vector<int> counts;
+        std::vector<bool> playing;
+        bool anyKept = false;
+    };
+    auto play = [&](bool unseen) {
+        ParticleSystem::SetUnseen(unseen);
+        Random::Seed(5);
+        std::vector<ParticleSystem*> systems;
+        for (ParticleShape shape : {ParticleShape::Sphere, ParticleShape::Cone, ParticleShape::Circle}) {
+            ParticleSystem* s = MakeSystem();
+            s->shape = shape;
+            s->shapeRadius = 1.0f;
+            s->startLifetime = 0.6f;
+            s->rateOverTime = 10.0f;
+            s->maxParticles = 5;
+            s->bursts = {ParticleBurst{0.5f, 4, 2, 0.25f}};
+            s->looping = false;
+            s->duration = 1.0f;
+            s->Play();
+            systems.push_back(s);
+        }
+        Frames frames;
+        for (int frame = 0; frame < 12; ++frame) {
+            if (frame == 6) systems[0]->Emit(3);
+            if (frame == 7) systems[1]->Clear();
+            Step();
+            for (ParticleSystem* s : systems) {
+                frames.counts.push_back(s->particleCount());
+                frames.playing.push_back(s->isPlaying());
+                frames.anyKept = frames.anyKept || !s->particles().empty();
+            }
+            frames.counts.push_back(static_cast<int>(Random::Value() * 1000.0f));
+        }
+        for (ParticleSystem* s : systems) Object::DestroyImmediate(&s->GetSceneObject());
+        ParticleSystem::SetUnseen(false);
+        return frames;
+    };
+    const Frames drawn = play(false);
+    const Frames unseen = play(true);
+    EXPECT_EQ(unseen.counts, drawn.counts);
+    EXPECT_EQ(unseen.playing, drawn.playing);
+    EXPECT_TRUE(drawn.anyKept);
+    EXPECT_FALSE(unseen.anyKept) << "nothing kept for a renderer";
+    EXPECT_FALSE(drawn.playing.back()) << "the one-shots are over in both";
+}
+
 TEST_F(ParticleSystemTest, TheSimulatorFollowsTimeScaleActivationAndPlayOnAwake) {
     ParticleSystem* game = MakeSystem("Game");
     ParticleSystem* menu = MakeSystem("Menu");
