@@ -3,8 +3,22 @@
 #include "platform/core/Application.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace engine {
+
+namespace {
+
+/// glibc keeps small freed blocks in its fast bins and merges them all at the next allocation of a
+/// kilobyte or more: after a scene's worth of frees, a walk over tens of thousands of blocks. One
+/// such allocation here does that walk at the scene change instead of in the new scene's first
+/// frame (with another allocator it is a plain allocation and free).
+void MergeFreedBlocks() {
+    void* volatile block = std::malloc(4096);  // volatile: the pair must not be optimised away
+    std::free(block);
+}
+
+}  // namespace
 
 Scene::Scene(std::string name, int buildIndex, bool live)
     : name_(std::move(name)), buildIndex_(buildIndex), live_(live) {}
@@ -63,6 +77,7 @@ void Scene::DestroyAllObjects() {
     // A scene change is a loading moment: its memory is given back now, not in the new scene's
     // first frames, which have the most to do.
     if (Application::HasCurrent()) Application::Current().Calls().FreeAllDestroyed();
+    MergeFreedBlocks();
 }
 
 }  // namespace engine
