@@ -1,6 +1,7 @@
 // Hitches: the real game from its splash, headless and autoplayed, frame by frame. The figure
 // is the slowest frame once the splash has gone, level changes included.
 #include "HeadlessGame.h"
+#include "ThreadClock.h"
 #include "level/LevelManager.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
@@ -15,7 +16,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <utility>
 #include <vector>
 
@@ -26,13 +26,6 @@ using ringshot::HeadlessGame;
 
 // Long enough for the autoplayer to win several levels.
 constexpr int kFramesAfterSplash = 60 * 120;
-
-// The main thread's CPU time, ms: what the frame cost, without the waits of a shared machine.
-double ThreadMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return 1e3 * static_cast<double>(t.tv_sec) + 1e-6 * static_cast<double>(t.tv_nsec);
-}
 
 bool InGame(HeadlessGame& game) {
     return game.app().Scenes().GetActiveScene().name() == "Game";
@@ -71,12 +64,12 @@ Replay Play(int startAt, int frameCount, int profiled) {
     if (!InGame(game)) return replay;
     int lastIndex = -1;
     for (int i = 0; i < frameCount; ++i) {
-        const double start = ThreadMs();
+        const double start = bench::ThreadCpuMs();
         const auto wallStart = std::chrono::steady_clock::now();
         if (i == profiled) CALLGRIND_TOGGLE_COLLECT;
         game.Step(1);
         if (i == profiled) CALLGRIND_TOGGLE_COLLECT;
-        replay.cpu.push_back(ThreadMs() - start);
+        replay.cpu.push_back(bench::ThreadCpuMs() - start);
         replay.wall.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count());
         if (LevelManager* manager = LevelManager::Instance(); manager && manager->CurrentLevel()) {

@@ -2,6 +2,7 @@
 // frame benchmark of web/browser-test.js plays it (app/WebFrameRun.h), timed by the same meter
 // over the same frames (app/FrameCostMeter). There is no window, so no draw: the figure is the
 // page's, the frame's work less its draw.
+#include "ThreadClock.h"
 #include "WebFrameRun.h"
 #include "platform/base/Log.h"
 #include "support/TempFolder.h"
@@ -9,16 +10,9 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <ctime>
 #include <thread>
 
 namespace {
-
-double ThreadMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return 1e3 * static_cast<double>(t.tv_sec) + 1e-6 * static_cast<double>(t.tv_nsec);
-}
 
 // One run a repetition (`--benchmark_repetitions=N` for a spread): counter frame_ms is the
 // figure, cpu_frame_ms the main thread's CPU time over the same frames, physics_ms the physics
@@ -33,7 +27,7 @@ void BM_WebFrameNative(benchmark::State& state) {
     for (auto _ : state) {
         engine::testing::TempFolder data;
         ringshot::WebFrameRunOptions options;
-        options.cpuClock = ThreadMs;
+        options.cpuClock = bench::ThreadCpuMs;
         if (cold) options.betweenFrames = ringshot::EvictCaches;
         if (idle) options.betweenFrames = [] { std::this_thread::sleep_for(std::chrono::milliseconds(15)); };
         const ringshot::WebFrameFigures figures = ringshot::PlayWebFrameRun(data.path(), options);
